@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/platform.h"
+
+class QPrinter;
+class PageTemplate;
+
+// The interactive versions of the platform seams: real message boxes, the
+// preview window and the system's default printer, and the desktop's
+// "open with" request.
+
+class WidgetDialogs : public Dialogs
+{
+public:
+    bool question(const QString &caption, const QString &text) override;
+    QString input(const QString &caption, const QString &prompt, const QString &proposed) override;
+    void notice(const QString &caption, const QString &text) override;
+    void error(const QString &text) override;
+};
+
+class WidgetPageOutput : public PageOutput
+{
+public:
+    void preview(const PageTemplate &page) override;
+    bool print(const PageTemplate &page) override;
+};
+
+class DesktopShell : public Shell
+{
+public:
+    bool openFile(const QString &path) override;
+};
+
+// Lays out `printer` for the page (A4 portrait, the page's margins) and
+// paints `copies` pages when the printer cannot make copies itself. Returns
+// an empty text on success, else what went wrong.
+QString printPage(const PageTemplate &page, QPrinter &printer);
+void setUpPrinter(const PageTemplate &page, QPrinter &printer);

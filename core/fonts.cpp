@@ -1,0 +1,24 @@
+#include "core/fonts.h"
+
+#include <QFont>
+#include <QStringList>
+
+void installFontSubstitutions()
+{
+    struct Mapping
+    {
+        const char *family;
+        QStringList substitutes;
+    };
+    const Mapping mappings[] = {
+        {"Arial", {QStringLiteral("Liberation Sans")}},
+        {"Times New Roman", {QStringLiteral("Liberation Serif")}},
+        {"Comic Sans MS", {QStringLiteral("Andika"), QStringLiteral("DejaVu Sans")}},
+        {"Verdana", {QStringLiteral("DejaVu Sans")}},
+        {"Tahoma", {QStringLiteral("DejaVu Sans")}},
+        {"MS Sans Serif", {QStringLiteral("DejaVu Sans")}},
+        {"SimSun", {QStringLiteral("DejaVu Sans")}},
+    };
+    for (const auto &m : mappings)
+        QFont::insertSubstitutions(QString::fromLatin1(m.family), m.substitutes);
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QImage>
+#include <QMarginsF>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+enum class ElementKind { Label, RichText, Line, Image };
+
+// Sides of a rich-text cell drawn as 1-pixel black lines.
+enum Frame : unsigned { FrameNone = 0, FrameTop = 1, FrameBottom = 2, FrameLeft = 4, FrameRight = 8 };
+
+struct FontSpec
+{
+    QString family = QStringLiteral("Arial");
+    int pixelSize = 13;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// One positioned element of a page, in 96-dpi pixels from the top-left corner
+// of the printable area.
+struct PageElement
+{
+    QString name;
+    ElementKind kind = ElementKind::Label;
+    QRect box;
+    bool visible = true;
+    QString text;
+    FontSpec font;
+    Qt::Alignment align = Qt::AlignLeft;
+    unsigned frame = FrameNone;
+    bool autoSize = true;     // labels: the box width follows the caption
+    bool autoStretch = false; // rich text: the box grows downward to fit
+    int penWidth = 1;         // lines
+    bool vertical = false;    // lines
+    bool center = true;       // images: centred in the box, else from its corner
+    QString imagePath;        // images: resource path of a JPEG
+};
+
+enum class MarginSet { Narrow, Standard };
+
+// A one-page A4 worksheet design. Generation only writes texts into its
+// elements, shows or hides them and moves or widens a few; the set of
+// elements never changes.
+class PageTemplate
+{
+public:
+    PageTemplate(QString name, MarginSet margins);
+
+    const QString &name() const { return m_name; }
+    MarginSet marginSet() const { return m_margins; }
+    QMarginsF marginsMm() const;
+
+    PageElement &add(PageElement e);
+    PageElement &addLabel(const QString &name, int left, int top, const QString &caption, const FontSpec &font,
+                          Qt::Alignment align = Qt::AlignLeft);
+    PageElement &addRichText(const QString &name, const QRect &box, const FontSpec &font,
+                             Qt::Alignment align = Qt::AlignLeft, unsigned frame = FrameNone);
+    PageElement &addLine(const QString &name, const QRect &box, bool vertical, int penWidth = 1);
+    PageElement &addImage(const QString &name, const QRect &box, const QString &imagePath, bool center = true);
+
+    const std::vector<PageElement> &elements() const { return m_elements; }
+    PageElement &element(const QString &name);
+    const PageElement &element(const QString &name) const;
+    PageElement *find(const QString &name);
+    const PageElement *find(const QString &name) const;
+
+    void setText(const QString &name, const QString &text) { element(name).text = text; }
+    QString text(const QString &name) const { return element(name).text; }
+    void setVisible(const QString &name, bool visible) { element(name).visible = visible; }
+    void setLeft(const QString &name, int left) { element(name).box.moveLeft(left); }
+    void setWidth(const QString &name, int width) { element(name).box.setWidth(width); }
+
+    int copies() const { return m_copies; }
+    void setCopies(int copies) { m_copies = copies; }
+
+    // The box an element occupies once auto-size and auto-stretch are applied.
+    QRect effectiveBox(const PageElement &e) const;
+
+private:
+    QString m_name;
+    MarginSet m_margins;
+    std::vector<PageElement> m_elements;
+    int m_copies = 1;
+};
+
+// Header ("Adı Soyadı:", "Sınıfı:", "Nu.:" and the ribbon) and footer (ribbon,
+// teacher, date and site lines) in the three placements the sheets use.
+enum class HeaderPlacement { A, B, C };
+
+struct FooterNames
+{
+    QString teacher = QStringLiteral("QRLabel53");
+    QString date = QStringLiteral("QRLabel54");
+    QString site = QStringLiteral("QRLabel52");
+};
+
+void addHeader(PageTemplate &page, HeaderPlacement placement);
+void addFooter(PageTemplate &page, HeaderPlacement placement, const FooterNames &names = {});
+FontSpec headerFont();
+
+// Paints the page in 96-dpi pixels with the origin at the printable area's
+// top-left corner; the caller sets up scaling and translation.
+void renderPage(const PageTemplate &page, QPainter &painter);
+
+// Page size in 96-dpi pixels and the printable area's offset.
+QSize pagePixels();
+QPoint printableOffsetPixels(const PageTemplate &page);
+
+QImage renderPageImage(const PageTemplate &page);
+// Writes `copies` identical pages into one PDF file; false when the file
+// cannot be written.
+bool writePagePdf(const PageTemplate &page, const QString &path, int copies = 1);

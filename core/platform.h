@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class PageTemplate;
+
+// Everything the windows need from the world outside the process goes through
+// these seams: the calendar, modal dialogs, page output and the desktop shell.
+// The desktop application installs the interactive versions; the scripted
+// driver and the tests install their own.
+
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    virtual qint64 secondsSinceEpoch() const;
+    virtual QDate today() const;
+};
+
+// A clock that reads fixed values where they are set and the real ones elsewhere.
+class FixedClock : public Clock
+{
+public:
+    std::optional<qint64> seconds;
+    std::optional<QDate> date;
+    qint64 secondsSinceEpoch() const override { return seconds ? *seconds : Clock::secondsSinceEpoch(); }
+    QDate today() const override { return date ? *date : Clock::today(); }
+};
+
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+    // Yes/No question; true only for Yes.
+    virtual bool question(const QString &caption, const QString &text) = 0;
+    // Input box; returns the edited text, or the proposed text when cancelled.
+    virtual QString input(const QString &caption, const QString &prompt, const QString &proposed) = 0;
+    virtual void notice(const QString &caption, const QString &text) = 0;
+    virtual void error(const QString &text) = 0;
+};
+
+class PageOutput
+{
+public:
+    virtual ~PageOutput() = default;
+    virtual void preview(const PageTemplate &page) = 0;
+    // One print job holding page.copies() copies. Returns false after telling
+    // the user why nothing was printed.
+    virtual bool print(const PageTemplate &page) = 0;
+};
+
+class Shell
+{
+public:
+    virtual ~Shell() = default;
+    virtual bool openFile(const QString &path) = 0;
+};
+
+class Platform
+{
+public:
+    Clock &clock() { return *m_clock; }
+    Dialogs &dialogs() { return *m_dialogs; }
+    PageOutput &output() { return *m_output; }
+    Shell &shell() { return *m_shell; }
+    // Timers of the tools run by themselves only when this is true; the
+    // scripted driver steps them by hand.
+    bool timersRun() const { return m_timersRun; }
+
+    void setClock(std::unique_ptr<Clock> c) { m_clock = std::move(c); }
+    void setDialogs(std::unique_ptr<Dialogs> d) { m_dialogs = std::move(d); }
+    void setOutput(std::unique_ptr<PageOutput> o) { m_output = std::move(o); }
+    void setShell(std::unique_ptr<Shell> s) { m_shell = std::move(s); }
+    void setTimersRun(bool run) { m_timersRun = run; }
+
+private:
+    friend Platform &platform();
+    Platform();
+    std::unique_ptr<Clock> m_clock;
+    std::unique_ptr<Dialogs> m_dialogs;
+    std::unique_ptr<PageOutput> m_output;
+    std::unique_ptr<Shell> m_shell;
+    bool m_timersRun = true;
+};
+
+Platform &platform();
+
+// The name shown on panels, in the footer of every sheet and as the caption of
+// the worksheet dialogs.
+QString siteName();
+QString applicationTitle();

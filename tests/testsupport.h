@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/platform.h"
+
+#include <QStringList>
+
+#include <deque>
+
+// Dialogs that record what was asked and answer from a queue; an empty queue
+// answers "no" to questions and keeps the proposed text of input boxes.
+class ScriptedDialogs : public Dialogs
+{
+public:
+    std::deque<QString> answers;
+    QStringList log;
+
+    bool question(const QString &caption, const QString &text) override;
+    QString input(const QString &caption, const QString &prompt, const QString &proposed) override;
+    void notice(const QString &caption, const QString &text) override;
+    void error(const QString &text) override;
+};
