@@ -1,6 +1,13 @@
-#include <QApplication>
+#include "app/application.h"
+#include "app/windowset.h"
+#include "core/window.h"
+
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    SorulikApplication app(argc, argv);
+    WindowSet windows;
+    windows.createAll();
+    windows.find(QStringLiteral("TFormSorulikAna"))->showWindow();
+    app.exec();
     return 0;
 }

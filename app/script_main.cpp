@@ -1,6 +1,22 @@
-#include <QApplication>
+#include "app/application.h"
+#include "app/script.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <unistd.h>
+
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    // The driver never shows a window.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = QDir::temp().filePath(QStringLiteral("sorulik-runtime-%1").arg(getuid()));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    }
+    SorulikApplication app(argc, argv);
+    return runScript(app.arguments().mid(1), stdout, stderr);
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/window.h"
+
+#include <QDate>
+
+class QLabel;
+class WindowSet;
+
+// Release date of this build.
+constexpr quint16 kYayinYil = 2011;
+constexpr quint16 kYayinAy = 9;
+constexpr quint16 kYayinGun = 15;
+
+// Approximate days between the release date and `today` (365-day years,
+// 30-day months); the update reminder is due above 180.
+int gunFarki(const QDate &today);
+bool hatirlatmaGerekli(const QDate &today);
+QString sonGuncellemeMetni();
+QString hatirlatmaMetni();
+
+// The main menu: one button per topic or tool, the release-date line and
+// the update reminder.
+class TFormSorulikAna : public SorulikWindow
+{
+    Q_OBJECT
+public:
+    explicit TFormSorulikAna(WindowSet &windows);
+
+    void FormCreate() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    WindowSet &m_windows;
+    QLabel *m_panel2 = nullptr;
+};

@@ -1,0 +1,424 @@
+#include "app/script.h"
+
+#include "app/windowset.h"
+#include "core/handlers.h"
+#include "core/page.h"
+#include "core/platform.h"
+#include "core/questiontable.h"
+#include "core/window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <deque>
+#include <memory>
+
+namespace {
+
+struct StepError
+{
+    QString message;
+};
+
+class JsonOut
+{
+public:
+    explicit JsonOut(FILE *f)
+        : m_file(f)
+    {
+    }
+    void write(const QJsonObject &o)
+    {
+        const QByteArray line = QJsonDocument(o).toJson(QJsonDocument::Compact);
+        std::fwrite(line.constData(), 1, size_t(line.size()), m_file);
+        std::fputc('\n', m_file);
+        std::fflush(m_file);
+    }
+
+private:
+    FILE *m_file;
+};
+
+class ScriptDialogs : public Dialogs
+{
+public:
+    ScriptDialogs(JsonOut &out, std::deque<QString> &answers)
+        : m_out(out)
+        , m_answers(answers)
+    {
+    }
+
+    bool question(const QString &, const QString &text) override
+    {
+        const QString a = take();
+        const bool yes = a == QStringLiteral("yes");
+        m_out.write({{"dialog", "question"}, {"text", text}, {"answer", yes ? "yes" : "no"}});
+        return yes;
+    }
+    QString input(const QString &, const QString &prompt, const QString &proposed) override
+    {
+        const QString a = take();
+        const QString result = a == QStringLiteral("cancel") ? proposed : a;
+        m_out.write({{"dialog", "input"}, {"prompt", prompt}, {"proposed", proposed}, {"answer", result}});
+        return result;
+    }
+    void notice(const QString &, const QString &text) override
+    {
+        m_out.write({{"dialog", "notice"}, {"text", text}});
+    }
+    void error(const QString &text) override { m_out.write({{"dialog", "error"}, {"text", text}}); }
+
+private:
+    QString take()
+    {
+        if (m_answers.empty()) {
+            m_out.write({{"stopped", "a dialog needs an answer and none is queued"}});
+            throw AbortRun{3};
+        }
+        QString a = m_answers.front();
+        m_answers.pop_front();
+        return a;
+    }
+
+    JsonOut &m_out;
+    std::deque<QString> &m_answers;
+};
+
+class ScriptOutput : public PageOutput
+{
+public:
+    ScriptOutput(JsonOut &out, QString printDir)
+        : m_out(out)
+        , m_dir(std::move(printDir))
+    {
+    }
+    void preview(const PageTemplate &page) override { m_out.write({{"preview", page.name()}}); }
+    bool print(const PageTemplate &page) override
+    {
+        m_out.write({{"print", page.name()}, {"copies", page.copies()}});
+        if (m_dir.isEmpty())
+            return true;
+        ++m_jobs;
+        const QString path = QDir(m_dir).filePath(QString::asprintf("job-%03d.pdf", m_jobs));
+        if (!writePagePdf(page, path, page.copies())) {
+            platform().dialogs().error(QStringLiteral("Yazdırma dosyası yazılamadı: %1").arg(path));
+            return false;
+        }
+        return true;
+    }
+
+private:
+    JsonOut &m_out;
+    QString m_dir;
+    int m_jobs = 0;
+};
+
+class ScriptShell : public Shell
+{
+public:
+    explicit ScriptShell(JsonOut &out)
+        : m_out(out)
+    {
+    }
+    bool openFile(const QString &path) override
+    {
+        m_out.write({{"open", path}});
+        return true;
+    }
+
+private:
+    JsonOut &m_out;
+};
+
+QString controlText(const QWidget *w)
+{
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        return b->text();
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return c->currentText();
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    if (auto *m = qobject_cast<const QPlainTextEdit *>(w))
+        return m->toPlainText();
+    return {};
+}
+
+QJsonObject dumpWindow(SorulikWindow *window)
+{
+    QJsonArray controls;
+    const auto children = window->findChildren<QWidget *>();
+    for (QWidget *w : children) {
+        const QString kind = SorulikWindow::controlKind(w);
+        if (kind.isEmpty() || w->objectName().isEmpty())
+            continue;
+        const QPoint at = w->mapTo(window, QPoint(0, 0));
+        QJsonObject c{{"name", w->objectName()},
+                      {"kind", kind},
+                      {"enabled", w->isEnabled()},
+                      {"visible", w->isVisibleTo(window)},
+                      {"text", controlText(w)},
+                      {"left", at.x()},
+                      {"top", at.y()},
+                      {"width", w->width()},
+                      {"height", w->height()}};
+        if (auto *check = qobject_cast<QCheckBox *>(w))
+            c.insert(QStringLiteral("checked"), check->isChecked());
+        if (auto *list = qobject_cast<QComboBox *>(w)) {
+            QJsonArray items;
+            for (int i = 0; i < list->count(); ++i)
+                items.append(list->itemText(i));
+            c.insert(QStringLiteral("items"), items);
+            c.insert(QStringLiteral("selected"), list->currentIndex() < 0 ? QString() : list->currentText());
+        }
+        controls.append(c);
+    }
+    return {{"window", window->objectName()},
+            {"caption", window->windowTitle()},
+            {"width", window->width()},
+            {"height", window->height()},
+            {"controls", controls}};
+}
+
+QString kindName(ElementKind k)
+{
+    switch (k) {
+    case ElementKind::Label:
+        return QStringLiteral("label");
+    case ElementKind::RichText:
+        return QStringLiteral("richtext");
+    case ElementKind::Line:
+        return QStringLiteral("line");
+    case ElementKind::Image:
+        break;
+    }
+    return QStringLiteral("image");
+}
+
+QJsonObject dumpPage(const PageTemplate &page)
+{
+    QJsonArray elements;
+    for (const auto &e : page.elements()) {
+        const QRect box = page.effectiveBox(e);
+        elements.append(QJsonObject{{"name", e.name},
+                                    {"kind", kindName(e.kind)},
+                                    {"left", box.left()},
+                                    {"top", box.top()},
+                                    {"width", box.width()},
+                                    {"height", box.height()},
+                                    {"visible", e.visible},
+                                    {"text", e.text}});
+    }
+    return {{"page", page.name()}, {"elements", elements}};
+}
+
+class Runner
+{
+public:
+    Runner(JsonOut &out, WindowSet &windows, std::deque<QString> &answers)
+        : m_out(out)
+        , m_windows(windows)
+        , m_answers(answers)
+    {
+    }
+
+    void run(const QString &step)
+    {
+        const int colon = step.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            throw StepError{QStringLiteral("bad step \"%1\"").arg(step)};
+        const QString verb = step.left(colon);
+        const QString arg = step.mid(colon + 1);
+
+        if (verb == QLatin1String("answer")) {
+            m_answers.push_back(arg);
+            return;
+        }
+        QString target = arg, value;
+        bool hasValue = false;
+        const int eq = arg.indexOf(QLatin1Char('='));
+        if (eq >= 0 && verb != QLatin1String("show") && verb != QLatin1String("close")) {
+            target = arg.left(eq);
+            value = arg.mid(eq + 1);
+            hasValue = true;
+        }
+        const int dot = target.indexOf(QLatin1Char('.'));
+        const QString windowName = dot < 0 ? target : target.left(dot);
+        const QString part = dot < 0 ? QString() : target.mid(dot + 1);
+        SorulikWindow *window = m_windows.find(windowName);
+        if (!window)
+            throw StepError{QStringLiteral("no window %1").arg(windowName)};
+
+        if (verb == QLatin1String("show")) {
+            window->show();
+            window->FormActivate();
+        } else if (verb == QLatin1String("close")) {
+            window->close();
+        } else if (verb == QLatin1String("activate")) {
+            window->FormActivate();
+        } else if (verb == QLatin1String("focus")) {
+            reachable(window, part)->setFocus();
+        } else if (verb == QLatin1String("select")) {
+            auto *list = qobject_cast<QComboBox *>(reachable(window, part));
+            if (!list)
+                throw StepError{QStringLiteral("%1 is not a list").arg(target)};
+            const int index = list->findText(value, Qt::MatchExactly);
+            if (index < 0)
+                throw StepError{QStringLiteral("%1 has no item \"%2\"").arg(target, value)};
+            list->setCurrentIndex(index);
+            emit list->activated(index);
+        } else if (verb == QLatin1String("type")) {
+            auto *edit = qobject_cast<QLineEdit *>(reachable(window, part));
+            if (!edit)
+                throw StepError{QStringLiteral("%1 is not an edit field").arg(target)};
+            edit->setText(value);
+            emit edit->textEdited(value);
+        } else if (verb == QLatin1String("check")) {
+            auto *check = qobject_cast<QCheckBox *>(reachable(window, part));
+            if (!check || (value != QLatin1String("1") && value != QLatin1String("0")))
+                throw StepError{QStringLiteral("bad check step \"%1\"").arg(step)};
+            if (check->isChecked() != (value == QLatin1String("1")))
+                check->click();
+        } else if (verb == QLatin1String("click")) {
+            auto *button = qobject_cast<QAbstractButton *>(reachable(window, part));
+            if (!button)
+                throw StepError{QStringLiteral("%1 is not a button").arg(target)};
+            button->click();
+        } else if (verb == QLatin1String("menu")) {
+            auto *action = window->findChild<QAction *>(part);
+            if (!action || !action->isEnabled() || !action->isVisible())
+                throw StepError{QStringLiteral("no menu item %1 to choose").arg(target)};
+            runHandler([action] { action->trigger(); });
+        } else if (verb == QLatin1String("tick")) {
+            auto *timer = window->findChild<QTimer *>(part);
+            if (!timer)
+                throw StepError{QStringLiteral("no timer %1").arg(target)};
+            bool ok = true;
+            const int times = hasValue ? value.toInt(&ok) : 1;
+            if (!ok || times < 0)
+                throw StepError{QStringLiteral("bad tick count \"%1\"").arg(value)};
+            for (int i = 0; i < times; ++i)
+                runHandler([timer] { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); });
+        } else if (verb == QLatin1String("dump-table")) {
+            const QuestionTable *table = window->questionTable();
+            if (!table)
+                throw StepError{QStringLiteral("%1 has no question table").arg(windowName)};
+            QJsonArray fields;
+            for (int f = 0; f < table->fieldCount(); ++f)
+                fields.append(QJsonArray::fromStringList(table->field(f)));
+            m_out.write({{"table", windowName}, {"fields", fields}});
+        } else if (verb == QLatin1String("dump-page")) {
+            m_out.write(dumpPage(page(window, part)));
+        } else if (verb == QLatin1String("dump-window")) {
+            m_out.write(dumpWindow(window));
+        } else if (verb == QLatin1String("render")) {
+            const PageTemplate &p = page(window, part);
+            bool ok = false;
+            if (value.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+                ok = writePagePdf(p, value);
+            else if (value.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+                ok = renderPageImage(p).save(value, "PNG");
+            else
+                throw StepError{QStringLiteral("render needs a .pdf or .png file: %1").arg(value)};
+            if (!ok)
+                throw StepError{QStringLiteral("cannot write %1").arg(value)};
+        } else {
+            throw StepError{QStringLiteral("unknown step \"%1\"").arg(verb)};
+        }
+    }
+
+private:
+    QWidget *reachable(SorulikWindow *window, const QString &name)
+    {
+        auto *w = name.isEmpty() ? nullptr : window->findChild<QWidget *>(name);
+        if (!w || SorulikWindow::controlKind(w).isEmpty())
+            throw StepError{QStringLiteral("%1 has no control %2").arg(window->objectName(), name)};
+        if (!w->isVisibleTo(window))
+            throw StepError{QStringLiteral("%1.%2 is hidden").arg(window->objectName(), name)};
+        if (!w->isEnabled())
+            throw StepError{QStringLiteral("%1.%2 is disabled").arg(window->objectName(), name)};
+        return w;
+    }
+
+    PageTemplate &page(SorulikWindow *window, const QString &name)
+    {
+        PageTemplate *p = window->pageTemplate(name);
+        if (!p)
+            throw StepError{QStringLiteral("%1 has no page %2").arg(window->objectName(), name)};
+        return *p;
+    }
+
+    JsonOut &m_out;
+    WindowSet &m_windows;
+    std::deque<QString> &m_answers;
+};
+
+} // namespace
+
+int runScript(const QStringList &arguments, FILE *out, FILE *err)
+{
+    auto fail = [err](const QString &message) {
+        std::fprintf(err, "sorulik-script: %s\n", message.toUtf8().constData());
+        return 2;
+    };
+
+    auto clock = std::make_unique<FixedClock>();
+    QString printDir;
+    QStringList steps;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        auto next = [&]() -> QString { return i + 1 < arguments.size() ? arguments.at(++i) : QString(); };
+        if (a == QLatin1String("--clock")) {
+            bool ok = false;
+            const qint64 s = next().toLongLong(&ok);
+            if (!ok)
+                return fail(QStringLiteral("--clock needs whole seconds since 1970"));
+            clock->seconds = s;
+        } else if (a == QLatin1String("--today")) {
+            const QDate d = QDate::fromString(next(), QStringLiteral("yyyy-MM-dd"));
+            if (!d.isValid())
+                return fail(QStringLiteral("--today needs a date as YYYY-MM-DD"));
+            clock->date = d;
+        } else if (a == QLatin1String("--print-dir")) {
+            printDir = next();
+            if (printDir.isEmpty() || !QDir().mkpath(printDir))
+                return fail(QStringLiteral("--print-dir needs a folder that can be created"));
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return fail(QStringLiteral("unknown option %1").arg(a));
+        } else {
+            steps << a;
+        }
+    }
+
+    JsonOut json(out);
+    std::deque<QString> answers;
+    platform().setClock(std::move(clock));
+    platform().setDialogs(std::make_unique<ScriptDialogs>(json, answers));
+    platform().setOutput(std::make_unique<ScriptOutput>(json, printDir));
+    platform().setShell(std::make_unique<ScriptShell>(json));
+    platform().setTimersRun(false);
+
+    WindowSet windows;
+    try {
+        windows.createAll();
+        Runner runner(json, windows, answers);
+        for (const QString &step : steps)
+            runner.run(step);
+    } catch (const StepError &e) {
+        return fail(e.message);
+    } catch (const AbortRun &a) {
+        return a.exitCode;
+    }
+    return 0;
+}

@@ -1,0 +1,55 @@
+#include "app/windowset.h"
+
+#include "app/mainwindow.h"
+#include "app/yenilik.h"
+#include "core/window.h"
+
+namespace {
+
+template <class W>
+WindowEntry entry(const char *className)
+{
+    return {QString::fromLatin1(className), [](WindowSet &) { return std::unique_ptr<SorulikWindow>(new W); }};
+}
+
+// An empty window that takes part in start-up and is never shown.
+class TForm1 : public SorulikWindow
+{
+public:
+    TForm1()
+        : SorulikWindow(QStringLiteral("TForm1"), QStringLiteral("Form1"), QSize(300, 200))
+    {
+    }
+};
+
+} // namespace
+
+const std::vector<WindowEntry> &windowEntries()
+{
+    static const std::vector<WindowEntry> entries = {
+        {QStringLiteral("TFormSorulikAna"),
+         [](WindowSet &set) { return std::unique_ptr<SorulikWindow>(new TFormSorulikAna(set)); }},
+        entry<TForm1>("TForm1"),
+        entry<TFormYenilik>("TFormYenilik"),
+    };
+    return entries;
+}
+
+WindowSet::WindowSet() = default;
+WindowSet::~WindowSet() = default;
+
+void WindowSet::createAll()
+{
+    for (const auto &e : windowEntries()) {
+        m_windows.push_back(e.create(*this));
+        m_windows.back()->FormCreate();
+    }
+}
+
+SorulikWindow *WindowSet::find(const QString &className) const
+{
+    for (const auto &w : m_windows)
+        if (w->objectName() == className)
+            return w.get();
+    return nullptr;
+}

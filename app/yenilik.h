@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/window.h"
+
+// The release notes of the recent versions, newest first, one memo line each.
+QStringList yenilikSatirlari();
+
+class TFormYenilik : public SorulikWindow
+{
+    Q_OBJECT
+public:
+    TFormYenilik();
+};

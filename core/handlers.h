@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+class QAbstractButton;
+class QComboBox;
+class QObject;
+
+// Ends a scripted run from inside a handler; no handler guard swallows it.
+struct AbortRun
+{
+    int exitCode;
+};
+
+// Runs one user-interface handler. An error that escapes it is shown in an
+// error box and the window stays usable.
+void runHandler(const std::function<void()> &handler);
+
+// Connects a button's click and a drop-down list's choice (also of the item
+// already shown) to a guarded handler.
+void onClick(QAbstractButton *button, QObject *context, std::function<void()> handler);
+void onChoose(QComboBox *list, QObject *context, std::function<void()> handler);

@@ -1,0 +1,158 @@
+#include "core/window.h"
+
+#include "core/platform.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+const char *const kKind = "sorulikKind";
+
+template <class W>
+W *named(W *w, const QString &name, const char *kind)
+{
+    w->setObjectName(name);
+    w->setProperty(kKind, QString::fromLatin1(kind));
+    return w;
+}
+} // namespace
+
+SorulikWindow::SorulikWindow(const QString &className, const QString &caption, QSize clientSize)
+{
+    setObjectName(className);
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(clientSize);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(11);
+    setFont(f);
+}
+
+void SorulikWindow::showWindow()
+{
+    if (!m_centred) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(), size());
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+        m_centred = true;
+    }
+    show();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        raise();
+        activateWindow();
+    }
+}
+
+void SorulikWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+QString SorulikWindow::controlKind(const QWidget *control)
+{
+    return control->property(kKind).toString();
+}
+
+QLabel *SorulikWindow::makeLabel(const QString &name, const QString &caption, int left, int top, bool bold)
+{
+    auto *l = named(new QLabel(caption, this), name, "label");
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    l->move(left, top);
+    l->adjustSize();
+    return l;
+}
+
+QLabel *SorulikWindow::makePanel(const QString &name, const QString &caption, const QRect &geometry)
+{
+    auto *p = named(new QLabel(caption, this), name, "panel");
+    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    p->setAlignment(Qt::AlignCenter);
+    p->setGeometry(geometry);
+    return p;
+}
+
+QLabel *SorulikWindow::makeSitePanel(const QString &name, const QRect &geometry)
+{
+    auto *p = makePanel(name, siteName(), geometry);
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPixelSize(16);
+    p->setFont(f);
+    QPalette pal = p->palette();
+    pal.setColor(QPalette::WindowText, Qt::blue);
+    p->setPalette(pal);
+    return p;
+}
+
+QComboBox *SorulikWindow::makeList(const QString &name, const QRect &geometry, const QStringList &items)
+{
+    auto *c = named(new QComboBox(this), name, "list");
+    c->setEditable(false);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    c->setGeometry(geometry.x(), geometry.y(), geometry.width(), qMax(geometry.height(), 21));
+    return c;
+}
+
+QLineEdit *SorulikWindow::makeEdit(const QString &name, const QRect &geometry, const QString &text)
+{
+    auto *e = named(new QLineEdit(text, this), name, "edit");
+    e->setGeometry(geometry.x(), geometry.y(), geometry.width(), qMax(geometry.height(), 21));
+    return e;
+}
+
+QPushButton *SorulikWindow::makeButton(const QString &name, const QString &caption, const QRect &geometry, bool bold)
+{
+    auto *b = named(new QPushButton(caption, this), name, "button");
+    b->setAutoDefault(false);
+    if (bold) {
+        QFont f = b->font();
+        f.setBold(true);
+        b->setFont(f);
+    }
+    b->setGeometry(geometry.x(), geometry.y(), geometry.width(), qMax(geometry.height(), 25));
+    return b;
+}
+
+QCheckBox *SorulikWindow::makeCheck(const QString &name, const QString &caption, const QRect &geometry)
+{
+    auto *c = named(new QCheckBox(caption, this), name, "check");
+    c->setGeometry(geometry);
+    return c;
+}
+
+QFrame *SorulikWindow::makeBevel(const QString &name, const QRect &geometry)
+{
+    auto *f = named(new QFrame(this), name, "bevel");
+    f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    f->setGeometry(geometry);
+    f->lower();
+    return f;
+}
+
+QStringList numberItems(int from, int to)
+{
+    QStringList items;
+    for (int i = from; i <= to; ++i)
+        items << QString::number(i);
+    return items;
+}
+
+void selectItem(QComboBox *list, const QString &text)
+{
+    list->setCurrentIndex(list->findText(text, Qt::MatchExactly));
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+
+#include <initializer_list>
+
+class PageTemplate;
+class QuestionTable;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Base of every window of the application. Windows are created once at
+// start-up, hidden; closing one only hides it. Controls carry their
+// documented names as object names, and a kind, so tests and the scripted
+// driver find them.
+class SorulikWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    SorulikWindow(const QString &className, const QString &caption, QSize clientSize);
+
+    // The creation handler, run once right after the window is constructed.
+    virtual void FormCreate() {}
+    // Run each time the window becomes the active one.
+    virtual void FormActivate() {}
+
+    // The question table and the page templates, where the window has them.
+    virtual const QuestionTable *questionTable() const { return nullptr; }
+    virtual PageTemplate *pageTemplate(const QString &name)
+    {
+        Q_UNUSED(name);
+        return nullptr;
+    }
+
+    // Puts the window on screen (or brings it to the front) without modality.
+    void showWindow();
+
+    static QString controlKind(const QWidget *control);
+
+protected:
+    QLabel *makeLabel(const QString &name, const QString &caption, int left, int top, bool bold = false);
+    QLabel *makePanel(const QString &name, const QString &caption, const QRect &geometry);
+    QLabel *makeSitePanel(const QString &name, const QRect &geometry);
+    QComboBox *makeList(const QString &name, const QRect &geometry, const QStringList &items = {});
+    QLineEdit *makeEdit(const QString &name, const QRect &geometry, const QString &text = {});
+    QPushButton *makeButton(const QString &name, const QString &caption, const QRect &geometry, bool bold = false);
+    QCheckBox *makeCheck(const QString &name, const QString &caption, const QRect &geometry);
+    QFrame *makeBevel(const QString &name, const QRect &geometry);
+
+    void changeEvent(QEvent *event) override;
+
+private:
+    bool m_centred = false;
+};
+
+// "1".."n" as list items.
+QStringList numberItems(int from, int to);
+// Selects the item with this text without running the list's change handler.
+void selectItem(QComboBox *list, const QString &text);
