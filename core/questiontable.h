@@ -12,9 +12,10 @@
 class QuestionTable
 {
 public:
-    QuestionTable(int fields, int slots)
-        : m_slots(slots)
-        , m_cells(size_t(fields) * size_t(slots))
+    // ("slots" is a Qt keyword, hence the parameter names.)
+    QuestionTable(int fieldTotal, int slotTotal)
+        : m_slots(slotTotal)
+        , m_cells(size_t(fieldTotal) * size_t(slotTotal))
     {
     }
 

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts the print spooler and runs every
+# test headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh --test
+bash scripts/build.sh
+bash scripts/print-spooler.sh
+export SORULIK_PRINT_OUT=/var/spool/cups-pdf-test
+cd build
+ctest --output-on-failure --timeout 600 -j2

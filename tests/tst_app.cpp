@@ -1,0 +1,185 @@
+#include "app/mainwindow.h"
+#include "app/windowset.h"
+#include "app/yenilik.h"
+#include "core/fonts.h"
+#include "core/platform.h"
+#include "testsupport.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRawFont>
+#include <QtTest>
+
+class TestApp : public QObject
+{
+    Q_OBJECT
+private:
+    ScriptedDialogs *m_dialogs = nullptr;
+    FixedClock *m_clock = nullptr;
+
+private slots:
+    void init()
+    {
+        auto d = std::make_unique<ScriptedDialogs>();
+        m_dialogs = d.get();
+        platform().setDialogs(std::move(d));
+        auto c = std::make_unique<FixedClock>();
+        m_clock = c.get();
+        platform().setClock(std::move(c));
+    }
+
+    void reminderDayRule_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<int>("difference");
+        QTest::addColumn<bool>("due");
+        QTest::newRow("11 March 2012") << QDate(2012, 3, 11) << 181 << true;
+        QTest::newRow("10 March 2012") << QDate(2012, 3, 10) << 180 << false;
+        QTest::newRow("29 February 2012") << QDate(2012, 2, 29) << 169 << false;
+        QTest::newRow("release day") << QDate(2011, 9, 15) << 0 << false;
+        QTest::newRow("before release") << QDate(2010, 1, 1) << -619 << false;
+        QTest::newRow("years later") << QDate(2026, 12, 12) << 5562 << true;
+    }
+    void reminderDayRule()
+    {
+        QFETCH(QDate, today);
+        QFETCH(int, difference);
+        QFETCH(bool, due);
+        QCOMPARE(gunFarki(today), difference);
+        QCOMPARE(hatirlatmaGerekli(today), due);
+
+        m_clock->date = today;
+        WindowSet windows;
+        windows.createAll();
+        const QString reminder = QStringLiteral("notice:") + hatirlatmaMetni();
+        QCOMPARE(m_dialogs->log.contains(reminder), due);
+        // the release-date line does not depend on today
+        auto *panel = windows.find(QStringLiteral("TFormSorulikAna"))->findChild<QLabel *>(QStringLiteral("Panel2"));
+        QCOMPARE(panel->text(), QStringLiteral("Son güncelleme tarihi: 15/09/2011"));
+    }
+
+    void reminderComesBeforeTheMainWindowShows()
+    {
+        m_clock->date = QDate(2012, 3, 11);
+        WindowSet windows;
+        windows.createAll();
+        QCOMPARE(m_dialogs->log.size(), 1);
+        QVERIFY(!windows.find(QStringLiteral("TFormSorulikAna"))->isVisible());
+    }
+
+    void reminderText()
+    {
+        QCOMPARE(hatirlatmaMetni().split(QLatin1Char('\n')),
+                 (QStringList{QStringLiteral("Bu programı uzun zaman önce indirmişsiniz. "),
+                              QStringLiteral("Daha gelişmiş sürümünü edinmek için"),
+                              siteName() + QStringLiteral(" sitesini ziyaret ederek"),
+                              QStringLiteral("yeni sürümü indirebilirsiniz.")}));
+    }
+
+    void mainMenuButtons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("Dört İşlem") << "ButtonDort" << QRect(9, 39, 110, 25) << "Dört İşlem" << true;
+        QTest::newRow("Saatler") << "ButtonSaat" << QRect(8, 288, 110, 25) << "Saatler" << true;
+        QTest::newRow("Nostalji") << "ButtonEski" << QRect(124, 195, 110, 25) << "Nostalji" << true;
+        QTest::newRow("Hakkında") << "ButtonHakkinda" << QRect(124, 257, 110, 25) << "Hakkında" << false;
+        QTest::newRow("Tıkla!") << "Tikla" << QRect(124, 288, 110, 25) << "Tıkla!" << false;
+    }
+    void mainMenuButtons()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        QFETCH(bool, bold);
+        WindowSet windows;
+        windows.createAll();
+        auto *main = windows.find(QStringLiteral("TFormSorulikAna"));
+        QCOMPARE(main->windowTitle(), QStringLiteral("Sorulik 3.2.0"));
+        QCOMPARE(main->size(), QSize(244, 344));
+        auto *b = main->findChild<QPushButton *>(name);
+        QVERIFY(b);
+        QCOMPARE(b->geometry(), geometry);
+        QCOMPARE(b->text(), caption);
+        QCOMPARE(b->font().bold(), bold);
+    }
+
+    void menuButtonShowsTheSameWindowKeepingItsState()
+    {
+        WindowSet windows;
+        windows.createAll();
+        auto *main = windows.find(QStringLiteral("TFormSorulikAna"));
+        auto *button = main->findChild<QPushButton *>(QStringLiteral("ButtonYenilik"));
+        QVERIFY(button->isEnabled());
+        button->click();
+        button->click();
+        auto *news = windows.find(QStringLiteral("TFormYenilik"));
+        QVERIFY(news->isVisible());
+        const auto count = windows.windows().size();
+        news->close();
+        QVERIFY(!news->isVisible());
+        button->click();
+        QVERIFY(news->isVisible());
+        QCOMPARE(windows.windows().size(), count);
+    }
+
+    void windowsAreCreatedInOrder()
+    {
+        WindowSet windows;
+        windows.createAll();
+        QStringList names;
+        for (const auto &w : windows.windows())
+            names << w->objectName();
+        QCOMPARE(names.first(), QStringLiteral("TFormSorulikAna"));
+        QVERIFY(names.indexOf(QStringLiteral("TForm1")) < names.indexOf(QStringLiteral("TFormYenilik")));
+        QCOMPARE(windows.find(QStringLiteral("TForm1"))->windowTitle(), QStringLiteral("Form1"));
+    }
+
+    void releaseNotes()
+    {
+        const QStringList lines = yenilikSatirlari();
+        QCOMPARE(lines.size(), 89);
+        const QString stars(23, QLatin1Char('*'));
+        QCOMPARE(lines.at(0), stars);
+        QCOMPARE(lines.at(1), QStringLiteral("Sürüm: 3.2.0 (08.03.2011)"));
+        QCOMPARE(lines.at(2), stars);
+        QCOMPARE(lines.at(3), QString());
+        QCOMPARE(lines.at(4), QStringLiteral("1- Esnek basamaktan sabit "));
+        QVERIFY(lines.contains(QStringLiteral("9- Tek tek sayılamayacak bazı")));
+        QVERIFY(lines.contains(QStringLiteral("için \"Yenilikler\" sayfası yapıldı.")));
+        QCOMPARE(lines.indexOf(QStringLiteral("Sürüm: 3.1.3 (01.09.2010)")), 43);
+        QCOMPARE(lines.at(40), QString());
+        QCOMPARE(lines.at(41), QString());
+        QCOMPARE(lines.at(42), stars);
+        QCOMPARE(lines.last(), QStringLiteral("ayar yapıldı."));
+    }
+
+    void fontsResolveToInstalledFamilies_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("resolved");
+        QTest::newRow("Arial") << "Arial" << "Liberation Sans";
+        QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
+        QTest::newRow("Comic Sans MS") << "Comic Sans MS" << "Andika";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "DejaVu Sans";
+        QTest::newRow("Tahoma") << "Tahoma" << "DejaVu Sans";
+        QTest::newRow("Verdana") << "Verdana" << "DejaVu Sans";
+    }
+    void fontsResolveToInstalledFamilies()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, resolved);
+        installFontSubstitutions();
+        QFont f(family);
+        f.setPixelSize(13);
+        QCOMPARE(QFontInfo(f).family(), resolved);
+        const QRawFont raw = QRawFont::fromFont(f);
+        for (QChar c : QStringLiteral("ğĞıİşŞçÇöÖüÜ"))
+            QVERIFY2(raw.supportsCharacter(c), qPrintable(QString(c)));
+    }
+};
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"

@@ -1,0 +1,175 @@
+#include "core/platform.h"
+#include "fakeworksheet.h"
+#include "testsupport.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// Records print jobs; can change the copies list during a job, or fail.
+class RecordingOutput : public PageOutput
+{
+public:
+    QStringList jobs;
+    std::function<void()> duringJob;
+    bool fail = false;
+
+    void preview(const PageTemplate &page) override { jobs << QStringLiteral("preview:") + page.name(); }
+    bool print(const PageTemplate &page) override
+    {
+        jobs << QStringLiteral("print:%1x%2:%3").arg(page.name()).arg(page.copies()).arg(page.text("QRRichText1"));
+        if (duringJob)
+            duringJob();
+        if (fail)
+            platform().dialogs().error(QStringLiteral("yazıcı yok"));
+        return !fail;
+    }
+};
+
+} // namespace
+
+class TestWorksheet : public QObject
+{
+    Q_OBJECT
+private:
+    RecordingOutput *m_output = nullptr;
+    ScriptedDialogs *m_dialogs = nullptr;
+    FixedClock *m_clock = nullptr;
+
+private slots:
+    void init()
+    {
+        auto o = std::make_unique<RecordingOutput>();
+        m_output = o.get();
+        platform().setOutput(std::move(o));
+        auto d = std::make_unique<ScriptedDialogs>();
+        m_dialogs = d.get();
+        platform().setDialogs(std::move(d));
+        auto c = std::make_unique<FixedClock>();
+        m_clock = c.get();
+        platform().setClock(std::move(c));
+    }
+
+    void dateFieldAtCreation_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("5 March 2011") << QDate(2011, 3, 5) << "05/03/2011";
+        QTest::newRow("15 November 2011") << QDate(2011, 11, 15) << "15/11/2011";
+        QTest::newRow("1 January 2026") << QDate(2026, 1, 1) << "01/01/2026";
+    }
+    void dateFieldAtCreation()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QString, text);
+        m_clock->date = today;
+        FakeWorksheet w;
+        w.FormCreate();
+        QCOMPARE(w.dateEdit()->text(), text);
+        QVERIFY(!w.previewButton()->isEnabled());
+        QVERIFY(!w.printButton()->isEnabled());
+    }
+
+    void footerLines_data()
+    {
+        QTest::addColumn<QString>("teacher");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("teacherLine");
+        QTest::newRow("empty teacher") << "" << "05/03/2011" << "";
+        QTest::newRow("Ali") << "Ali" << "05/03/2011" << "Hazırlayan: Ali";
+        QTest::newRow("blanks only keep the prefix") << "  " << "" << "Hazırlayan:   ";
+        QTest::newRow("markup stays text") << "<b>Ali</b>" << "yarın" << "Hazırlayan: <b>Ali</b>";
+        QTest::newRow("Turkish letters") << "Ayşe Öğretmen" << "31/12/2011" << "Hazırlayan: Ayşe Öğretmen";
+    }
+    void footerLines()
+    {
+        QFETCH(QString, teacher);
+        QFETCH(QString, date);
+        QFETCH(QString, teacherLine);
+        FakeWorksheet w;
+        w.FormCreate();
+        w.teacherEdit()->setText(teacher);
+        w.dateEdit()->setText(date);
+        w.generateButton()->click();
+        const PageTemplate &page = *w.pageTemplate(QStringLiteral("QuickRep1"));
+        QCOMPARE(page.text(QStringLiteral("QRLabel53")), teacherLine);
+        QCOMPARE(page.text(QStringLiteral("QRLabel54")), date);
+        QVERIFY(w.previewButton()->isEnabled());
+        QVERIFY(w.printButton()->isEnabled());
+    }
+
+    void secondSheetLeavesNothingOfTheFirst()
+    {
+        FakeWorksheet w;
+        w.FormCreate();
+        w.generateButton()->click();
+        w.slotsToFill = 2;
+        w.generateButton()->click();
+        const PageTemplate &page = *w.pageTemplate(QStringLiteral("QuickRep1"));
+        QCOMPARE(page.text(QStringLiteral("QRRichText1")), QStringLiteral("2.1"));
+        QCOMPARE(page.text(QStringLiteral("QRRichText3")), QString());
+        QCOMPARE(page.text(QStringLiteral("QRRichText5")), QString());
+    }
+
+    void copiesGiveSeparateJobs_data()
+    {
+        QTest::addColumn<QString>("copies");
+        QTest::addColumn<int>("jobs");
+        QTest::newRow("1") << "1" << 1;
+        QTest::newRow("3") << "3" << 3;
+        QTest::newRow("20") << "20" << 20;
+    }
+    void copiesGiveSeparateJobs()
+    {
+        QFETCH(QString, copies);
+        QFETCH(int, jobs);
+        FakeWorksheet w;
+        w.FormCreate();
+        w.generateButton()->click();
+        selectItem(w.copiesList(), copies);
+        w.printButton()->click();
+        QCOMPARE(m_output->jobs.size(), jobs);
+        for (const QString &job : m_output->jobs)
+            QCOMPARE(job, QStringLiteral("print:QuickRep1x1:1.1"));
+    }
+
+    void copiesListIsReadBeforeEachJob()
+    {
+        FakeWorksheet w;
+        w.FormCreate();
+        w.generateButton()->click();
+        selectItem(w.copiesList(), QStringLiteral("5"));
+        m_output->duringJob = [&] { selectItem(w.copiesList(), QStringLiteral("2")); };
+        w.printButton()->click();
+        QCOMPARE(m_output->jobs.size(), 2);
+    }
+
+    void failedJobIsReportedOnce()
+    {
+        FakeWorksheet w;
+        w.FormCreate();
+        w.generateButton()->click();
+        selectItem(w.copiesList(), QStringLiteral("4"));
+        m_output->fail = true;
+        w.printButton()->click();
+        QCOMPARE(m_output->jobs.size(), 1);
+        QCOMPARE(m_dialogs->log, QStringList{QStringLiteral("error:yazıcı yok")});
+    }
+
+    void withoutCopiesListPrintsOnce()
+    {
+        FakeWorksheet w(0);
+        w.FormCreate();
+        QVERIFY(!w.copiesList());
+        w.generateButton()->click();
+        w.printButton()->click();
+        w.previewButton()->click();
+        QCOMPARE(m_output->jobs, (QStringList{QStringLiteral("print:QuickRep1x1:1.1"), QStringLiteral("preview:QuickRep1")}));
+    }
+};
+
+QTEST_MAIN(TestWorksheet)
+#include "tst_worksheet.moc"
