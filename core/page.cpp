@@ -11,6 +11,17 @@
 
 #include <stdexcept>
 
+// The artwork is compiled into the static library; a static library's
+// resources have to be registered by hand.
+static void registerArtwork()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(assets);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 namespace {
 
 constexpr double kMmPerPx = 25.4 / 96.0;
@@ -27,6 +38,7 @@ QFont toQFont(const FontSpec &spec)
 
 const QImage &cachedImage(const QString &path)
 {
+    registerArtwork();
     static QHash<QString, QImage> cache;
     auto it = cache.find(path);
     if (it == cache.end())
