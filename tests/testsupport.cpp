@@ -30,3 +30,34 @@ void ScriptedDialogs::error(const QString &text)
 {
     log << QStringLiteral("error:%1").arg(text);
 }
+
+#include <QJsonDocument>
+#include <QProcess>
+
+QList<QJsonObject> ScriptRun::linesWith(const QString &key) const
+{
+    QList<QJsonObject> out;
+    for (const auto &l : lines)
+        if (l.contains(key))
+            out << l;
+    return out;
+}
+
+ScriptRun runDriver(const QStringList &arguments)
+{
+    ScriptRun run;
+    QProcess p;
+    p.start(QStringLiteral(SORULIK_SCRIPT), arguments);
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        run.errors = QStringLiteral("driver did not finish");
+        return run;
+    }
+    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    run.errors = QString::fromUtf8(p.readAllStandardError());
+    const QList<QByteArray> out = p.readAllStandardOutput().split('\n');
+    for (const QByteArray &line : out)
+        if (!line.trimmed().isEmpty())
+            run.lines << QJsonDocument::fromJson(line).object();
+    return run;
+}

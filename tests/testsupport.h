@@ -19,3 +19,18 @@ public:
     void notice(const QString &caption, const QString &text) override;
     void error(const QString &text) override;
 };
+
+#include <QJsonObject>
+
+// One run of the scripted driver: its exit code, its JSON lines and what it
+// wrote to standard error.
+struct ScriptRun
+{
+    int exitCode = -1;
+    QList<QJsonObject> lines;
+    QString errors;
+
+    QList<QJsonObject> linesWith(const QString &key) const;
+};
+
+ScriptRun runDriver(const QStringList &arguments);
