@@ -12,9 +12,11 @@
 class QuestionTable
 {
 public:
-    QuestionTable(int fields, int slots)
-        : m_slots(slots)
-        , m_cells(size_t(fields) * size_t(slots))
+    // Not named "slots": Qt defines that word as a macro, which would erase
+    // the parameter and leave a table without cells.
+    QuestionTable(int fields, int slotTotal)
+        : m_slots(slotTotal)
+        , m_cells(size_t(fields) * size_t(slotTotal))
     {
     }
 
