@@ -11,6 +11,13 @@
 
 #include <stdexcept>
 
+// The pictures are compiled into the static library, where nothing references
+// their object file: register them explicitly or the linker drops them.
+static void registerPictures()
+{
+    Q_INIT_RESOURCE(assets);
+}
+
 namespace {
 
 constexpr double kMmPerPx = 25.4 / 96.0;
@@ -28,6 +35,8 @@ QFont toQFont(const FontSpec &spec)
 const QImage &cachedImage(const QString &path)
 {
     static QHash<QString, QImage> cache;
+    static const bool registered = (registerPictures(), true);
+    Q_UNUSED(registered);
     auto it = cache.find(path);
     if (it == cache.end())
         it = cache.insert(path, QImage(path));
