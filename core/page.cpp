@@ -11,15 +11,11 @@
 
 #include <stdexcept>
 
-// The artwork is compiled into the static library; a static library's
-// resources have to be registered by hand.
-static void registerArtwork()
+// The pictures are compiled into the static library, where nothing references
+// their object file: register them explicitly or the linker drops them.
+static void registerPictures()
 {
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(assets);
-        return true;
-    }();
-    Q_UNUSED(registered);
+    Q_INIT_RESOURCE(assets);
 }
 
 namespace {
@@ -38,8 +34,9 @@ QFont toQFont(const FontSpec &spec)
 
 const QImage &cachedImage(const QString &path)
 {
-    registerArtwork();
     static QHash<QString, QImage> cache;
+    static const bool registered = (registerPictures(), true);
+    Q_UNUSED(registered);
     auto it = cache.find(path);
     if (it == cache.end())
         it = cache.insert(path, QImage(path));
@@ -202,24 +199,34 @@ Placement placementOf(HeaderPlacement p)
 
 void addHeader(PageTemplate &page, HeaderPlacement placement)
 {
+    if (placement == HeaderPlacement::A)
+        addHeader(page, placement,
+                  {QStringLiteral("QRLabel58"), QStringLiteral("QRLabel59"), QStringLiteral("QRLabel60"),
+                   QStringLiteral("QRImage3")});
+    else
+        addHeader(page, placement,
+                  {QStringLiteral("QRLabel55"), QStringLiteral("QRLabel56"), QStringLiteral("QRLabel57"),
+                   QStringLiteral("QRImage1")});
+}
+
+void addHeader(PageTemplate &page, HeaderPlacement placement, const HeaderNames &names)
+{
     const Placement p = placementOf(placement);
-    const bool a = placement == HeaderPlacement::A;
     const FontSpec f = headerFont();
     auto label = [&](const QString &name, int left, const QString &caption) {
         page.addLabel(name, left, 0, caption, f).box.setHeight(20);
     };
-    label(a ? QStringLiteral("QRLabel58") : QStringLiteral("QRLabel55"), p.name, QStringLiteral("Adı Soyadı:"));
-    label(a ? QStringLiteral("QRLabel59") : QStringLiteral("QRLabel56"), p.cls, QStringLiteral("Sınıfı:"));
-    label(a ? QStringLiteral("QRLabel60") : QStringLiteral("QRLabel57"), p.number, QStringLiteral("Nu.:"));
-    page.addImage(a ? QStringLiteral("QRImage3") : QStringLiteral("QRImage1"), p.header,
-                  QStringLiteral(":/assets/serit_ust.jpg"));
+    label(names.name, p.name, QStringLiteral("Adı Soyadı:"));
+    label(names.cls, p.cls, QStringLiteral("Sınıfı:"));
+    label(names.number, p.number, QStringLiteral("Nu.:"));
+    page.addImage(names.ribbon, p.header, QStringLiteral(":/assets/serit_ust.jpg"));
 }
 
 void addFooter(PageTemplate &page, HeaderPlacement placement, const FooterNames &names)
 {
     const Placement p = placementOf(placement);
     const FontSpec f = headerFont();
-    page.addImage(QStringLiteral("QRImage2"), p.footer, QStringLiteral(":/assets/serit_alt.jpg"));
+    page.addImage(names.ribbon, p.footer, QStringLiteral(":/assets/serit_alt.jpg"));
     const QString dots = QStringLiteral("...............");
     page.addLabel(names.teacher, p.teacher.x(), p.teacher.y(), dots, f).box.setHeight(20);
     page.addLabel(names.date, p.date.x(), p.date.y(), dots, f).box.setHeight(20);

@@ -1,0 +1,77 @@
+#include "topics/dortislem/page.h"
+
+namespace dortislem {
+
+namespace {
+
+constexpr int kColumns = 5;
+constexpr int kNumberWidth = 50;
+constexpr int kSignHeight = 24; // one line of the 21 px font
+
+FontSpec numberFont()
+{
+    return FontSpec{QStringLiteral("Arial"), 21};
+}
+
+// Reference point of a slot: its upper number cell's corner. Even rows sit
+// 4 pixels lower than the 100-pixel pitch.
+QPoint slotOrigin(int slot)
+{
+    const int row = (slot - 1) / kColumns + 1;
+    const int column = (slot - 1) % kColumns + 1;
+    return QPoint(30 + 150 * (column - 1), 48 + 100 * (row - 1) + (row % 2 == 0 ? 4 : 0));
+}
+
+} // namespace
+
+ColumnCells columnCells(int slot)
+{
+    const auto rich = [](int n) { return QStringLiteral("QRRichText%1").arg(n); };
+    return {rich(2 * slot - 1), rich(2 * slot), QStringLiteral("QRLabel%1").arg(slot),
+            QStringLiteral("QRShape%1").arg(slot), rich(160 + slot)};
+}
+
+PageTemplate buildQuickRep1()
+{
+    PageTemplate page(QStringLiteral("QuickRep1"), MarginSet::Standard);
+    addHeader(page, HeaderPlacement::B);
+    const FontSpec font = numberFont();
+    // Per slot the sign comes after the numbers and the rule after the sign:
+    // the sign's opaque box must not blank the lower number, nor the rule.
+    for (int k = 1; k <= kColumnSlots; ++k) {
+        const QPoint o = slotOrigin(k);
+        const ColumnCells c = columnCells(k);
+        page.addRichText(c.upper, QRect(o.x(), o.y(), kNumberWidth, 20), font, Qt::AlignRight);
+        page.addRichText(c.lower, QRect(o.x(), o.y() + 20, kNumberWidth, 20), font, Qt::AlignRight);
+        page.addLabel(c.sign, o.x(), o.y() + 22, QStringLiteral("+"), font).box.setHeight(kSignHeight);
+        page.addLine(c.rule, QRect(o.x(), o.y() + 40, kNumberWidth, 5), false, 3);
+        page.addRichText(c.result, QRect(o.x() - 20, o.y() + 46, 70, 20), font, Qt::AlignRight);
+    }
+    addFooter(page, HeaderPlacement::B, footerNames(page));
+    return page;
+}
+
+void AltAltaDoldur(PageTemplate &quickRep1, const QuestionTable &table)
+{
+    for (int k = 1; k <= kColumnSlots; ++k) {
+        const ColumnCells c = columnCells(k);
+        quickRep1.setText(c.upper, table(UpperNumber, k));
+        quickRep1.setText(c.lower, table(LowerNumber, k));
+        quickRep1.setText(c.result, table(ResultLine, k));
+    }
+}
+
+void CizgiAyarla(PageTemplate &quickRep1, int width, const QString &sign)
+{
+    for (int k = 1; k <= kColumnSlots; ++k) {
+        const ColumnCells c = columnCells(k);
+        const QRect number = quickRep1.element(c.upper).box;
+        const int left = number.left() + number.width() - width;
+        quickRep1.setLeft(c.rule, left);
+        quickRep1.setWidth(c.rule, width);
+        quickRep1.setLeft(c.sign, left);
+        quickRep1.setText(c.sign, sign);
+    }
+}
+
+} // namespace dortislem
