@@ -105,19 +105,12 @@ QString productText(RandomSource &rng, const QString &sign)
     }
 }
 
-Sheet perSlot(const QString &instruction, RandomSource &rng, QString (*exercise)(RandomSource &))
+template <typename Exercise>
+Sheet perSlot(const QString &instruction, Exercise exercise)
 {
     Sheet sheet = textSheet(instruction);
     for (int slot = FirstSlot; slot <= LastSlot; ++slot)
-        sheet.SoruMetinleri(Metin, slot) = exercise(rng);
-    return sheet;
-}
-
-Sheet product(const QString &instruction, RandomSource &rng, const QString &sign)
-{
-    Sheet sheet = textSheet(instruction);
-    for (int slot = FirstSlot; slot <= LastSlot; ++slot)
-        sheet.SoruMetinleri(Metin, slot) = productText(rng, sign);
+        sheet.SoruMetinleri(Metin, slot) = exercise();
     return sheet;
 }
 
@@ -176,32 +169,34 @@ QString RastgeleOndalik(RandomSource &rng)
 
 Sheet generateToplama(RandomSource &rng)
 {
-    return perSlot(QStringLiteral("Aşağıdaki Toplama İşlemlerini Yapınız"), rng, toplamaText);
+    return perSlot(QStringLiteral("Aşağıdaki Toplama İşlemlerini Yapınız"), [&] { return toplamaText(rng); });
 }
 
 Sheet generateCikarma(RandomSource &rng)
 {
-    return perSlot(QStringLiteral("Aşağıdaki Çıkarma İşlemlerini Yapınız"), rng, cikarmaText);
+    return perSlot(QStringLiteral("Aşağıdaki Çıkarma İşlemlerini Yapınız"), [&] { return cikarmaText(rng); });
 }
 
 Sheet generateCarpma(RandomSource &rng)
 {
-    return product(QStringLiteral("Aşağıdaki Çarpma İşlemlerini Yapınız"), rng, QStringLiteral(" x "));
+    return perSlot(QStringLiteral("Aşağıdaki Çarpma İşlemlerini Yapınız"),
+                   [&] { return productText(rng, QStringLiteral(" x ")); });
 }
 
 Sheet generateBolme(RandomSource &rng)
 {
-    return product(QStringLiteral("Aşağıdaki Bölme İşlemlerini Yapınız"), rng, QStringLiteral(" ÷ "));
+    return perSlot(QStringLiteral("Aşağıdaki Bölme İşlemlerini Yapınız"),
+                   [&] { return productText(rng, QStringLiteral(" ÷ ")); });
 }
 
 Sheet generateOkuma(RandomSource &rng)
 {
-    return perSlot(QStringLiteral("Aşağıdaki Ondalık Sayıların Okunuşunu Yazınız"), rng, RastgeleOndalik);
+    return perSlot(QStringLiteral("Aşağıdaki Ondalık Sayıların Okunuşunu Yazınız"), [&] { return RastgeleOndalik(rng); });
 }
 
 Sheet generateKesreCevirme(RandomSource &rng)
 {
-    return perSlot(QStringLiteral("Aşağıdaki Ondalık Sayıları Kesre Çevriniz."), rng, RastgeleOndalik);
+    return perSlot(QStringLiteral("Aşağıdaki Ondalık Sayıları Kesre Çevriniz."), [&] { return RastgeleOndalik(rng); });
 }
 
 Sheet generateCevirmeKolay(RandomSource &rng)
@@ -231,13 +226,10 @@ Sheet generateSiralama(RandomSource &rng)
 
 Sheet generateKarsilastirma(RandomSource &rng)
 {
-    Sheet sheet = textSheet(QStringLiteral("Ondalık Sayıları Karşılaştırınız."));
-    for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
+    return perSlot(QStringLiteral("Ondalık Sayıları Karşılaştırınız."), [&] {
         const QString left = RastgeleOndalik(rng);
-        const QString right = RastgeleOndalik(rng);
-        sheet.SoruMetinleri(Metin, slot) = left + QStringLiteral(" ....... ") + right;
-    }
-    return sheet;
+        return left + QStringLiteral(" ....... ") + RastgeleOndalik(rng);
+    });
 }
 
 const std::vector<ExerciseKind> &exerciseKinds()

@@ -14,6 +14,7 @@ class RandomSource;
 // leave the fraction fields empty and put the whole exercise into Metin.
 namespace ondalik {
 
+using kesiralistirma::DefaultSutunIndex;
 using kesiralistirma::Field;
 using kesiralistirma::FirstSlot;
 using kesiralistirma::LastSlot;
@@ -25,7 +26,6 @@ using kesiralistirma::Sutun;
 using kesiralistirma::sutunFromText;
 using kesiralistirma::sutunItems;
 using kesiralistirma::Tam;
-using kesiralistirma::DefaultSutunIndex;
 
 // The P (1..3) fractional digits of a decimal, never all zeros.
 QString OndalikHaneleri(RandomSource &rng, int P);
