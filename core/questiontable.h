@@ -12,9 +12,11 @@
 class QuestionTable
 {
 public:
-    QuestionTable(int fields, int slots)
-        : m_slots(slots)
-        , m_cells(size_t(fields) * size_t(slots))
+    // Not `slots`: Qt defines it as an empty macro, which would drop the
+    // argument wherever a Qt header comes first.
+    QuestionTable(int fields, int slotCount)
+        : m_slots(slotCount)
+        , m_cells(size_t(fields) * size_t(slotCount))
     {
     }
 
