@@ -96,8 +96,6 @@ private slots:
     void slotCells();
     void fixedElements_data();
     void fixedElements();
-    void layoutText_data();
-    void layoutText();
 
     void numeratorsDrawnAfterEveryCellTheyTouch_data();
     void numeratorsDrawnAfterEveryCellTheyTouch();
@@ -235,21 +233,6 @@ void TestKesirGrid::fixedElements()
     for (int q = 1; q <= kSlotCount; ++q)
         for (int n = 7 * q - 2; n <= 7 * q; ++n)
             QVERIFY(n == 5 || !page.find(QStringLiteral("QRRichText%1").arg(n)));
-}
-
-void TestKesirGrid::layoutText_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<ColumnLayout>("layout");
-    QTest::newRow("Tek Sütun") << QStringLiteral("Tek Sütun") << ColumnLayout::One;
-    QTest::newRow("İki Sütun") << QStringLiteral("İki Sütun") << ColumnLayout::Two;
-}
-
-void TestKesirGrid::layoutText()
-{
-    QFETCH(QString, text);
-    QFETCH(ColumnLayout, layout);
-    QCOMPARE(columnLayoutFromText(text), layout);
 }
 
 void TestKesirGrid::numeratorsDrawnAfterEveryCellTheyTouch_data()
@@ -415,26 +398,28 @@ void TestKesirGrid::fillerCopiesAndClears()
 
 void TestKesirGrid::columnLayout_data()
 {
+    const auto One = ColumnLayout::One;
+    const auto Two = ColumnLayout::Two;
     QTest::addColumn<Sheet>("sheet");
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("layout");
-    QTest::newRow("kesir, Tek Sütun") << Sheet::KesirAlistirma << "İki Sütun" << "Tek Sütun";
-    QTest::newRow("kesir, İki Sütun after Tek Sütun") << Sheet::KesirAlistirma << "Tek Sütun" << "İki Sütun";
-    QTest::newRow("ondalik, Tek Sütun") << Sheet::Ondalik << "İki Sütun" << "Tek Sütun";
-    QTest::newRow("ondalik, İki Sütun after Tek Sütun") << Sheet::Ondalik << "Tek Sütun" << "İki Sütun";
+    QTest::addColumn<ColumnLayout>("before");
+    QTest::addColumn<ColumnLayout>("layout");
+    QTest::newRow("kesir, Tek Sütun") << Sheet::KesirAlistirma << Two << One;
+    QTest::newRow("kesir, İki Sütun after Tek Sütun") << Sheet::KesirAlistirma << One << Two;
+    QTest::newRow("ondalik, Tek Sütun") << Sheet::Ondalik << Two << One;
+    QTest::newRow("ondalik, İki Sütun after Tek Sütun") << Sheet::Ondalik << One << Two;
 }
 
 void TestKesirGrid::columnLayout()
 {
     QFETCH(Sheet, sheet);
-    QFETCH(QString, before);
-    QFETCH(QString, layout);
+    QFETCH(ColumnLayout, before);
+    QFETCH(ColumnLayout, layout);
     PageTemplate page = makeSheet(sheet);
     const QuestionTable table = tableOfNames();
-    for (const QString &text : {before, layout})
-        fillSheet(sheet, page, table, columnLayoutFromText(text));
+    for (const ColumnLayout l : {before, layout})
+        fillSheet(sheet, page, table, l);
 
-    const bool two = layout == kIkiSutun;
+    const bool two = layout == ColumnLayout::Two;
     QCOMPARE(page.element(kSeparatorLine).visible, two);
     for (int q = 1; q <= kSlotCount; ++q)
         for (const QString &cell : cellsOfSlot(q))
@@ -446,25 +431,27 @@ void TestKesirGrid::columnLayout()
 void TestKesirGrid::ondalikNumerators_data()
 {
     // Successive generations as (layout, fraction kind); the last one counts.
-    QTest::addColumn<QStringList>("layouts");
+    using Layouts = QList<ColumnLayout>;
+    const auto Tek = ColumnLayout::One;
+    const auto Iki = ColumnLayout::Two;
+    QTest::addColumn<Layouts>("layouts");
     QTest::addColumn<QList<bool>>("fractionKinds");
     QTest::addColumn<int>("oddShown");
     QTest::addColumn<int>("evenShown");
 
-    QTest::newRow("Kolay, İki Sütun: 26 bars") << QStringList{"İki Sütun"} << QList<bool>{true} << 13 << 13;
-    QTest::newRow("Zor, Tek Sütun: 13 bars") << QStringList{"Tek Sütun"} << QList<bool>{true} << 13 << 0;
-    QTest::newRow("Toplama, İki Sütun: no bars") << QStringList{"İki Sütun"} << QList<bool>{false} << 0 << 0;
-    QTest::newRow("Okuma after Kolay: bars go")
-        << QStringList{"İki Sütun", "İki Sütun"} << QList<bool>{true, false} << 0 << 0;
+    QTest::newRow("Kolay, İki Sütun: 26 bars") << Layouts{Iki} << QList<bool>{true} << 13 << 13;
+    QTest::newRow("Zor, Tek Sütun: 13 bars") << Layouts{Tek} << QList<bool>{true} << 13 << 0;
+    QTest::newRow("Toplama, İki Sütun: no bars") << Layouts{Iki} << QList<bool>{false} << 0 << 0;
+    QTest::newRow("Okuma after Kolay: bars go") << Layouts{Iki, Iki} << QList<bool>{true, false} << 0 << 0;
     QTest::newRow("Kolay tek, Okuma iki, Kolay iki: 26 bars")
-        << QStringList{"Tek Sütun", "İki Sütun", "İki Sütun"} << QList<bool>{true, false, true} << 13 << 13;
+        << Layouts{Tek, Iki, Iki} << QList<bool>{true, false, true} << 13 << 13;
     QTest::newRow("Kolay iki, then Kolay tek: right bars hidden")
-        << QStringList{"İki Sütun", "Tek Sütun"} << QList<bool>{true, true} << 13 << 0;
+        << Layouts{Iki, Tek} << QList<bool>{true, true} << 13 << 0;
 }
 
 void TestKesirGrid::ondalikNumerators()
 {
-    QFETCH(QStringList, layouts);
+    QFETCH(QList<ColumnLayout>, layouts);
     QFETCH(QList<bool>, fractionKinds);
     QFETCH(int, oddShown);
     QFETCH(int, evenShown);
@@ -472,7 +459,7 @@ void TestKesirGrid::ondalikNumerators()
     PageTemplate page = makeOndalikPage();
     const QuestionTable table = tableOfNames();
     for (int i = 0; i < layouts.size(); ++i)
-        fillOndalikPage(page, table, columnLayoutFromText(layouts[i]), fractionKinds[i]);
+        fillOndalikPage(page, table, layouts[i], fractionKinds[i]);
 
     int odd = 0, even = 0;
     for (int q = 1; q <= kSlotCount; ++q)
@@ -482,7 +469,7 @@ void TestKesirGrid::ondalikNumerators()
     QCOMPARE(even, evenShown);
 
     // Only the numerators follow the kind; the other cells follow the layout.
-    const bool two = layouts.last() == kIkiSutun;
+    const bool two = layouts.last() == ColumnLayout::Two;
     for (int q = 1; q <= kSlotCount; ++q) {
         QCOMPARE(page.element(denominatorCell(q)).visible, q % 2 == 1 || two);
         QCOMPARE(page.element(textCell(q)).visible, q % 2 == 1 || two);

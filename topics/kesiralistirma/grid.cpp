@@ -54,11 +54,6 @@ QuestionTable makeSlotTable()
     return QuestionTable(4, kSlotCount + 1);
 }
 
-ColumnLayout columnLayoutFromText(const QString &layoutText)
-{
-    return layoutText == kTekSutun ? ColumnLayout::One : ColumnLayout::Two;
-}
-
 QString numeratorCell(int slot)
 {
     return cellName(7 * slot - 6);

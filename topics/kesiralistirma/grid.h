@@ -33,12 +33,8 @@ struct GridColumns
     SlotColumn left, right;
 };
 
-// Layout list texts of both windows.
-inline const QString kTekSutun = QStringLiteral("Tek Sütun");
-inline const QString kIkiSutun = QStringLiteral("İki Sütun");
-
+// The layout list's choice ("Tek Sütun", "İki Sütun"), read by the window.
 enum class ColumnLayout { One, Two };
-ColumnLayout columnLayoutFromText(const QString &layoutText);
 
 QString numeratorCell(int slot);
 QString denominatorCell(int slot);
