@@ -48,6 +48,23 @@ QStringList textLines(const QString &text)
     return text.split(QLatin1Char('\n'));
 }
 
+// How far to raise a one-line text in a box lower than the font's line box.
+// The substitute fonts (Andika for Comic Sans MS) carry much more ascent than
+// the cells were designed for, which would push digits and commas below the
+// cell: centre the line box, then raise the glyphs further while their top
+// stays inside.
+qreal oneLineLift(const QFontMetricsF &fm, const QRectF &box, int flags, const QString &text)
+{
+    const qreal needed = fm.boundingRect(box, flags, text).height();
+    if (needed <= box.height() || needed >= fm.height() + fm.lineSpacing() / 2)
+        return 0;
+    const qreal lift = (needed - box.height()) / 2;
+    const QRectF ink = fm.tightBoundingRect(text);
+    const qreal inkTop = fm.ascent() - lift + ink.top();
+    const qreal inkBottom = fm.ascent() - lift + ink.bottom();
+    return lift + qBound<qreal>(0, inkBottom - box.height(), qMax<qreal>(0, inkTop));
+}
+
 } // namespace
 
 PageTemplate::PageTemplate(QString name, MarginSet margins)
@@ -251,11 +268,18 @@ void renderPage(const PageTemplate &page, QPainter &painter)
             painter.fillRect(box, Qt::white);
             if (!e.text.isEmpty()) {
                 painter.save();
-                painter.setClipRect(box);
-                painter.setFont(toQFont(e.font));
+                // Only the height cuts text off: a number wider than its cell
+                // (a whole part of 99) still shows whole.
+                painter.setClipRect(QRect(box.left() - pagePixels().width(), box.top(),
+                                          box.width() + 2 * pagePixels().width(), box.height()));
+                const QFont font = toQFont(e.font);
+                painter.setFont(font);
                 painter.setPen(Qt::black);
-                const int flags = int(e.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap;
-                painter.drawText(box, flags, e.text);
+                const int flags =
+                    int(e.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip;
+                const QRectF textBox(box);
+                const qreal lift = oneLineLift(QFontMetricsF(font), textBox, flags, e.text);
+                painter.drawText(textBox.translated(0, -lift), flags, e.text);
                 painter.restore();
             }
             if (e.frame != FrameNone) {

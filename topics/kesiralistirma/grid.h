@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/page.h"
+#include "core/questiontable.h"
+
+#include <QString>
+
+// The fraction-slot grid shared by the fraction exercise and decimal sheets:
+// 26 slots in 13 rows of two columns, odd slots on the left. A slot is a
+// numerator cell whose bottom frame is the fraction bar, a denominator, a
+// whole part left of them and an exercise text right of them.
+
+// Fields of the question table (`SoruMetinleri`) the two sheets print.
+namespace SlotField {
+enum : int { Pay = 0, Payda = 1, Tam = 2, Metin = 3 };
+}
+
+constexpr int kSlotCount = 26;
+
+// Four fields; slots 1 to 26 are used, slot 0 stays empty.
+QuestionTable makeSlotTable();
+
+// Horizontal geometry of one column of slots; the tops are the grid's own.
+struct SlotColumn
+{
+    int numeratorLeft, numeratorWidth; // the denominator shares them
+    int wholeLeft, wholeWidth;
+    int textLeft, textWidth;
+};
+
+struct GridColumns
+{
+    SlotColumn left, right;
+};
+
+// The layout list's choice ("Tek Sütun", "İki Sütun"), read by the window.
+enum class ColumnLayout { One, Two };
+
+QString numeratorCell(int slot);
+QString denominatorCell(int slot);
+QString wholeCell(int slot);
+QString textCell(int slot);
+inline const QString kInstructionCell = QStringLiteral("QRRichText5");
+inline const QString kSeparatorLine = QStringLiteral("QRShape1");
+
+// A narrow-margin page with header and footer in placement A, the instruction
+// line, the separator and the 26 slots. Numerators are drawn after every
+// other cell so no opaque cell covers a fraction bar.
+PageTemplate makeSlotGridPage(const QString &name, const GridColumns &columns);
+
+// `SayfayiDoldur`: every slot's four fields into its cells, hidden cells too,
+// so empty fields empty their cells.
+void fillSlots(PageTemplate &page, const QuestionTable &table);
+
+// One column hides the separator and all cells of the even slots; two columns
+// show them again.
+void applyColumnLayout(PageTemplate &page, ColumnLayout layout);
+
+void setInstruction(PageTemplate &page, const QString &text);
