@@ -12,9 +12,10 @@
 class QuestionTable
 {
 public:
-    QuestionTable(int fields, int slots)
-        : m_slots(slots)
-        , m_cells(size_t(fields) * size_t(slots))
+    // Not named `slots`: Qt defines that word away as a macro.
+    QuestionTable(int fields, int slotCount)
+        : m_slots(slotCount)
+        , m_cells(size_t(fields) * size_t(slotCount))
     {
     }
 
