@@ -233,15 +233,26 @@ void renderPage(const PageTemplate &page, QPainter &painter)
             if (!e.text.isEmpty()) {
                 painter.save();
                 painter.setClipRect(box);
-                painter.setFont(toQFont(e.font));
+                const QFont font = toQFont(e.font);
+                painter.setFont(font);
                 painter.setPen(Qt::black);
-                const int flags = int(e.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap;
-                painter.drawText(box, flags, e.text);
+                // A box lower than one line of its font (the sheets were laid out
+                // with tighter fonts) shows the line centred, so the leading
+                // rather than the glyphs falls outside the box; the clip above,
+                // not the shifted rectangle, cuts what does not fit.
+                QRectF textBox(box);
+                const qreal spare = box.height() - QFontMetricsF(font).lineSpacing();
+                if (spare < 0)
+                    textBox.translate(0, spare / 2);
+                const int flags =
+                    int(e.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip;
+                painter.drawText(textBox, flags, e.text);
                 painter.restore();
             }
             if (e.frame != FrameNone) {
                 painter.save();
-                painter.setPen(QPen(Qt::black, 1));
+                // Flat ends: a frame side stops at the box's edge.
+                painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
                 const QRectF r(box);
                 if (e.frame & FrameTop)
                     painter.drawLine(QPointF(r.left(), r.top() + 0.5), QPointF(r.right(), r.top() + 0.5));
