@@ -284,7 +284,8 @@ void renderPage(const PageTemplate &page, QPainter &painter)
             }
             if (e.frame != FrameNone) {
                 painter.save();
-                painter.setPen(QPen(Qt::black, 1));
+                // Flat ends: a frame side stops at the box's edge.
+                painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
                 const QRectF r(box);
                 if (e.frame & FrameTop)
                     painter.drawLine(QPointF(r.left(), r.top() + 0.5), QPointF(r.right(), r.top() + 0.5));

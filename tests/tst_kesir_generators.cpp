@@ -1,0 +1,367 @@
+#include "core/errors.h"
+#include "core/random.h"
+#include "topics/kesir/cascade.h"
+#include "topics/kesir/generators.h"
+
+#include <QtTest>
+
+using namespace kesir;
+
+namespace {
+
+const uint32_t kSeeds[] = {1, 42, 2008, 1207612800, 0xFFFFFFFFu};
+
+// One exercise read back from the texts of a slot, as the pupil sees it.
+struct Read
+{
+    int w1, p1, d1, w2, p2, d2;
+    QString sign;
+};
+
+// Plain decimal, no sign, no leading zero, no blanks.
+int plainNumber(const QString &text)
+{
+    const int n = toWholeNumber(text);
+    if (QString::number(n) != text || n < 0)
+        throw ConversionError(QStringLiteral("not a plain number: ") + text);
+    return n;
+}
+
+Read readSlot(const QuestionTable &t, int s)
+{
+    Read r;
+    r.p1 = plainNumber(t(Pay1, s));
+    r.d1 = plainNumber(t(Payda1, s));
+    r.p2 = plainNumber(t(Pay2, s));
+    r.d2 = plainNumber(t(Payda2, s));
+    r.w1 = t(Tam1, s).isEmpty() ? 0 : plainNumber(t(Tam1, s));
+    const QString op = t(Islem, s);
+    r.sign = op.left(1);
+    r.w2 = 0;
+    if (op.size() > 1) {
+        if (op.at(1) != QLatin1Char(' '))
+            throw ConversionError(QStringLiteral("no blank after the sign: ") + op);
+        r.w2 = plainNumber(op.mid(2));
+    }
+    return r;
+}
+
+bool related(int a, int b)
+{
+    return a >= 2 && a <= 5 && b % a == 0 && b / a >= 2 && b / a <= 4;
+}
+
+enum class Payda { Esit, Farkli, Kati, Serbest };
+enum class Pay { Basit, CikarmaBasitEsit, CikarmaBasitFark, CikarmaTamEsit, CikarmaTamKural };
+
+} // namespace
+
+Q_DECLARE_METATYPE(kesir::Generator)
+Q_DECLARE_METATYPE(Payda)
+Q_DECLARE_METATYPE(Pay)
+
+class TestKesirGenerators : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sheetShape_data();
+    void sheetShape();
+    void subtractionPositive_data();
+    void subtractionPositive();
+    void differentPairsMix();
+    void drawSequence();
+    void cascadeItems();
+    void dispatch_data();
+    void dispatch();
+};
+
+void TestKesirGenerators::sheetShape_data()
+{
+    QTest::addColumn<Generator>("generator");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<bool>("mixed");
+    QTest::addColumn<Payda>("payda");
+    QTest::addColumn<int>("minD");
+    QTest::addColumn<int>("maxD");
+    QTest::addColumn<Pay>("pay");
+    QTest::addColumn<int>("maxW1");
+    QTest::addColumn<int>("maxW2");
+
+    const QString arti = QStringLiteral("+"), eksi = QStringLiteral("-"), carpi = QStringLiteral("x"),
+                  bolu = QStringLiteral("÷");
+    QTest::newRow("addition, proper, equal denominators 2-9")
+        << &generateToplamaBasitEsit << arti << false << Payda::Esit << 2 << 9 << Pay::Basit << 0 << 0;
+    QTest::newRow("addition, proper, different denominators")
+        << &generateToplamaBasitFarkli << arti << false << Payda::Farkli << 2 << 20 << Pay::Basit << 0 << 0;
+    QTest::newRow("addition, proper, multiple denominators")
+        << &generateToplamaBasitKati << arti << false << Payda::Kati << 2 << 20 << Pay::Basit << 0 << 0;
+    QTest::newRow("addition, mixed, equal denominators 2-11")
+        << &generateToplamaTamEsit << arti << true << Payda::Esit << 2 << 11 << Pay::Basit << 4 << 4;
+    QTest::newRow("addition, mixed, different denominators")
+        << &generateToplamaTamFarkli << arti << true << Payda::Farkli << 2 << 20 << Pay::Basit << 4 << 4;
+    QTest::newRow("addition, mixed, multiple denominators")
+        << &generateToplamaTamKati << arti << true << Payda::Kati << 2 << 20 << Pay::Basit << 4 << 4;
+    QTest::newRow("subtraction, proper, equal denominators 3-9") << &generateCikarmaBasitEsit << eksi << false
+                                                                 << Payda::Esit << 3 << 9 << Pay::CikarmaBasitEsit
+                                                                 << 0 << 0;
+    QTest::newRow("subtraction, proper, different denominators") << &generateCikarmaBasitFarkli << eksi << false
+                                                                 << Payda::Farkli << 2 << 20
+                                                                 << Pay::CikarmaBasitFark << 0 << 0;
+    QTest::newRow("subtraction, proper, multiple denominators") << &generateCikarmaBasitKati << eksi << false
+                                                                << Payda::Kati << 2 << 20 << Pay::CikarmaBasitFark
+                                                                << 0 << 0;
+    QTest::newRow("subtraction, mixed, equal denominators 2-9") << &generateCikarmaTamEsit << eksi << true
+                                                                << Payda::Esit << 2 << 9 << Pay::CikarmaTamEsit
+                                                                << 4 << 4;
+    // Carrying and the final lift can raise the first whole part to 6.
+    QTest::newRow("subtraction, mixed, different denominators") << &generateCikarmaTamFarkli << eksi << true
+                                                                << Payda::Farkli << 2 << 20 << Pay::CikarmaTamKural
+                                                                << 6 << 4;
+    QTest::newRow("subtraction, mixed, multiple denominators") << &generateCikarmaTamKati << eksi << true
+                                                               << Payda::Kati << 2 << 20 << Pay::CikarmaTamKural
+                                                               << 6 << 4;
+    QTest::newRow("multiplication, proper, denominators 2-6")
+        << &generateCarpmaBasit << carpi << false << Payda::Serbest << 2 << 6 << Pay::Basit << 0 << 0;
+    QTest::newRow("multiplication, mixed, denominators 2-6")
+        << &generateCarpmaTam << carpi << true << Payda::Serbest << 2 << 6 << Pay::Basit << 4 << 4;
+    QTest::newRow("division, proper, denominators 2-6")
+        << &generateBolmeBasit << bolu << false << Payda::Serbest << 2 << 6 << Pay::Basit << 0 << 0;
+    QTest::newRow("division, mixed, denominators 2-6")
+        << &generateBolmeTam << bolu << true << Payda::Serbest << 2 << 6 << Pay::Basit << 4 << 4;
+}
+
+// Exact texts, ranges of every number and the promised denominator relation,
+// in every slot of several sheets.
+void TestKesirGenerators::sheetShape()
+{
+    QFETCH(Generator, generator);
+    QFETCH(QString, sign);
+    QFETCH(bool, mixed);
+    QFETCH(Payda, payda);
+    QFETCH(int, minD);
+    QFETCH(int, maxD);
+    QFETCH(Pay, pay);
+    QFETCH(int, maxW1);
+    QFETCH(int, maxW2);
+
+    for (uint32_t seed : kSeeds) {
+        RandomSource rng;
+        rng.seed(seed);
+        const QuestionTable t = generator(rng);
+        QCOMPARE(t.fieldCount(), 6);
+        QCOMPARE(t.slotCount(), 27);
+        for (int f = 0; f < 6; ++f)
+            QCOMPARE(t(f, 0), QString());
+
+        for (int s = 1; s <= 26; ++s) {
+            const QString where = QStringLiteral("seed %1 slot %2").arg(seed).arg(s);
+            Read r{};
+            try {
+                r = readSlot(t, s);
+            } catch (const ConversionError &e) {
+                QFAIL(qPrintable(where + QStringLiteral(": ") + e.message()));
+            }
+            QVERIFY2(r.sign == sign, qPrintable(where));
+            // A whole part of 0 is left out, never printed as "0".
+            QVERIFY2(t(Islem, s) != sign + QStringLiteral(" 0"), qPrintable(where));
+            if (!mixed) {
+                QVERIFY2(t(Tam1, s).isEmpty() && t(Islem, s) == sign, qPrintable(where));
+            }
+            QVERIFY2(r.w1 <= maxW1 && r.w2 <= maxW2, qPrintable(where));
+
+            QVERIFY2(r.d1 >= minD && r.d1 <= maxD && r.d2 >= minD && r.d2 <= maxD, qPrintable(where));
+            switch (payda) {
+            case Payda::Esit:
+                QVERIFY2(r.d1 == r.d2, qPrintable(where));
+                break;
+            case Payda::Kati:
+                QVERIFY2(related(r.d1, r.d2) || related(r.d2, r.d1), qPrintable(where));
+                break;
+            case Payda::Farkli:
+                QVERIFY2(related(r.d1, r.d2) || related(r.d2, r.d1) || (r.d1 <= 5 && r.d2 <= 5), qPrintable(where));
+                break;
+            case Payda::Serbest:
+                break;
+            }
+
+            switch (pay) {
+            case Pay::Basit:
+                QVERIFY2(r.p1 >= 1 && r.p1 < r.d1 && r.p2 >= 1 && r.p2 < r.d2, qPrintable(where));
+                break;
+            case Pay::CikarmaBasitEsit:
+                QVERIFY2(r.p1 < r.d1 && r.p1 > r.p2 && r.p2 >= 1, qPrintable(where));
+                break;
+            case Pay::CikarmaBasitFark:
+                QVERIFY2(r.p1 >= 1 && r.p1 <= r.d1 && r.p2 >= 1 && r.p2 < r.d2, qPrintable(where));
+                break;
+            case Pay::CikarmaTamEsit:
+                QVERIFY2(r.w2 <= r.w1 && r.p1 >= 2 && r.p1 <= r.d1 && r.p2 >= 1 && r.p2 <= r.d2, qPrintable(where));
+                break;
+            case Pay::CikarmaTamKural:
+                QVERIFY2(r.p1 >= 1 && r.p1 < r.d1 && r.p2 >= 1 && r.p2 <= r.d2 + 1, qPrintable(where));
+                break;
+            }
+        }
+    }
+}
+
+void TestKesirGenerators::subtractionPositive_data()
+{
+    QTest::addColumn<Generator>("generator");
+    QTest::newRow("proper, equal denominators") << &generateCikarmaBasitEsit;
+    QTest::newRow("proper, different denominators") << &generateCikarmaBasitFarkli;
+    QTest::newRow("proper, multiple denominators") << &generateCikarmaBasitKati;
+    QTest::newRow("mixed, equal denominators") << &generateCikarmaTamEsit;
+    QTest::newRow("mixed, different denominators") << &generateCikarmaTamFarkli;
+    QTest::newRow("mixed, multiple denominators") << &generateCikarmaTamKati;
+}
+
+// W1 + P1/D1 > W2 + P2/D2 as printed: the whole parts read back from the
+// whole-part cell and from behind the sign.
+void TestKesirGenerators::subtractionPositive()
+{
+    QFETCH(Generator, generator);
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        RandomSource rng;
+        rng.seed(seed * 7919u);
+        const QuestionTable t = generator(rng);
+        for (int s = 1; s <= 26; ++s) {
+            const Read r = readSlot(t, s);
+            const qint64 first = qint64(r.w1 * r.d1 + r.p1) * r.d2;
+            const qint64 second = qint64(r.w2 * r.d2 + r.p2) * r.d1;
+            QVERIFY2(first > second,
+                     qPrintable(QStringLiteral("seed %1 slot %2: %3 %4/%5 - %6 %7/%8")
+                                    .arg(seed * 7919u)
+                                    .arg(s)
+                                    .arg(r.w1)
+                                    .arg(r.p1)
+                                    .arg(r.d1)
+                                    .arg(r.w2)
+                                    .arg(r.p2)
+                                    .arg(r.d2)));
+        }
+    }
+}
+
+// "Paydaları Farklı" draws a related pair half the time and two free
+// denominators 2..5 otherwise, so a few sheets show both.
+void TestKesirGenerators::differentPairsMix()
+{
+    for (Generator g : {&generateToplamaBasitFarkli, &generateCikarmaTamFarkli}) {
+        int wide = 0, free = 0, equal = 0;
+        for (uint32_t seed : kSeeds) {
+            RandomSource rng;
+            rng.seed(seed);
+            const QuestionTable t = g(rng);
+            for (int s = 1; s <= 26; ++s) {
+                const Read r = readSlot(t, s);
+                wide += r.d1 > 5 || r.d2 > 5;
+                free += !related(r.d1, r.d2) && !related(r.d2, r.d1);
+                equal += r.d1 == r.d2;
+            }
+        }
+        QVERIFY(wide > 20);
+        QVERIFY(free > 20);
+        QVERIFY(equal > 0);
+    }
+}
+
+// Equal-denominator additions draw, per slot: the denominator, then each
+// numerator; nothing else.
+void TestKesirGenerators::drawSequence()
+{
+    for (uint32_t seed : kSeeds) {
+        RandomSource rng;
+        rng.seed(seed);
+        RandomSource replay;
+        replay.seed(seed);
+        const QuestionTable t = generateToplamaBasitEsit(rng);
+        for (int s = 1; s <= 26; ++s) {
+            const int d = replay.Rastgele(8) + 2;
+            const int p1 = replay.Rastgele(d - 1) + 1;
+            const int p2 = replay.Rastgele(d - 1) + 1;
+            QCOMPARE(t(Pay1, s), QString::number(p1));
+            QCOMPARE(t(Payda1, s), QString::number(d));
+            QCOMPARE(t(Tam1, s), QString());
+            QCOMPARE(t(Pay2, s), QString::number(p2));
+            QCOMPARE(t(Payda2, s), QString::number(d));
+            QCOMPARE(t(Islem, s), QStringLiteral("+"));
+        }
+        QCOMPARE(rng.state(), replay.state());
+    }
+}
+
+void TestKesirGenerators::cascadeItems()
+{
+    QCOMPARE(islemItems(), QStringList({QStringLiteral("Toplama"), QStringLiteral("Çıkarma"), QStringLiteral("Çarpma"),
+                                        QStringLiteral("Bölme")}));
+    QCOMPARE(turItems(), QStringList({QStringLiteral("Basit Kesir"), QStringLiteral("Tam Sayılı Kesir")}));
+    const QStringList relations = {QStringLiteral("Paydaları Eşit"), QStringLiteral("Paydaları Farklı"),
+                                   QStringLiteral("Paydaları Birbirinin Katı")};
+    for (const QString &islem : islemItems()) {
+        const bool needs = islem == QStringLiteral("Toplama") || islem == QStringLiteral("Çıkarma");
+        QCOMPARE(needsPayda(islem), needs);
+        QCOMPARE(paydaItems(islem), needs ? relations : QStringList());
+    }
+}
+
+void TestKesirGenerators::dispatch_data()
+{
+    QTest::addColumn<QString>("islem");
+    QTest::addColumn<QString>("tur");
+    QTest::addColumn<QString>("payda");
+    QTest::addColumn<Generator>("expected");
+
+    const QString top = QStringLiteral("Toplama"), cik = QStringLiteral("Çıkarma"), car = QStringLiteral("Çarpma"),
+                  bol = QStringLiteral("Bölme");
+    const QString basit = QStringLiteral("Basit Kesir"), tam = QStringLiteral("Tam Sayılı Kesir");
+    const QString esit = QStringLiteral("Paydaları Eşit"), farkli = QStringLiteral("Paydaları Farklı"),
+                  kati = QStringLiteral("Paydaları Birbirinin Katı");
+    const Generator none = nullptr;
+
+    QTest::newRow("addition proper equal") << top << basit << esit << &generateToplamaBasitEsit;
+    QTest::newRow("addition proper different") << top << basit << farkli << &generateToplamaBasitFarkli;
+    QTest::newRow("addition proper multiple") << top << basit << kati << &generateToplamaBasitKati;
+    QTest::newRow("addition mixed equal") << top << tam << esit << &generateToplamaTamEsit;
+    QTest::newRow("addition mixed different") << top << tam << farkli << &generateToplamaTamFarkli;
+    QTest::newRow("addition mixed multiple") << top << tam << kati << &generateToplamaTamKati;
+    QTest::newRow("subtraction proper equal") << cik << basit << esit << &generateCikarmaBasitEsit;
+    QTest::newRow("subtraction proper different") << cik << basit << farkli << &generateCikarmaBasitFarkli;
+    QTest::newRow("subtraction proper multiple") << cik << basit << kati << &generateCikarmaBasitKati;
+    QTest::newRow("subtraction mixed equal") << cik << tam << esit << &generateCikarmaTamEsit;
+    QTest::newRow("subtraction mixed different") << cik << tam << farkli << &generateCikarmaTamFarkli;
+    QTest::newRow("subtraction mixed multiple") << cik << tam << kati << &generateCikarmaTamKati;
+    QTest::newRow("multiplication proper") << car << basit << QString() << &generateCarpmaBasit;
+    QTest::newRow("multiplication mixed") << car << tam << QString() << &generateCarpmaTam;
+    QTest::newRow("division proper") << bol << basit << QString() << &generateBolmeBasit;
+    QTest::newRow("division mixed") << bol << tam << QString() << &generateBolmeTam;
+    QTest::newRow("division ignores a stale relation") << bol << tam << kati << &generateBolmeTam;
+    QTest::newRow("addition without relation") << top << basit << QString() << none;
+    QTest::newRow("subtraction without kind") << cik << QString() << esit << none;
+    QTest::newRow("nothing chosen") << QString() << QString() << QString() << none;
+    QTest::newRow("kind text not an item") << car << QStringLiteral("basit kesir") << QString() << none;
+}
+
+void TestKesirGenerators::dispatch()
+{
+    QFETCH(QString, islem);
+    QFETCH(QString, tur);
+    QFETCH(QString, payda);
+    QFETCH(Generator, expected);
+
+    const Options options{islem, tur, payda};
+    QVERIFY(generatorFor(options) == expected);
+    QCOMPARE(isComplete(options), expected != nullptr);
+
+    // The sheet a choice gives is the sheet of its generator from the same state.
+    RandomSource rng;
+    rng.seed(99);
+    RandomSource direct;
+    direct.seed(99);
+    const QuestionTable sheet = generate(rng, options);
+    QCOMPARE(sheet, expected ? expected(direct) : emptyTable());
+    QCOMPARE(rng.state(), direct.state());
+}
+
+QTEST_GUILESS_MAIN(TestKesirGenerators)
+#include "tst_kesir_generators.moc"

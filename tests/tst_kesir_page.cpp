@@ -1,0 +1,250 @@
+#include "core/fonts.h"
+#include "core/page.h"
+#include "core/random.h"
+#include "topics/kesir/cascade.h"
+#include "topics/kesir/page.h"
+
+#include <QtTest>
+
+using namespace kesir;
+
+class TestKesirPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void slotCells_data();
+    void slotCells();
+    void cellStyle();
+    void frameAndHeaderFooter();
+    void fillerCopiesAndClears();
+    void textsFitTheirCells();
+    void renderedSheet();
+};
+
+void TestKesirPage::initTestCase()
+{
+    // The pictures live in the static library; nothing there registers them.
+    Q_INIT_RESOURCE(assets);
+    installFontSubstitutions();
+}
+
+void TestKesirPage::slotCells_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("box");
+
+    const int pay1 = int(Cell::Pay1), payda1 = int(Cell::Payda1), tam1 = int(Cell::Tam1), islem = int(Cell::Islem),
+              pay2 = int(Cell::Pay2), payda2 = int(Cell::Payda2), esittir = int(Cell::Esittir);
+    QTest::newRow("slot 1 first numerator") << 1 << pay1 << "QRRichText1" << QRect(60, 58, 24, 20);
+    QTest::newRow("slot 1 first denominator") << 1 << payda1 << "QRRichText2" << QRect(60, 76, 24, 17);
+    QTest::newRow("slot 1 whole part") << 1 << tam1 << "QRRichText3" << QRect(44, 64, 16, 17);
+    QTest::newRow("slot 1 equals") << 1 << esittir << "QRRichText7" << QRect(136, 64, 10, 17);
+    QTest::newRow("slot 2 second numerator raised") << 2 << pay2 << "QRRichText12" << QRect(479, 56, 24, 20);
+    QTest::newRow("slot 2 first numerator") << 2 << pay1 << "QRRichText8" << QRect(428, 58, 24, 20);
+    QTest::newRow("slot 2 operator") << 2 << islem << "QRRichText11" << QRect(453, 64, 24, 17);
+    QTest::newRow("slot 4 second numerator not raised") << 4 << pay2 << "QRRichText26" << QRect(479, 120, 24, 20);
+    QTest::newRow("slot 4 second denominator") << 4 << payda2 << "QRRichText27" << QRect(479, 137, 24, 17);
+    QTest::newRow("slot 5 row 3 height 18") << 5 << payda1 << "QRRichText30" << QRect(60, 208, 24, 18);
+    QTest::newRow("slot 6 right columns from row 3") << 6 << islem << "QRRichText39" << QRect(454, 194, 24, 18);
+    QTest::newRow("slot 6 second fraction from row 3") << 6 << pay2 << "QRRichText40" << QRect(478, 188, 24, 20);
+    QTest::newRow("slot 14 row 7 middle line") << 14 << tam1 << "QRRichText94" << QRect(412, 518, 16, 18);
+    QTest::newRow("slot 19 row 10 numerator") << 19 << pay2 << "QRRichText131" << QRect(110, 758, 24, 20);
+    QTest::newRow("slot 25 first numerator") << 25 << pay1 << "QRRichText169" << QRect(60, 990, 24, 20);
+    QTest::newRow("slot 26 second denominator") << 26 << payda2 << "QRRichText181" << QRect(478, 1008, 24, 18);
+    QTest::newRow("slot 26 equals") << 26 << esittir << "QRRichText182" << QRect(502, 996, 10, 18);
+}
+
+void TestKesirPage::slotCells()
+{
+    QFETCH(int, slot);
+    QFETCH(int, cell);
+    QFETCH(QString, name);
+    QFETCH(QRect, box);
+
+    QCOMPARE(cellName(slot, Cell(cell)), name);
+    const PageTemplate page = buildQuickRep1();
+    const PageElement *e = page.find(name);
+    QVERIFY(e);
+    QCOMPARE(e->kind, ElementKind::RichText);
+    QCOMPARE(e->box, box);
+}
+
+// Every exercise cell: the fraction bar under numerators only, the alignments
+// and the font of the sheet; and nothing beyond the 182 cells.
+void TestKesirPage::cellStyle()
+{
+    const PageTemplate page = buildQuickRep1();
+    int richTexts = 0;
+    for (const auto &e : page.elements())
+        richTexts += e.kind == ElementKind::RichText;
+    QCOMPARE(richTexts, 26 * 7);
+    QVERIFY(!page.find(QStringLiteral("QRRichText183")));
+
+    for (int s = 1; s <= 26; ++s) {
+        for (int c = 1; c <= 7; ++c) {
+            const PageElement &e = page.element(cellName(s, Cell(c)));
+            const bool numerator = Cell(c) == Cell::Pay1 || Cell(c) == Cell::Pay2;
+            QCOMPARE(e.frame, numerator ? unsigned(FrameBottom) : unsigned(FrameNone));
+            QCOMPARE(e.align, Cell(c) == Cell::Tam1 ? Qt::Alignment(Qt::AlignRight) : Qt::Alignment(Qt::AlignHCenter));
+            QCOMPARE(e.font.family, QStringLiteral("Comic Sans MS"));
+            QCOMPARE(e.font.pixelSize, 16);
+            QVERIFY(!e.font.bold && !e.font.italic && !e.font.underline);
+            QVERIFY(!e.autoStretch);
+            QCOMPARE(e.text, Cell(c) == Cell::Esittir ? QStringLiteral("=") : QString());
+        }
+    }
+}
+
+void TestKesirPage::frameAndHeaderFooter()
+{
+    const PageTemplate page = buildQuickRep1();
+    QCOMPARE(page.name(), QStringLiteral("QuickRep1"));
+    QCOMPARE(page.marginSet(), MarginSet::Narrow);
+
+    const PageElement &line = page.element(QStringLiteral("QRShape1"));
+    QCOMPARE(line.kind, ElementKind::Line);
+    QVERIFY(line.vertical);
+    QCOMPARE(line.box, QRect(400, 56, 3, 969));
+    QCOMPARE(line.penWidth, 1);
+
+    QCOMPARE(page.element(QStringLiteral("QRLabel58")).box.topLeft(), QPoint(50, 0));
+    QCOMPARE(page.element(QStringLiteral("QRImage3")).box, QRect(30, 22, 721, 25));
+    QCOMPARE(page.element(QStringLiteral("QRImage2")).box, QRect(24, 1032, 713, 33));
+    QCOMPARE(page.element(QStringLiteral("QRLabel53")).box.topLeft(), QPoint(80, 1064));
+    QCOMPARE(page.element(QStringLiteral("QRLabel54")).box.topLeft(), QPoint(432, 1064));
+}
+
+void TestKesirPage::fillerCopiesAndClears()
+{
+    PageTemplate page = buildQuickRep1();
+    RandomSource rng;
+    rng.seed(2008);
+    const QuestionTable first = generateCarpmaTam(rng);
+    SayfayiDoldur(first, page);
+    for (int s = 1; s <= 26; ++s) {
+        QCOMPARE(page.text(cellName(s, Cell::Pay1)), first(Pay1, s));
+        QCOMPARE(page.text(cellName(s, Cell::Payda1)), first(Payda1, s));
+        QCOMPARE(page.text(cellName(s, Cell::Tam1)), first(Tam1, s));
+        QCOMPARE(page.text(cellName(s, Cell::Islem)), first(Islem, s));
+        QCOMPARE(page.text(cellName(s, Cell::Pay2)), first(Pay2, s));
+        QCOMPARE(page.text(cellName(s, Cell::Payda2)), first(Payda2, s));
+        QCOMPARE(page.text(cellName(s, Cell::Esittir)), QStringLiteral("="));
+    }
+
+    // A sheet of proper fractions, then an unmatched choice: every data cell
+    // follows the table, so nothing of the earlier sheet survives.
+    SayfayiDoldur(generateToplamaBasitEsit(rng), page);
+    for (int s = 1; s <= 26; ++s)
+        QCOMPARE(page.text(cellName(s, Cell::Tam1)), QString());
+    SayfayiDoldur(kesir::generate(rng, {QStringLiteral("Toplama"), QStringLiteral("Basit Kesir"), QString()}), page);
+    for (int s = 1; s <= 26; ++s) {
+        for (int c = 1; c <= 6; ++c)
+            QCOMPARE(page.text(cellName(s, Cell(c))), QString());
+        QCOMPARE(page.text(cellName(s, Cell::Esittir)), QStringLiteral("="));
+    }
+}
+
+// Every sheet the window can ask for keeps its texts inside the cell widths
+// ("+ 4" in a 24-pixel operator cell, "12" under a bar).
+void TestKesirPage::textsFitTheirCells()
+{
+    PageTemplate page = buildQuickRep1();
+    RandomSource rng;
+    rng.seed(1207612800);
+    int sheets = 0;
+    for (const QString &islem : islemItems()) {
+        for (const QString &tur : turItems()) {
+            const QStringList paydalar = needsPayda(islem) ? paydaItems(islem) : QStringList{QString()};
+            for (const QString &payda : paydalar) {
+                SayfayiDoldur(kesir::generate(rng, {islem, tur, payda}), page);
+                ++sheets;
+                for (int s = 1; s <= 26; ++s) {
+                    for (int c = 1; c <= 7; ++c) {
+                        const PageElement &e = page.element(cellName(s, Cell(c)));
+                        QFont font(e.font.family);
+                        font.setPixelSize(e.font.pixelSize);
+                        QVERIFY2(QFontMetricsF(font).horizontalAdvance(e.text) <= e.box.width(),
+                                 qPrintable(QStringLiteral("%1 %2 %3: \"%4\" in %5")
+                                                .arg(islem, tur, payda, e.text, e.name)));
+                    }
+                }
+            }
+        }
+    }
+    QCOMPARE(sheets, 16);
+}
+
+// Renders a filled sheet of mixed subtractions (saved for a look); every
+// fraction bar is an unbroken black run exactly as wide as its cell.
+void TestKesirPage::renderedSheet()
+{
+    PageTemplate page = buildQuickRep1();
+    RandomSource rng;
+    rng.seed(77);
+    SayfayiDoldur(generateCikarmaTamFarkli(rng), page);
+    page.setText(QStringLiteral("QRLabel53"), QStringLiteral("Hazırlayan: Ayşe Öğretmen"));
+    page.setText(QStringLiteral("QRLabel54"), QStringLiteral("08/04/2008"));
+    const QImage image = renderPageImage(page);
+    QVERIFY(image.save(QStringLiteral("/tmp/kesir_sheet.png")));
+
+    const QPoint origin = printableOffsetPixels(page);
+    for (int s = 1; s <= 26; ++s) {
+        for (Cell c : {Cell::Pay1, Cell::Pay2}) {
+            const QRect box = page.element(cellName(s, c)).box.translated(origin);
+            const int y = box.bottom();
+            for (int x = box.left(); x <= box.right(); ++x)
+                QVERIFY2(qGray(image.pixel(x, y)) < 128,
+                         qPrintable(QStringLiteral("bar of %1 broken at x %2").arg(cellName(s, c)).arg(x)));
+            // Left-column second fractions have a gap before "=": the bar stops at its cell.
+            if (s % 2 == 1 && c == Cell::Pay2)
+                QCOMPARE(qGray(image.pixel(box.right() + 1, y)), 255);
+        }
+    }
+
+    // Digits stand whole inside their cells: ink in every numerator and
+    // denominator, none on the row over the bar or the denominator's last row.
+    auto inkRows = [&](const QRect &box) {
+        QList<int> rows;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (qGray(image.pixel(x, y)) < 160) {
+                    rows << y - box.top();
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    for (int s = 1; s <= 26; ++s) {
+        for (Cell c : {Cell::Pay1, Cell::Pay2, Cell::Payda1, Cell::Payda2}) {
+            const PageElement &e = page.element(cellName(s, c));
+            const bool numerator = c == Cell::Pay1 || c == Cell::Pay2;
+            QRect box = e.box.translated(origin);
+            if (numerator) {
+                box.setBottom(box.bottom() - 1); // the bar
+            } else {
+                // The numerator cell above reaches into some denominator cells.
+                const Cell above = c == Cell::Payda1 ? Cell::Pay1 : Cell::Pay2;
+                box.setTop(qMax(box.top(), page.element(cellName(s, above)).box.translated(origin).bottom() + 1));
+            }
+            const QList<int> rows = inkRows(box);
+            QVERIFY2(!rows.isEmpty(), qPrintable(e.name));
+            QVERIFY2(rows.first() > 0, qPrintable(QStringLiteral("%1 cut at its head").arg(e.name)));
+            QVERIFY2(rows.last() < box.height() - 1, qPrintable(QStringLiteral("%1 cut at its foot").arg(e.name)));
+            QFont font(e.font.family);
+            font.setPixelSize(e.font.pixelSize);
+            const int digits = qFloor(QFontMetricsF(font).tightBoundingRect(e.text).height());
+            QVERIFY2(rows.last() - rows.first() + 1 >= digits - 1,
+                     qPrintable(QStringLiteral("%1 shows %2 of %3 rows")
+                                    .arg(e.name)
+                                    .arg(rows.last() - rows.first() + 1)
+                                    .arg(digits)));
+        }
+    }
+}
+
+QTEST_MAIN(TestKesirPage)
+#include "tst_kesir_page.moc"

@@ -1,0 +1,305 @@
+#include "topics/kesir/generators.h"
+
+#include "core/random.h"
+
+// Each draw is a statement of its own: the order of draws is part of the
+// sheet a seed gives, and C++ leaves the order inside one expression open.
+
+namespace kesir {
+
+namespace {
+
+struct Exercise
+{
+    int w1 = 0, p1 = 0, d1 = 0;
+    int w2 = 0, p2 = 0, d2 = 0;
+};
+
+enum class Kind { Basit, Tam };
+enum class Pair { Farkli, Kati };
+
+const QString kArti = QStringLiteral("+");
+const QString kEksi = QStringLiteral("-");
+const QString kCarpi = QStringLiteral("x");
+const QString kBolu = QStringLiteral("÷");
+
+int proper(RandomSource &rng, int d)
+{
+    return rng.Rastgele(d - 1) + 1;
+}
+
+// One denominator 2..5, the other 2, 3 or 4 times it.
+void relatedPair(RandomSource &rng, Exercise &e)
+{
+    const int t = rng.Rastgele(2);
+    const int b = rng.Rastgele(4) + 2;
+    const int k = rng.Rastgele(3) + 2;
+    if (t != 0) {
+        e.d1 = b;
+        e.d2 = k * b;
+    } else {
+        e.d2 = b;
+        e.d1 = k * b;
+    }
+}
+
+// Half the time a related pair, otherwise two independent denominators 2..5.
+void differentPair(RandomSource &rng, Exercise &e)
+{
+    const int u = rng.Rastgele(2);
+    if (u != 0) {
+        relatedPair(rng, e);
+    } else {
+        e.d1 = rng.Rastgele(4) + 2;
+        e.d2 = rng.Rastgele(4) + 2;
+    }
+}
+
+void drawPair(RandomSource &rng, Pair pair, Exercise &e)
+{
+    if (pair == Pair::Kati)
+        relatedPair(rng, e);
+    else
+        differentPair(rng, e);
+}
+
+void drawWholes(RandomSource &rng, Exercise &e)
+{
+    e.w1 = rng.Rastgele(5);
+    e.w2 = rng.Rastgele(5);
+}
+
+void drawPropers(RandomSource &rng, Exercise &e)
+{
+    e.p1 = proper(rng, e.d1);
+    e.p2 = proper(rng, e.d2);
+}
+
+// Proper fractions only write numerators, denominators and the sign; mixed
+// numbers add the whole parts, leaving out a whole part of 0.
+template <typename DrawSlot>
+QuestionTable fill(RandomSource &rng, Kind kind, const QString &sign, DrawSlot drawSlot)
+{
+    QuestionTable table = emptyTable();
+    for (int s = kFirstSlot; s <= kLastSlot; ++s) {
+        const Exercise e = drawSlot(rng);
+        table(Pay1, s) = QString::number(e.p1);
+        table(Payda1, s) = QString::number(e.d1);
+        table(Pay2, s) = QString::number(e.p2);
+        table(Payda2, s) = QString::number(e.d2);
+        if (kind == Kind::Tam) {
+            table(Tam1, s) = e.w1 != 0 ? QString::number(e.w1) : QString();
+            table(Islem, s) = e.w2 != 0 ? sign + QLatin1Char(' ') + QString::number(e.w2) : sign;
+        } else {
+            table(Islem, s) = sign;
+        }
+    }
+    return table;
+}
+
+Exercise toplamaBasitEsit(RandomSource &rng)
+{
+    Exercise e;
+    e.d1 = e.d2 = rng.Rastgele(8) + 2;
+    drawPropers(rng, e);
+    return e;
+}
+
+Exercise toplamaBasit(RandomSource &rng, Pair pair)
+{
+    Exercise e;
+    drawPair(rng, pair, e);
+    drawPropers(rng, e);
+    return e;
+}
+
+Exercise toplamaTamEsit(RandomSource &rng)
+{
+    Exercise e;
+    e.d1 = e.d2 = rng.Rastgele(10) + 2;
+    drawPropers(rng, e);
+    drawWholes(rng, e);
+    return e;
+}
+
+Exercise toplamaTam(RandomSource &rng, Pair pair)
+{
+    Exercise e;
+    drawWholes(rng, e);
+    drawPair(rng, pair, e);
+    drawPropers(rng, e);
+    return e;
+}
+
+Exercise cikarmaBasitEsit(RandomSource &rng)
+{
+    Exercise e;
+    e.d1 = e.d2 = rng.Rastgele(7) + 3;
+    e.p1 = rng.Rastgele(e.d1 - 2) + 2;
+    e.p2 = rng.Rastgele(e.p1 - 1) + 1;
+    return e;
+}
+
+// The first numerator lies above P2/D2 scaled to D1, capped at D1 (value 1).
+Exercise cikarmaBasit(RandomSource &rng, Pair pair)
+{
+    Exercise e;
+    drawPair(rng, pair, e);
+    e.p2 = proper(rng, e.d2);
+    const int extra = rng.Rastgele(5);
+    e.p1 = extra + e.p2 * e.d1 / e.d2 + 1;
+    if (e.p1 > e.d1)
+        e.p1 = e.d1;
+    return e;
+}
+
+Exercise cikarmaTamEsit(RandomSource &rng)
+{
+    Exercise e;
+    e.w1 = rng.Rastgele(5);
+    e.w2 = rng.Rastgele(e.w1 + 1);
+    e.d1 = e.d2 = rng.Rastgele(8) + 2;
+    e.p1 = rng.Rastgele(e.d1 - 1) + 2;
+    if (e.w1 == e.w2) {
+        e.p2 = rng.Rastgele(e.p1 - 1) + 1;
+    } else {
+        e.p2 = rng.Rastgele((e.w1 - e.w2) * e.d1) + 1;
+        if (e.p2 > e.d1)
+            e.p2 = rng.Rastgele(e.p1 - 1) + 1;
+    }
+    return e;
+}
+
+// Mixed numbers with unlike denominators: the draws keep the second number
+// near the first, then the first is carried into a proper fraction and lifted
+// by one whole where it is not yet the larger.
+Exercise cikarmaTam(RandomSource &rng, Pair pair)
+{
+    Exercise e;
+    e.w1 = rng.Rastgele(5);
+    e.w2 = rng.Rastgele(e.w1 + 1);
+    drawPair(rng, pair, e);
+    e.p1 = rng.Rastgele(e.d1 - 1) + 2;
+    if (e.w1 == e.w2) {
+        e.p2 = rng.Rastgele(e.p1 * e.d2 / e.d1 + 1) + 1;
+    } else {
+        e.p2 = rng.Rastgele((e.w1 * e.d1 + e.p1) * e.d2 / e.d1 - e.w2 * e.d2 + 1) + 1;
+        if (e.p2 > e.d2)
+            e.p2 = rng.Rastgele(e.d2 - 1) + 1;
+    }
+    if (e.p1 >= e.d1) {
+        e.p1 = rng.Rastgele(e.d1 - 1) + 1;
+        e.w1 += 1;
+    }
+    if ((e.w1 * e.d1 + e.p1) * e.d2 <= (e.w2 * e.d2 + e.p2) * e.d1)
+        e.w1 += 1;
+    return e;
+}
+
+Exercise carpmaBasit(RandomSource &rng)
+{
+    Exercise e;
+    e.d1 = rng.Rastgele(5) + 2;
+    e.d2 = rng.Rastgele(5) + 2;
+    drawPropers(rng, e);
+    return e;
+}
+
+Exercise carpmaTam(RandomSource &rng)
+{
+    Exercise e;
+    drawWholes(rng, e);
+    e.d1 = rng.Rastgele(5) + 2;
+    e.d2 = rng.Rastgele(5) + 2;
+    drawPropers(rng, e);
+    return e;
+}
+
+auto withPair(Exercise (*draw)(RandomSource &, Pair), Pair pair)
+{
+    return [draw, pair](RandomSource &rng) { return draw(rng, pair); };
+}
+
+} // namespace
+
+QuestionTable generateToplamaBasitEsit(RandomSource &rng)
+{
+    return fill(rng, Kind::Basit, kArti, toplamaBasitEsit);
+}
+
+QuestionTable generateToplamaBasitFarkli(RandomSource &rng)
+{
+    return fill(rng, Kind::Basit, kArti, withPair(toplamaBasit, Pair::Farkli));
+}
+
+QuestionTable generateToplamaBasitKati(RandomSource &rng)
+{
+    return fill(rng, Kind::Basit, kArti, withPair(toplamaBasit, Pair::Kati));
+}
+
+QuestionTable generateToplamaTamEsit(RandomSource &rng)
+{
+    return fill(rng, Kind::Tam, kArti, toplamaTamEsit);
+}
+
+QuestionTable generateToplamaTamFarkli(RandomSource &rng)
+{
+    return fill(rng, Kind::Tam, kArti, withPair(toplamaTam, Pair::Farkli));
+}
+
+QuestionTable generateToplamaTamKati(RandomSource &rng)
+{
+    return fill(rng, Kind::Tam, kArti, withPair(toplamaTam, Pair::Kati));
+}
+
+QuestionTable generateCikarmaBasitEsit(RandomSource &rng)
+{
+    return fill(rng, Kind::Basit, kEksi, cikarmaBasitEsit);
+}
+
+QuestionTable generateCikarmaBasitFarkli(RandomSource &rng)
+{
+    return fill(rng, Kind::Basit, kEksi, withPair(cikarmaBasit, Pair::Farkli));
+}
+
+QuestionTable generateCikarmaBasitKati(RandomSource &rng)
+{
+    return fill(rng, Kind::Basit, kEksi, withPair(cikarmaBasit, Pair::Kati));
+}
+
+QuestionTable generateCikarmaTamEsit(RandomSource &rng)
+{
+    return fill(rng, Kind::Tam, kEksi, cikarmaTamEsit);
+}
+
+QuestionTable generateCikarmaTamFarkli(RandomSource &rng)
+{
+    return fill(rng, Kind::Tam, kEksi, withPair(cikarmaTam, Pair::Farkli));
+}
+
+QuestionTable generateCikarmaTamKati(RandomSource &rng)
+{
+    return fill(rng, Kind::Tam, kEksi, withPair(cikarmaTam, Pair::Kati));
+}
+
+QuestionTable generateCarpmaBasit(RandomSource &rng)
+{
+    return fill(rng, Kind::Basit, kCarpi, carpmaBasit);
+}
+
+QuestionTable generateCarpmaTam(RandomSource &rng)
+{
+    return fill(rng, Kind::Tam, kCarpi, carpmaTam);
+}
+
+QuestionTable generateBolmeBasit(RandomSource &rng)
+{
+    return fill(rng, Kind::Basit, kBolu, carpmaBasit);
+}
+
+QuestionTable generateBolmeTam(RandomSource &rng)
+{
+    return fill(rng, Kind::Tam, kBolu, carpmaTam);
+}
+
+} // namespace kesir

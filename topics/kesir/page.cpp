@@ -1,0 +1,110 @@
+#include "topics/kesir/page.h"
+
+#include "topics/kesir/generators.h"
+
+namespace kesir {
+
+namespace {
+
+constexpr int kRows = 13;
+
+// Top edges per row: numerators, the middle line (whole part, operator, "=")
+// and denominators.
+struct RowTops
+{
+    int pay, orta, payda;
+};
+
+constexpr RowTops kRowTops[kRows] = {
+    {58, 64, 76},    {120, 126, 137}, {188, 194, 208}, {268, 278, 290}, {350, 356, 368},
+    {428, 436, 448}, {508, 518, 530}, {590, 596, 608}, {668, 676, 688}, {758, 764, 776},
+    {836, 844, 856}, {916, 926, 938}, {990, 996, 1008},
+};
+
+// Left edges of one column's parts.
+struct ColumnLefts
+{
+    int tam, kesir1, islem, kesir2, esittir;
+};
+
+constexpr ColumnLefts kLeftColumn = {44, 60, 84, 110, 136};
+constexpr ColumnLefts kRightColumnTop = {412, 428, 453, 479, 502}; // rows 1 and 2
+constexpr ColumnLefts kRightColumn = {412, 428, 454, 478, 502};
+
+constexpr int kFractionWidth = 24;
+constexpr int kTamWidth = 16;
+constexpr int kIslemWidth = 24;
+constexpr int kEsittirWidth = 10;
+constexpr int kPayHeight = 20;
+
+struct DataCell
+{
+    Cell cell;
+    Field field;
+};
+
+constexpr DataCell kDataCells[] = {
+    {Cell::Pay1, Pay1},   {Cell::Payda1, Payda1}, {Cell::Tam1, Tam1},
+    {Cell::Islem, Islem}, {Cell::Pay2, Pay2},     {Cell::Payda2, Payda2},
+};
+
+FontSpec exerciseFont()
+{
+    FontSpec f;
+    f.family = QStringLiteral("Comic Sans MS");
+    f.pixelSize = 16;
+    return f;
+}
+
+void addSlot(PageTemplate &page, int slot)
+{
+    const int row = (slot + 1) / 2;
+    const bool left = slot % 2 == 1;
+    const ColumnLefts &x = left ? kLeftColumn : (row <= 2 ? kRightColumnTop : kRightColumn);
+    const RowTops &y = kRowTops[row - 1];
+    const int h = row <= 2 ? 17 : 18;
+    // The second numerator of the first right-hand exercise sits 2 px higher.
+    const int pay2Top = slot == 2 ? 56 : y.pay;
+
+    const FontSpec font = exerciseFont();
+    auto cell = [&](Cell c, const QRect &box, Qt::Alignment align, unsigned frame = FrameNone) {
+        return &page.addRichText(cellName(slot, c), box, font, align, frame);
+    };
+    // Numerator cells reach into the denominator cells below them; they come
+    // last so no later white cell covers the fraction bars.
+    cell(Cell::Payda1, QRect(x.kesir1, y.payda, kFractionWidth, h), Qt::AlignHCenter);
+    cell(Cell::Payda2, QRect(x.kesir2, y.payda, kFractionWidth, h), Qt::AlignHCenter);
+    cell(Cell::Tam1, QRect(x.tam, y.orta, kTamWidth, h), Qt::AlignRight);
+    cell(Cell::Islem, QRect(x.islem, y.orta, kIslemWidth, h), Qt::AlignHCenter);
+    cell(Cell::Esittir, QRect(x.esittir, y.orta, kEsittirWidth, h), Qt::AlignHCenter)->text = QStringLiteral("=");
+    cell(Cell::Pay1, QRect(x.kesir1, y.pay, kFractionWidth, kPayHeight), Qt::AlignHCenter, FrameBottom);
+    cell(Cell::Pay2, QRect(x.kesir2, pay2Top, kFractionWidth, kPayHeight), Qt::AlignHCenter, FrameBottom);
+}
+
+} // namespace
+
+QString cellName(int slot, Cell cell)
+{
+    return QStringLiteral("QRRichText%1").arg(7 * (slot - 1) + int(cell));
+}
+
+PageTemplate buildQuickRep1()
+{
+    PageTemplate page(QStringLiteral("QuickRep1"), MarginSet::Narrow);
+    addHeader(page, HeaderPlacement::A);
+    for (int s = kFirstSlot; s <= kLastSlot; ++s)
+        addSlot(page, s);
+    page.addLine(QStringLiteral("QRShape1"), QRect(400, 56, 3, 969), true, 1);
+    addFooter(page, HeaderPlacement::A);
+    return page;
+}
+
+void SayfayiDoldur(const QuestionTable &soruMetinleri, PageTemplate &page)
+{
+    for (int s = kFirstSlot; s <= kLastSlot; ++s) {
+        for (const auto &d : kDataCells)
+            page.setText(cellName(s, d.cell), soruMetinleri(d.field, s));
+    }
+}
+
+} // namespace kesir
