@@ -16,7 +16,9 @@ void installFontSubstitutions()
         {"Comic Sans MS", {QStringLiteral("Andika"), QStringLiteral("DejaVu Sans")}},
         {"Verdana", {QStringLiteral("DejaVu Sans")}},
         {"Tahoma", {QStringLiteral("DejaVu Sans")}},
-        {"MS Sans Serif", {QStringLiteral("DejaVu Sans")}},
+        // The window font: Arial metrics keep the bold captions of the
+        // 110-pixel menu buttons whole.
+        {"MS Sans Serif", {QStringLiteral("Liberation Sans")}},
         {"SimSun", {QStringLiteral("DejaVu Sans")}},
     };
     for (const auto &m : mappings)

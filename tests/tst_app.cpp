@@ -163,7 +163,7 @@ private slots:
         QTest::newRow("Arial") << "Arial" << "Liberation Sans";
         QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
         QTest::newRow("Comic Sans MS") << "Comic Sans MS" << "Andika";
-        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "DejaVu Sans";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
         QTest::newRow("Tahoma") << "Tahoma" << "DejaVu Sans";
         QTest::newRow("Verdana") << "Verdana" << "DejaVu Sans";
     }
