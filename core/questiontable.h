@@ -12,9 +12,10 @@
 class QuestionTable
 {
 public:
-    QuestionTable(int fields, int slots)
-        : m_slots(slots)
-        , m_cells(size_t(fields) * size_t(slots))
+    // Not "slots": Qt defines that word away wherever QObject is included.
+    QuestionTable(int fields, int slotTotal)
+        : m_slots(slotTotal)
+        , m_cells(size_t(fields) * size_t(slotTotal))
     {
     }
 
