@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <vector>
-
 class Dialogs;
 class RandomSource;
 

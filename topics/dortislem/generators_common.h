@@ -2,6 +2,8 @@
 
 #include "topics/dortislem/generators.h"
 
+#include <vector>
+
 // Pieces the generator files share; not used outside the topic.
 
 namespace dortislem {
