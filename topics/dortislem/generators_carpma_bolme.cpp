@@ -1,0 +1,254 @@
+#include "topics/dortislem/generators_common.h"
+
+#include "core/errors.h"
+#include "core/platform.h"
+#include "core/random.h"
+
+#include <algorithm>
+
+namespace dortislem {
+
+namespace {
+
+const QString Carpi = QStringLiteral("x");
+
+// First factor of the times tables: 0..10 with zeros, 2..10 without.
+int tabloCarpani(RandomSource &rng, bool sifirOlur)
+{
+    return sifirOlur ? rng.Rastgele(11) : rng.Rastgele(9) + 2;
+}
+
+// Digits up to enBuyuk, units first, the leading one not 0.
+int kucukRakamli(RandomSource &rng, int uzunluk, int enBuyuk)
+{
+    Basamaklar b(uzunluk);
+    for (int p = 0; p < uzunluk; ++p)
+        b[p] = p == uzunluk - 1 ? rng.Rastgele(enBuyuk) + 1 : rng.Rastgele(enBuyuk + 1);
+    return basamakDegeri(b);
+}
+
+// The larger factor goes on top (the second one when they are equal).
+void buyukUsteYaz(QuestionTable &t, int slot, int x, int y)
+{
+    if (y < x)
+        standartYaz(t, slot, x, y, CarpiIsareti);
+    else
+        standartYaz(t, slot, y, x, CarpiIsareti);
+}
+
+bool kalanOlsunMu(Dialogs &dialogs)
+{
+    return evetHayirSor(dialogs, QStringLiteral("Bölmede kalan olsun mu?"));
+}
+
+} // namespace
+
+DortIslemSonucu tekBasamakliCarpma(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &,
+                                   QuestionTable &t)
+{
+    const int enBuyuk = toWholeNumber(secenek.secenek1);
+    const bool sifirOlur = evetMi(secenek.secenek2);
+    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+        int a;
+        int b;
+        if (sifirOlur) {
+            a = rng.Rastgele(enBuyuk + 1);
+            b = rng.Rastgele(enBuyuk + 1);
+        } else {
+            a = rng.Rastgele(enBuyuk) + 1;
+            b = rng.Rastgele(enBuyuk - 1) + 2;
+        }
+        standartYaz(t, slot, a, b, CarpiIsareti);
+    }
+    return cizgi(30, Carpi);
+}
+
+DortIslemSonucu carpimTablosu(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &, QuestionTable &t)
+{
+    const int enBuyuk = toWholeNumber(secenek.secenek1);
+    const bool sifirOlur = evetMi(secenek.secenek2);
+    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+        const int a = tabloCarpani(rng, sifirOlur);
+        const int b = rng.Rastgele(enBuyuk - 1) + 2;
+        standartYaz(t, slot, a, b, CarpiIsareti);
+    }
+    return cizgi(30, Carpi);
+}
+
+DortIslemSonucu rakamaOzelCarpimTablosu(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &,
+                                        QuestionTable &t)
+{
+    const int sayi = toWholeNumber(secenek.secenek1);
+    const bool sifirOlur = evetMi(secenek.secenek2);
+    for (int slot = 1; slot <= SoruSayisi; ++slot)
+        standartYaz(t, slot, tabloCarpani(rng, sifirOlur), sayi, CarpiIsareti);
+    return cizgi(30, Carpi);
+}
+
+DortIslemSonucu eldesizCarpma(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &, QuestionTable &t)
+{
+    const int l1 = toWholeNumber(secenek.secenek1);
+    const int l2 = toWholeNumber(secenek.secenek2);
+    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+        int ikinci;
+        int enBuyukRakam;
+        if (l2 == 2) {
+            int birler = rng.Rastgele(5);
+            int onlar = rng.Rastgele(3) + 2;
+            if (birler == onlar) {
+                birler = rng.Rastgele(5);
+                onlar = rng.Rastgele(3) + 2;
+            }
+            ikinci = 10 * onlar + birler;
+            enBuyukRakam = std::max(onlar, birler);
+        } else {
+            ikinci = rng.Rastgele(3) + 2;
+            enBuyukRakam = ikinci;
+        }
+        // Leading digit first here: every digit times the largest digit of
+        // the second factor stays below 10, so no partial product carries.
+        int birinci = 0;
+        for (int p = l1 - 1; p >= 0; --p) {
+            int g;
+            do
+                g = rng.Rastgele(10);
+            while (g * enBuyukRakam > 9 || (p == l1 - 1 && g == 0));
+            birinci = birinci * 10 + g;
+        }
+        standartYaz(t, slot, birinci, ikinci, CarpiIsareti);
+    }
+    return cizgi(10 * l1 + 22, Carpi);
+}
+
+DortIslemSonucu tekBasamakliIleEldeliCarpma(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &,
+                                            QuestionTable &t)
+{
+    const int l1 = toWholeNumber(secenek.secenek1);
+    const int enBuyuk = toWholeNumber(secenek.secenek2);
+    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+        const int a = BasamakliSayi(rng, l1);
+        const int b = rng.Rastgele(enBuyuk - 1) + 2;
+        standartYaz(t, slot, a, b, CarpiIsareti);
+    }
+    return cizgi(10 * l1 + 22, Carpi);
+}
+
+DortIslemSonucu cokBasamakliBasitCarpma(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &dialogs,
+                                        QuestionTable &t)
+{
+    const int l1 = toWholeNumber(secenek.secenek1);
+    const int l2 = toWholeNumber(secenek.secenek2);
+    const int enBuyukRakam = sayiSor(dialogs, QStringLiteral("Çarpma işleminde en büyük rakam kaç olsun?"),
+                                     QStringLiteral("5"), 2, 9, 5);
+    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+        const int x = kucukRakamli(rng, l1, enBuyukRakam);
+        const int y = kucukRakamli(rng, l2, enBuyukRakam);
+        buyukUsteYaz(t, slot, x, y);
+    }
+    return cizgi(10 * std::max(l1, l2) + 22, Carpi);
+}
+
+DortIslemSonucu cokBasamakliEldeliCarpma(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &,
+                                         QuestionTable &t)
+{
+    const int l1 = toWholeNumber(secenek.secenek1);
+    const int l2 = toWholeNumber(secenek.secenek2);
+    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+        const int x = BasamakliSayi(rng, l1);
+        const int y = BasamakliSayi(rng, l2);
+        buyukUsteYaz(t, slot, x, y);
+    }
+    return cizgi(10 * std::max(l1, l2) + 22, Carpi);
+}
+
+DortIslemSonucu kisaYoldanCarpma(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &, QuestionTable &t)
+{
+    const int l = toWholeNumber(secenek.secenek1);
+    const bool yalnizOnunKuvvetleri = evetMi(secenek.secenek2);
+    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+        const int a = BasamakliSayi(rng, l);
+        const int kuvvet = onUzeri(rng.Rastgele(3) + 1);
+        const int b = yalnizOnunKuvvetleri ? kuvvet : (rng.Rastgele(5) + 1) * kuvvet;
+        standartYaz(t, slot, a, b, CarpiIsareti);
+    }
+    return {};
+}
+
+DortIslemSonucu verilmeyenliCarpma(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &,
+                                   QuestionTable &t)
+{
+    const int l1 = toWholeNumber(secenek.secenek1);
+    const int enBuyuk = toWholeNumber(secenek.secenek2);
+    const bool yanYana = yanYanaMi(secenek);
+    const QString m1 = yanYana ? noktaMaskesi() : YildizMaskesi(l1);
+    const QString m2 = yanYana ? noktaMaskesi() : YildizMaskesi(1);
+    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+        const int a = BasamakliSayi(rng, l1);
+        const int b = rng.Rastgele(enBuyuk - 1) + 2;
+        t(UstSayi, slot) = QString::number(a);
+        t(AltSayi, slot) = QString::number(b);
+        t(Sonuc, slot) = QString::number(a * b);
+        switch (rng.Rastgele(3)) {
+        case 1:
+            t(UstSayi, slot) = m1;
+            break;
+        case 2:
+            t(AltSayi, slot) = m2;
+            break;
+        default:
+            t(Sonuc, slot) = !yanYana && a * b >= onUzeri(l1) ? m1 + QStringLiteral(" *") : m1;
+            break;
+        }
+        eksikTerimYaz(t, slot, CarpiIsareti);
+    }
+    return cizgi(10 * l1 + 22, Carpi);
+}
+
+DortIslemSonucu temelBolme(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &dialogs,
+                           QuestionTable &t)
+{
+    const int enBuyukBolen = toWholeNumber(secenek.secenek1);
+    const int enBuyukBolum = toWholeNumber(secenek.secenek2);
+    const bool kalanli = kalanOlsunMu(dialogs);
+    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+        const int bolen = rng.Rastgele(enBuyukBolen - 1) + 2;
+        const int bolum = rng.Rastgele(enBuyukBolum - 1) + 2;
+        const int kalan = kalanli ? rng.Rastgele(bolen) : 0;
+        standartYaz(t, slot, bolen * bolum + kalan, bolen, BoluIsareti);
+    }
+    return {};
+}
+
+DortIslemSonucu ileriSeviyeBolme(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &dialogs,
+                                 QuestionTable &t)
+{
+    int bolunenBasamak = toWholeNumber(secenek.secenek1);
+    int bolenBasamak = toWholeNumber(secenek.secenek2);
+    if (bolenBasamak == bolunenBasamak)
+        ++bolunenBasamak;
+    if (bolunenBasamak < bolenBasamak) {
+        dialogs.notice(applicationTitle(),
+                       QStringLiteral("Böleni bölünenden büyük seçmeye çalışıyorunuz!\nBir daha olmasın. :)"));
+        bolunenBasamak = 3;
+        bolenBasamak = 2;
+    }
+    int enBuyukBolen = 0;
+    if (bolenBasamak == 1)
+        enBuyukBolen = sayiSor(dialogs, QStringLiteral("Bölen sayının değeri en fazla kaç olsun?"),
+                               QStringLiteral("5"), 2, 9, 5);
+    const bool kalanli = kalanOlsunMu(dialogs);
+    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+        int bolen;
+        do
+            bolen = rng.Rastgele(onUzeri(bolenBasamak) - 2) + 2;
+        while (bolen < onUzeri(bolenBasamak - 1));
+        if (bolenBasamak == 1)
+            bolen = rng.Rastgele(enBuyukBolen - 1) + 2;
+        const int x = BasamakliSayi(rng, bolunenBasamak);
+        const int kalan = kalanli ? rng.Rastgele(bolen) : 0;
+        standartYaz(t, slot, (x / bolen) * bolen + kalan, bolen, BoluIsareti);
+    }
+    return {};
+}
+
+} // namespace dortislem

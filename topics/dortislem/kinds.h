@@ -1,0 +1,63 @@
+#pragma once
+
+#include "topics/dortislem/generators.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// The 23 (operation, kind) pairs of the four operations window: which layouts
+// each offers, its two option lists and the generator it runs. The window
+// builds its cascade from this table alone.
+
+namespace dortislem {
+
+inline const QString AltAltaIslem = QStringLiteral("Alt alta işlem");
+inline const QString YanYanaIslem = QStringLiteral("Yan yana işlem");
+inline const QString Evet = QStringLiteral("E");
+inline const QString Hayir = QStringLiteral("H");
+
+enum class Duzenler { AltAltaVeYanYana, YalnizYanYana };
+
+// How ComboBox4 is refilled when the user picks N in ComboBox3.
+enum class Secenek2Yenileme {
+    Yok,          // left as it is
+    IkidenN,      // 2..N
+    BirdenN,      // 1..N
+    BirdenMEksik1 // 1..M-1 with M = N, but 4 when N is 4 or 5
+};
+
+// One option list with its caption; a kind without the option has an empty caption.
+struct SecenekListesi
+{
+    QString baslik;
+    QStringList girdiler;
+    QString secili;
+    bool var() const { return !baslik.isEmpty(); }
+};
+
+struct DortIslemTuru
+{
+    QString islem;
+    QString ozellik;
+    Duzenler duzenler;
+    SecenekListesi secenek1; // Label5 / ComboBox3
+    SecenekListesi secenek2; // Label6 / ComboBox4
+    Secenek2Yenileme yenileme;
+    DortIslemUretici uret;
+};
+
+// All pairs, operations in list order and kinds in list order within each.
+const std::vector<DortIslemTuru> &dortIslemTurleri();
+
+QStringList islemler();                          // the entries of ComboBox1
+QStringList ozellikler(const QString &islem);    // the entries of ComboBox2
+const DortIslemTuru *dortIslemTuru(const QString &islem, const QString &ozellik);
+QStringList duzenGirdileri(const DortIslemTuru &tur); // the entries of ComboBox6
+// The new entries of ComboBox4 after N was chosen in ComboBox3; nothing when
+// the kind keeps them.
+std::optional<QStringList> yeniSecenek2(const DortIslemTuru &tur, int n);
+
+} // namespace dortislem
