@@ -22,13 +22,13 @@ namespace {
 
 constexpr double kMmPerPx = 25.4 / 96.0;
 
-QFont toQFont(const FontSpec &spec)
+QFont toQFont(const FontSpec &font)
 {
-    QFont f(spec.family);
-    f.setPixelSize(spec.pixelSize);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
+    QFont f(font.family);
+    f.setPixelSize(font.pixelSize);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
     return f;
 }
 
