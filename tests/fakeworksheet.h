@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/errors.h"
 #include "core/page.h"
 #include "core/questiontable.h"
 #include "core/worksheetwindow.h"
@@ -53,11 +54,14 @@ public:
 
     int generated = 0;
     int slotsToFill = 5;
+    QString failWith; // a count text that is not a number makes generation fail
 
 protected:
     void clearTable() override { m_table.clear(); }
     void generate() override
     {
+        if (!failWith.isEmpty())
+            toWholeNumber(failWith);
         ++generated;
         for (int slot = 1; slot <= slotsToFill; ++slot)
             m_table(0, slot) = QStringLiteral("%1.%2").arg(generated).arg(slot);

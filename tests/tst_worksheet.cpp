@@ -1,3 +1,4 @@
+#include "core/errors.h"
 #include "core/platform.h"
 #include "fakeworksheet.h"
 #include "testsupport.h"
@@ -157,6 +158,20 @@ private slots:
         w.printButton()->click();
         QCOMPARE(m_output->jobs.size(), 1);
         QCOMPARE(m_dialogs->log, QStringList{QStringLiteral("error:yazıcı yok")});
+    }
+
+    // A failure inside a generation is shown as a clear message; the sheet
+    // made before stays previewable and printable.
+    void failedGenerationKeepsThePreviousSheet()
+    {
+        FakeWorksheet w;
+        w.FormCreate();
+        w.generateButton()->click();
+        w.failWith = QStringLiteral("x");
+        w.generateButton()->click();
+        QCOMPARE(m_dialogs->log, QStringList{QStringLiteral("error:\"x\" geçerli bir tam sayı değil.")});
+        QVERIFY(w.previewButton()->isEnabled());
+        QCOMPARE(w.pageTemplate(QStringLiteral("QuickRep1"))->text(QStringLiteral("QRRichText1")), QStringLiteral("1.1"));
     }
 
     void withoutCopiesListPrintsOnce()
