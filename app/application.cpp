@@ -8,7 +8,6 @@ SorulikApplication::SorulikApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     setApplicationName(applicationTitle());
-    setApplicationDisplayName(applicationTitle());
     setApplicationVersion(QStringLiteral("3.2.0"));
     installFontSubstitutions();
 }
