@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/yenilik.h"
 #include "core/window.h"
+#include "topics/dortislem/window.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ const std::vector<WindowEntry> &windowEntries()
     static const std::vector<WindowEntry> entries = {
         {QStringLiteral("TFormSorulikAna"),
          [](WindowSet &set) { return std::unique_ptr<SorulikWindow>(new TFormSorulikAna(set)); }},
+        entry<TFormSorulikAltAltaTamSayfa>("TFormSorulikAltAltaTamSayfa"),
         entry<TForm1>("TForm1"),
         entry<TFormYenilik>("TFormYenilik"),
     };
