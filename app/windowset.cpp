@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/yenilik.h"
 #include "core/window.h"
+#include "topics/dortislem/window.h"
 #include "topics/kesir/window.h"
 
 namespace {
@@ -30,6 +31,7 @@ const std::vector<WindowEntry> &windowEntries()
     static const std::vector<WindowEntry> entries = {
         {QStringLiteral("TFormSorulikAna"),
          [](WindowSet &set) { return std::unique_ptr<SorulikWindow>(new TFormSorulikAna(set)); }},
+        entry<TFormSorulikAltAltaTamSayfa>("TFormSorulikAltAltaTamSayfa"),
         entry<TForm1>("TForm1"),
         entry<TFormSorulikKesir>("TFormSorulikKesir"),
         entry<TFormYenilik>("TFormYenilik"),
