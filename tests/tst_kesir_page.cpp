@@ -15,6 +15,7 @@ private slots:
     void initTestCase();
     void slotCells_data();
     void slotCells();
+    void everyCellBox();
     void cellStyle();
     void frameAndHeaderFooter();
     void fillerCopiesAndClears();
@@ -70,6 +71,43 @@ void TestKesirPage::slotCells()
     QVERIFY(e);
     QCOMPARE(e->kind, ElementKind::RichText);
     QCOMPARE(e->box, box);
+}
+
+// All 182 boxes from the row and column tables of the sheet, read the other
+// way round: from each cell's name to its slot, row, column and role.
+void TestKesirPage::everyCellBox()
+{
+    const int numeratorTops[] = {58, 120, 188, 268, 350, 428, 508, 590, 668, 758, 836, 916, 990};
+    const int middleTops[] = {64, 126, 194, 278, 356, 436, 518, 596, 676, 764, 844, 926, 996};
+    const int denominatorTops[] = {76, 137, 208, 290, 368, 448, 530, 608, 688, 776, 856, 938, 1008};
+    // whole part, first fraction, operator, second fraction, "="
+    const int left[] = {44, 60, 84, 110, 136};
+    const int rightUpper[] = {412, 428, 453, 479, 502};
+    const int rightLower[] = {412, 428, 454, 478, 502};
+
+    const PageTemplate page = buildQuickRep1();
+    for (int n = 1; n <= 182; ++n) {
+        const int slot = (n - 1) / 7 + 1;
+        const int role = (n - 1) % 7 + 1;
+        const int row = (slot + 1) / 2;
+        const int *x = slot % 2 == 1 ? left : (row <= 2 ? rightUpper : rightLower);
+        const int h = row <= 2 ? 17 : 18;
+        QRect expected;
+        switch (role) {
+        case 1: expected = QRect(x[1], numeratorTops[row - 1], 24, 20); break;
+        case 2: expected = QRect(x[1], denominatorTops[row - 1], 24, h); break;
+        case 3: expected = QRect(x[0], middleTops[row - 1], 16, h); break;
+        case 4: expected = QRect(x[2], middleTops[row - 1], 24, h); break;
+        case 5: expected = QRect(x[3], slot == 2 ? 56 : numeratorTops[row - 1], 24, 20); break;
+        case 6: expected = QRect(x[3], denominatorTops[row - 1], 24, h); break;
+        case 7: expected = QRect(x[4], middleTops[row - 1], 10, h); break;
+        }
+        const QString name = QStringLiteral("QRRichText%1").arg(n);
+        const PageElement *e = page.find(name);
+        QVERIFY2(e, qPrintable(name));
+        QVERIFY2(e->box == expected, qPrintable(QStringLiteral("%1 (slot %2, row %3)").arg(name).arg(slot).arg(row)));
+        QCOMPARE(cellName(slot, Cell(role)), name);
+    }
 }
 
 // Every exercise cell: the fraction bar under numerators only, the alignments
