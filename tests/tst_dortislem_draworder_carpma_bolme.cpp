@@ -1,0 +1,187 @@
+// The exact draws of the multiplication and division kinds, against
+// reference draws written from each kind's rules (see dortislem_draworder.h).
+// Multiplication without carry and advanced division are pinned the same way
+// in tst_dortislem_generators.cpp.
+
+#include "dortislem_draworder.h"
+
+using namespace draworder;
+
+namespace {
+
+const QString Carpma = QStringLiteral("Çarpma");
+const QString Bolme = QStringLiteral("Bölme");
+
+// ---- multiplication and division
+
+Ref refTekBasamakliCarpma(RandomSource &r, QuestionTable &t, const Opts &o)
+{
+    for (int slot = 1; slot <= 100; ++slot) {
+        const int a = o.yes ? r.Rastgele(o.l1 + 1) : r.Rastgele(o.l1) + 1;
+        const int b = o.yes ? r.Rastgele(o.l1 + 1) : r.Rastgele(o.l1 - 1) + 2;
+        put(t, slot, a, b, " x ");
+    }
+    return { 30 };
+}
+
+Ref refCarpimTablosu(RandomSource &r, QuestionTable &t, const Opts &o)
+{
+    for (int slot = 1; slot <= 100; ++slot) {
+        const int a = o.yes ? r.Rastgele(11) : r.Rastgele(9) + 2;
+        put(t, slot, a, r.Rastgele(o.l1 - 1) + 2, " x ");
+    }
+    return { 30 };
+}
+
+Ref refRakamaOzelCarpimTablosu(RandomSource &r, QuestionTable &t, const Opts &o)
+{
+    for (int slot = 1; slot <= 100; ++slot)
+        put(t, slot, o.yes ? r.Rastgele(11) : r.Rastgele(9) + 2, o.l1, " x ");
+    return { 30 };
+}
+
+Ref refTekBasamakliIleEldeli(RandomSource &r, QuestionTable &t, const Opts &o)
+{
+    for (int slot = 1; slot <= 100; ++slot) {
+        const int a = exactDigits(r, o.l1);
+        put(t, slot, a, r.Rastgele(o.l2 - 1) + 2, " x ");
+    }
+    return { 10 * o.l1 + 22 };
+}
+
+// Counts the slots where the second factor is the larger one and goes on top.
+Ref refCokBasamakliBasit(RandomSource &r, QuestionTable &t, const Opts &o)
+{
+    Ref ref { 10 * std::max(o.l1, o.l2) + 22 };
+    const int m = o.number;
+    const auto smallDigits = [&](int n) {
+        std::vector<int> d(n);
+        for (int p = 0; p + 1 < n; ++p)
+            d[p] = r.Rastgele(m + 1);
+        d.back() = r.Rastgele(m) + 1;
+        return text(d).toInt();
+    };
+    for (int slot = 1; slot <= 100; ++slot) {
+        const int x = smallDigits(o.l1);
+        const int y = smallDigits(o.l2);
+        ref.exercised += x <= y;
+        if (y < x)
+            put(t, slot, x, y, " x ");
+        else
+            put(t, slot, y, x, " x ");
+    }
+    return ref;
+}
+
+Ref refCokBasamakliEldeli(RandomSource &r, QuestionTable &t, const Opts &o)
+{
+    Ref ref { 10 * std::max(o.l1, o.l2) + 22 };
+    for (int slot = 1; slot <= 100; ++slot) {
+        const int x = exactDigits(r, o.l1);
+        const int y = exactDigits(r, o.l2);
+        ref.exercised += x <= y;
+        if (x <= y)
+            put(t, slot, y, x, " x ");
+        else
+            put(t, slot, x, y, " x ");
+    }
+    return ref;
+}
+
+Ref refKisaYoldanCarpma(RandomSource &r, QuestionTable &t, const Opts &o)
+{
+    for (int slot = 1; slot <= 100; ++slot) {
+        const int a = exactDigits(r, o.l1);
+        const int k = r.Rastgele(3) + 1;
+        const int b = o.yes ? pow10(k) : (r.Rastgele(5) + 1) * pow10(k);
+        put(t, slot, a, b, " x ");
+    }
+    return {};
+}
+
+Ref refVerilmeyenliCarpma(RandomSource &r, QuestionTable &t, const Opts &o)
+{
+    const QString m1 = o.rowForm ? QStringLiteral(".....") : stars(o.l1);
+    const QString m2 = o.rowForm ? QStringLiteral(".....") : QStringLiteral("*");
+    for (int slot = 1; slot <= 100; ++slot) {
+        const int a = exactDigits(r, o.l1);
+        const int b = r.Rastgele(o.l2 - 1) + 2;
+        const int k = r.Rastgele(3);
+        const QString productMask = !o.rowForm && a * b >= pow10(o.l1) ? m1 + QStringLiteral(" *") : m1;
+        putMissing(t, slot, a, b, a * b, k, m1, m2, productMask, " x ");
+    }
+    return { 10 * o.l1 + 22 };
+}
+
+Ref refTemelBolme(RandomSource &r, QuestionTable &t, const Opts &o)
+{
+    for (int slot = 1; slot <= 100; ++slot) {
+        const int d = r.Rastgele(o.l1 - 1) + 2;
+        const int q = r.Rastgele(o.l2 - 1) + 2;
+        const int rem = o.yes ? r.Rastgele(d) : 0;
+        put(t, slot, d * q + rem, d, " ÷ ");
+    }
+    return {};
+}
+
+} // namespace
+
+class TestDortIslemDrawOrderCarpmaBolme : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sameDraws_data();
+    void sameDraws() { checkSameDraws(); }
+};
+
+void TestDortIslemDrawOrderCarpmaBolme::sameDraws_data()
+{
+    addColumns();
+    const QString col = AltAltaIslem, row = YanYanaIslem;
+    const QStringList none, yes { "yes" }, no { "no" };
+    const char *tekA = "Tek Basamaklı Sayılarla";
+    addRow("single-digit multiplication up to 2 without zeros", Carpma, tekA, "2", "H", none, col,
+        refTekBasamakliCarpma, { 2, 0, false });
+    addRow("single-digit multiplication up to 9 with zeros", Carpma, tekA, "9", "E", none, row, refTekBasamakliCarpma,
+        { 9, 0, true });
+    addRow("times table up to 2", Carpma, "Çarpım Tablosu", "2", "H", none, col, refCarpimTablosu, { 2, 0, false });
+    addRow("times table up to 9 with zeros", Carpma, "Çarpım Tablosu", "9", "E", none, col, refCarpimTablosu,
+        { 9, 0, true });
+    addRow("table of 7", Carpma, "Rakama Özel Çarpım Tablosu", "7", "H", none, col, refRakamaOzelCarpimTablosu,
+        { 7, 0, false });
+    addRow("table of 3 with zeros", Carpma, "Rakama Özel Çarpım Tablosu", "3", "E", none, row,
+        refRakamaOzelCarpimTablosu, { 3, 0, true });
+    const char *tekEldeli = "Tek basamaklı sayı ile eldeli";
+    addRow("2 digits by up to 2", Carpma, tekEldeli, "2", "2", none, col, refTekBasamakliIleEldeli, { 2, 2 });
+    addRow("4 digits by up to 9", Carpma, tekEldeli, "4", "9", none, col, refTekBasamakliIleEldeli, { 4, 9 });
+    const char *basit = "Çok basamaklı sayılarla basit";
+    addRow("small digits up to 3, 3 by 2", Carpma, basit, "3", "2", { "3" }, col, refCokBasamakliBasit,
+        { 3, 2, false, 3 });
+    addRow("small digits, 12 falls back to 5, 4 by 4", Carpma, basit, "4", "4", { "12" }, col, refCokBasamakliBasit,
+        { 4, 4, false, 5 }, true);
+    addRow("small digits, cancel keeps 5, 3 by 4 not lowered", Carpma, basit, "3", "4", { "cancel" }, col,
+        refCokBasamakliBasit, { 3, 4, false, 5 }, true);
+    const char *cokEldeli = "Çok basamaklı sayılarla eldeli";
+    addRow("any digits 3 by 2", Carpma, cokEldeli, "3", "2", none, col, refCokBasamakliEldeli, { 3, 2 });
+    addRow("any digits 2 by 2, second on top when not smaller", Carpma, cokEldeli, "2", "2", none, col,
+        refCokBasamakliEldeli, { 2, 2 }, true);
+    addRow("any digits 2 by 4, not lowered", Carpma, cokEldeli, "2", "4", none, row, refCokBasamakliEldeli, { 2, 4 },
+        true);
+    const char *kisa = "Kısa yoldan çarpma";
+    addRow("shortcut, 2 digits by powers of ten", Carpma, kisa, "2", "E", none, row, refKisaYoldanCarpma,
+        { 2, 0, true });
+    addRow("shortcut, 4 digits by multiples", Carpma, kisa, "4", "H", none, row, refKisaYoldanCarpma, { 4, 0, false });
+    const char *verM = "Verilmeyenli çarpma";
+    addRow("missing factor 2 by up to 9", Carpma, verM, "2", "9", none, col, refVerilmeyenliCarpma, { 2, 9 });
+    addRow("missing factor 4 by up to 2", Carpma, verM, "4", "2", none, col, refVerilmeyenliCarpma, { 4, 2 });
+    addRow("missing factor 3 by up to 5, row form", Carpma, verM, "3", "5", none, row, refVerilmeyenliCarpma, { 3, 5 });
+
+    const char *temel = "Temel bölme (2-3. sınıf)";
+    addRow("basic division, exact", Bolme, temel, "5", "5", no, col, refTemelBolme, { 5, 5, false });
+    addRow("basic division, with remainders", Bolme, temel, "9", "9", yes, col, refTemelBolme, { 9, 9, true });
+    addRow("basic division by 2 up to 3, with remainders", Bolme, temel, "2", "3", yes, row, refTemelBolme,
+        { 2, 3, true });
+}
+
+QTEST_GUILESS_MAIN(TestDortIslemDrawOrderCarpmaBolme)
+#include "tst_dortislem_draworder_carpma_bolme.moc"
