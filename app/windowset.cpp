@@ -3,6 +3,8 @@
 #include "app/mainwindow.h"
 #include "app/yenilik.h"
 #include "core/window.h"
+#include "topics/kesiralistirma/window.h"
+#include "topics/ondalik/window.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ const std::vector<WindowEntry> &windowEntries()
         {QStringLiteral("TFormSorulikAna"),
          [](WindowSet &set) { return std::unique_ptr<SorulikWindow>(new TFormSorulikAna(set)); }},
         entry<TForm1>("TForm1"),
+        entry<TFormSorulikKesirAlistirma>("TFormSorulikKesirAlistirma"),
+        entry<TFormSorulikOndalik>("TFormSorulikOndalik"),
         entry<TFormYenilik>("TFormYenilik"),
     };
     return entries;
