@@ -6,7 +6,10 @@
 #include "topics/kesiralistirma/page.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+
+#include <iterator>
 
 namespace {
 
@@ -48,6 +51,13 @@ TFormSorulikKesirAlistirma::TFormSorulikKesirAlistirma()
     makeLabel(QStringLiteral("Label3"), QStringLiteral("Sütun :"), 8, 104);
     m_comboBox3 = makeList(QStringLiteral("ComboBox3"), QRect(64, 96, 121, 21), columnLayoutItems());
     m_comboBox3->setCurrentIndex(kDefaultColumnLayoutIndex);
+
+    // The lists come first for the keyboard, as they do on screen.
+    QWidget *const order[] = {m_comboBox1, m_comboBox2, m_comboBox3, teacherEdit(),
+                                dateEdit(), generateButton(), previewButton(), printButton()};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    m_comboBox1->setFocus();
 
     onChoose(m_comboBox1, this, [this] { ComboBox1Change(); });
     onChoose(m_comboBox2, this, [this] { ComboBox2Change(); });

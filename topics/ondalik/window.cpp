@@ -6,7 +6,10 @@
 #include "topics/ondalik/page.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+
+#include <iterator>
 
 namespace {
 
@@ -47,6 +50,13 @@ TFormSorulikOndalik::TFormSorulikOndalik()
     m_comboBox3 = makeList(QStringLiteral("ComboBox3"), QRect(64, 72, 121, 21), columnLayoutItems());
     m_comboBox3->setCurrentIndex(kDefaultColumnLayoutIndex);
     makeBevel(QStringLiteral("Bevel1"), QRect(192, 72, 49, 73));
+
+    // The lists come first for the keyboard, as they do on screen.
+    QWidget *const order[] = {m_comboBox1, m_comboBox3, teacherEdit(),
+                                dateEdit(), generateButton(), previewButton(), printButton()};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    m_comboBox1->setFocus();
 
     onChoose(m_comboBox1, this, [this] { ComboBox1Change(); });
 }
