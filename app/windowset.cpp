@@ -5,6 +5,8 @@
 #include "core/window.h"
 #include "topics/dortislem/window.h"
 #include "topics/kesir/window.h"
+#include "topics/kesiralistirma/window.h"
+#include "topics/ondalik/window.h"
 
 namespace {
 
@@ -34,6 +36,8 @@ const std::vector<WindowEntry> &windowEntries()
         entry<TFormSorulikAltAltaTamSayfa>("TFormSorulikAltAltaTamSayfa"),
         entry<TForm1>("TForm1"),
         entry<TFormSorulikKesir>("TFormSorulikKesir"),
+        entry<TFormSorulikKesirAlistirma>("TFormSorulikKesirAlistirma"),
+        entry<TFormSorulikOndalik>("TFormSorulikOndalik"),
         entry<TFormYenilik>("TFormYenilik"),
     };
     return entries;

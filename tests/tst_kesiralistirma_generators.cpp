@@ -8,6 +8,7 @@
 #include <set>
 
 using namespace kesiralistirma;
+using namespace SlotField;
 
 Q_DECLARE_METATYPE(kesiralistirma::KesirTuru)
 
@@ -115,7 +116,7 @@ QString checkSadelestirme(const QuestionTable &t, int slot, KesirTuru type, bool
 
 QString checkSlotZeroEmpty(const QuestionTable &t)
 {
-    for (int f = 0; f < FieldCount; ++f) {
+    for (int f = 0; f < t.fieldCount(); ++f) {
         if (!t(f, 0).isEmpty())
             return QStringLiteral("slot 0 written");
     }
@@ -458,10 +459,6 @@ private slots:
         }
         QCOMPARE(kesirTuruItems(), (QStringList{"Basit Kesir", "Bileşik Kesir", "Tam Sayılı Kesir", "Karışık"}));
         QCOMPARE(kesirTuruFromText(QStringLiteral("Tam Sayılı Kesir")), KesirTuru::TamSayili);
-        QCOMPARE(sutunItems(), (QStringList{"Tek Sütun", "İki Sütun"}));
-        QCOMPARE(sutunItems().at(DefaultSutunIndex), QStringLiteral("İki Sütun"));
-        QCOMPARE(sutunFromText(QStringLiteral("Tek Sütun")), Sutun::Tek);
-        QCOMPARE(sutunFromText(QStringLiteral("İki Sütun")), Sutun::Iki);
     }
 
     // A selection runs its own generator; a kind without a type needs no second list.

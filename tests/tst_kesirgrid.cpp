@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "core/errors.h"
 #include "core/fonts.h"
 #include "topics/kesiralistirma/page.h"
 #include "topics/ondalik/page.h"
@@ -96,6 +97,8 @@ private slots:
     void slotCells();
     void fixedElements_data();
     void fixedElements();
+    void layoutList_data();
+    void layoutList();
 
     void numeratorsDrawnAfterEveryCellTheyTouch_data();
     void numeratorsDrawnAfterEveryCellTheyTouch();
@@ -233,6 +236,26 @@ void TestKesirGrid::fixedElements()
     for (int q = 1; q <= kSlotCount; ++q)
         for (int n = 7 * q - 2; n <= 7 * q; ++n)
             QVERIFY(n == 5 || !page.find(QStringLiteral("QRRichText%1").arg(n)));
+}
+
+void TestKesirGrid::layoutList_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<ColumnLayout>("layout");
+    QTest::newRow("Tek Sütun") << QStringLiteral("Tek Sütun") << ColumnLayout::One;
+    QTest::newRow("İki Sütun") << QStringLiteral("İki Sütun") << ColumnLayout::Two;
+}
+
+// Both windows offer the same two texts, two columns first selected.
+void TestKesirGrid::layoutList()
+{
+    QFETCH(QString, text);
+    QFETCH(ColumnLayout, layout);
+    QCOMPARE(columnLayoutItems(), (QStringList{QStringLiteral("Tek Sütun"), QStringLiteral("İki Sütun")}));
+    QCOMPARE(columnLayoutItems().at(kDefaultColumnLayoutIndex), QStringLiteral("İki Sütun"));
+    QCOMPARE(columnLayoutFromText(text), layout);
+    QVERIFY_THROWS_EXCEPTION(ConversionError, columnLayoutFromText(QString()));
+    QVERIFY_THROWS_EXCEPTION(ConversionError, columnLayoutFromText(QStringLiteral("tek sütun")));
 }
 
 void TestKesirGrid::numeratorsDrawnAfterEveryCellTheyTouch_data()

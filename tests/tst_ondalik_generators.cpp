@@ -8,6 +8,7 @@
 #include <set>
 
 using namespace ondalik;
+using namespace SlotField;
 
 namespace {
 
@@ -450,8 +451,6 @@ private slots:
                               "Ondalık Sayılarla Bölme", "Ondalık Sayı Okuma", "Ondalık Sayıya Çevirme (Kolay)",
                               "Ondalık Sayıya Çevirme (Zor)", "Ondalık Sayıyı Kesre Çevirme", "Ondalık Sayı Sıralama",
                               "Ondalık Sayı Karşılaştırma"}));
-        QCOMPARE(sutunItems(), (QStringList{"Tek Sütun", "İki Sütun"}));
-        QCOMPARE(sutunItems().at(DefaultSutunIndex), QStringLiteral("İki Sütun"));
         RandomSource rng = seeded(1);
         QVERIFY_THROWS_EXCEPTION(ConversionError, generate(rng, Options{QString()}));
         QCOMPARE(rng.state(), seeded(1).state()); // nothing drawn

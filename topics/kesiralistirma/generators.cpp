@@ -5,6 +5,8 @@
 
 namespace kesiralistirma {
 
+using namespace SlotField;
+
 namespace {
 
 QString num(int value)
@@ -264,19 +266,6 @@ KesirTuru kesirTuruFromText(const QString &item)
     if (i < 0)
         throw ConversionError(QStringLiteral("\"%1\" bir kesir türü değil.").arg(item));
     return values[i];
-}
-
-QStringList sutunItems()
-{
-    return {QStringLiteral("Tek Sütun"), QStringLiteral("İki Sütun")};
-}
-
-Sutun sutunFromText(const QString &item)
-{
-    const int i = sutunItems().indexOf(item);
-    if (i < 0)
-        throw ConversionError(QStringLiteral("\"%1\" bir sütun düzeni değil.").arg(item));
-    return i == 0 ? Sutun::Tek : Sutun::Iki;
 }
 
 Sheet generate(RandomSource &rng, const Options &options)

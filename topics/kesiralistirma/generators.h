@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/questiontable.h"
+#include "topics/kesiralistirma/grid.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,20 +12,18 @@ class RandomSource;
 
 // Fraction exercise sheets: 26 slots, each a fraction (whole part, numerator,
 // denominator) followed by an exercise text. The decimal sheets print on the
-// same grid and reuse the table shape, the layout list and writeKesir.
+// same grid and reuse the table shape and writeKesir. The fields of
+// `SoruMetinleri` are the grid's `SlotField`s; slot 0 stays empty.
 namespace kesiralistirma {
 
-// Fields of `SoruMetinleri`. Slots run 1..26; slot 0 stays empty.
-enum Field : int { Pay = 0, Payda = 1, Tam = 2, Metin = 3 };
-constexpr int FieldCount = 4;
 constexpr int FirstSlot = 1;
-constexpr int LastSlot = 26;
+constexpr int LastSlot = kSlotCount;
 
 // One generated sheet: the question table and the instruction line printed
 // centred above the exercises.
 struct Sheet
 {
-    QuestionTable SoruMetinleri{FieldCount, LastSlot + 1};
+    QuestionTable SoruMetinleri = makeSlotTable();
     QString instruction;
 };
 
@@ -71,12 +70,6 @@ QStringList islemItems();
 QStringList kesirTuruItems();
 // Raises ConversionError for a text that is not one of the items (an empty list).
 KesirTuru kesirTuruFromText(const QString &item);
-
-// `ComboBox3`: one column prints only the odd slots and hides the separator.
-enum class Sutun { Tek, Iki };
-QStringList sutunItems();
-constexpr int DefaultSutunIndex = 1;
-Sutun sutunFromText(const QString &item);
 
 // The texts of the lists at the time of "Yeni Hazırla".
 struct Options

@@ -1,5 +1,7 @@
 #include "topics/kesiralistirma/grid.h"
 
+#include "core/errors.h"
+
 namespace {
 
 struct RowTops
@@ -52,6 +54,19 @@ FontSpec cellFont()
 QuestionTable makeSlotTable()
 {
     return QuestionTable(4, kSlotCount + 1);
+}
+
+QStringList columnLayoutItems()
+{
+    return {QStringLiteral("Tek Sütun"), QStringLiteral("İki Sütun")};
+}
+
+ColumnLayout columnLayoutFromText(const QString &item)
+{
+    const int i = columnLayoutItems().indexOf(item);
+    if (i < 0)
+        throw ConversionError(QStringLiteral("\"%1\" bir sütun düzeni değil.").arg(item));
+    return i == 0 ? ColumnLayout::One : ColumnLayout::Two;
 }
 
 QString numeratorCell(int slot)

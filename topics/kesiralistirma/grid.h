@@ -4,6 +4,7 @@
 #include "core/questiontable.h"
 
 #include <QString>
+#include <QStringList>
 
 // The fraction-slot grid shared by the fraction exercise and decimal sheets:
 // 26 slots in 13 rows of two columns, odd slots on the left. A slot is a
@@ -33,8 +34,13 @@ struct GridColumns
     SlotColumn left, right;
 };
 
-// The layout list's choice ("Tek Sütun", "İki Sütun"), read by the window.
+// The layout list (`ComboBox3`) of both windows: one column prints only the
+// odd slots and hides the separator.
 enum class ColumnLayout { One, Two };
+QStringList columnLayoutItems();
+constexpr int kDefaultColumnLayoutIndex = 1; // "İki Sütun"
+// Raises ConversionError for a text that is not one of the items.
+ColumnLayout columnLayoutFromText(const QString &item);
 
 QString numeratorCell(int slot);
 QString denominatorCell(int slot);

@@ -7,6 +7,7 @@ namespace ondalik {
 
 using kesiralistirma::Kesir;
 using kesiralistirma::writeKesir;
+using namespace SlotField;
 
 namespace {
 

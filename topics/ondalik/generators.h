@@ -14,18 +14,9 @@ class RandomSource;
 // leave the fraction fields empty and put the whole exercise into Metin.
 namespace ondalik {
 
-using kesiralistirma::DefaultSutunIndex;
-using kesiralistirma::Field;
 using kesiralistirma::FirstSlot;
 using kesiralistirma::LastSlot;
-using kesiralistirma::Metin;
-using kesiralistirma::Pay;
-using kesiralistirma::Payda;
 using kesiralistirma::Sheet;
-using kesiralistirma::Sutun;
-using kesiralistirma::sutunFromText;
-using kesiralistirma::sutunItems;
-using kesiralistirma::Tam;
 
 // The P (1..3) fractional digits of a decimal, never all zeros.
 QString OndalikHaneleri(RandomSource &rng, int P);

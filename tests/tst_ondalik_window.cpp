@@ -1,0 +1,310 @@
+#include "core/page.h"
+#include "core/random.h"
+#include "testsupport.h"
+#include "topics/ondalik/generators.h"
+#include "topics/ondalik/window.h"
+
+#include <QComboBox>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QString kWindow = QStringLiteral("TFormSorulikOndalik");
+const QString kPage = QStringLiteral("QuickRepOndalik");
+const QString kKolay = QStringLiteral("Ondalık Sayıya Çevirme (Kolay)");
+const QString kZor = QStringLiteral("Ondalık Sayıya Çevirme (Zor)");
+const QString kTek = QStringLiteral("Tek Sütun");
+const QString kIki = QStringLiteral("İki Sütun");
+
+// A user's choice: the item is shown and the list's change handler runs.
+void choose(QWidget &window, const QString &list, const QString &item)
+{
+    auto *c = window.findChild<QComboBox *>(list);
+    QVERIFY2(c && c->isEnabled(), qPrintable(list));
+    const int i = c->findText(item, Qt::MatchExactly);
+    QVERIFY2(i >= 0, qPrintable(item));
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+// One sheet: the layout, the kind, then "Yeni Hazırla".
+void generateSheet(TFormSorulikOndalik &w, const QString &layout, const QString &kind)
+{
+    choose(w, QStringLiteral("ComboBox3"), layout);
+    choose(w, QStringLiteral("ComboBox1"), kind);
+    w.generateButton()->click();
+}
+
+QJsonArray tableOf(const ScriptRun &run)
+{
+    const auto tables = run.linesWith(QStringLiteral("table"));
+    return tables.isEmpty() ? QJsonArray() : tables.last().value(QStringLiteral("fields")).toArray();
+}
+
+bool visibleIn(const QJsonObject &page, const QString &name)
+{
+    for (const auto &e : page.value(QStringLiteral("elements")).toArray())
+        if (e.toObject().value(QStringLiteral("name")).toString() == name)
+            return e.toObject().value(QStringLiteral("visible")).toBool();
+    return false;
+}
+
+} // namespace
+
+class TestOndalikWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        auto c = std::make_unique<FixedClock>();
+        c->date = QDate(2009, 3, 7);
+        c->seconds = 1236384000;
+        platform().setClock(std::move(c));
+        platform().setDialogs(std::make_unique<ScriptedDialogs>());
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("box"); // labels: only the corner counts
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Label1") << "Label1" << QRect(8, 56, 0, 0) << "İşlem :";
+        QTest::newRow("ComboBox1") << "ComboBox1" << QRect(64, 48, 177, 21) << "";
+        QTest::newRow("Label3") << "Label3" << QRect(8, 80, 0, 0) << "Sütun :";
+        QTest::newRow("ComboBox3") << "ComboBox3" << QRect(64, 72, 121, 21) << "İki Sütun";
+        QTest::newRow("Label4") << "Label4" << QRect(8, 104, 0, 0) << "Öğrtm.";
+        QTest::newRow("Edit1") << "Edit1" << QRect(64, 96, 121, 21) << "";
+        QTest::newRow("Label5") << "Label5" << QRect(8, 128, 0, 0) << "Tarih";
+        QTest::newRow("Edit2") << "Edit2" << QRect(64, 120, 121, 21) << "07/03/2009";
+        QTest::newRow("Bevel1") << "Bevel1" << QRect(192, 72, 49, 73) << "";
+        QTest::newRow("ButtonKesirHazirla") << "ButtonKesirHazirla" << QRect(8, 152, 80, 25) << "Yeni Hazırla";
+        QTest::newRow("ButtonKesirBak") << "ButtonKesirBak" << QRect(93, 152, 70, 25) << "Bak";
+        QTest::newRow("ButtonKesirYazdir") << "ButtonKesirYazdir" << QRect(168, 152, 70, 25) << "Yazdır";
+        QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 233, 25) << siteName();
+        QTest::newRow("Panel2") << "Panel2" << QRect(8, 184, 233, 17) << "Yapım tarihi: 07/03/2009";
+    }
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, box);
+        QFETCH(QString, text);
+        TFormSorulikOndalik w;
+        w.FormCreate();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Ondalık Sayılar"));
+        QCOMPARE(w.size(), QSize(248, 209));
+        QVERIFY(!w.findChild<QComboBox *>(QStringLiteral("ComboBox2")));
+        auto *c = w.findChild<QWidget *>(name);
+        QVERIFY(c);
+        if (box.width() == 0)
+            QCOMPARE(c->pos(), box.topLeft());
+        else
+            QCOMPARE(c->geometry(), box);
+        QString shown;
+        if (auto *l = qobject_cast<QLabel *>(c))
+            shown = l->text();
+        else if (auto *b = qobject_cast<QPushButton *>(c))
+            shown = b->text();
+        else if (auto *e = qobject_cast<QLineEdit *>(c))
+            shown = e->text();
+        else if (auto *list = qobject_cast<QComboBox *>(c))
+            shown = list->currentIndex() < 0 ? QString() : list->currentText();
+        QCOMPARE(shown, text);
+    }
+
+    void listsAtCreation()
+    {
+        TFormSorulikOndalik w;
+        w.FormCreate();
+        auto *list1 = w.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+        QStringList items;
+        for (int i = 0; i < list1->count(); ++i)
+            items << list1->itemText(i);
+        QCOMPARE(items, (QStringList{"Ondalık Sayılarla Toplama", "Ondalık Sayılarla Çıkarma", "Ondalık Sayılarla Çarpma",
+                                     "Ondalık Sayılarla Bölme", "Ondalık Sayı Okuma", "Ondalık Sayıya Çevirme (Kolay)",
+                                     "Ondalık Sayıya Çevirme (Zor)", "Ondalık Sayıyı Kesre Çevirme",
+                                     "Ondalık Sayı Sıralama", "Ondalık Sayı Karşılaştırma"}));
+        QCOMPARE(w.printButton()->toolTip(), QStringLiteral("Yazdırırken yarım kağıt kullanınız."));
+    }
+
+    void creationSeedsTheRandomSource()
+    {
+        randomSource().setState(0xDEADBEEFCAFEull);
+        RandomSource expected;
+        expected.RastgeleTohumla();
+        TFormSorulikOndalik w;
+        w.FormCreate();
+        QCOMPARE(randomSource().state(), expected.state());
+    }
+
+    void cascade_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("hazirla");
+        QTest::addColumn<bool>("output"); // Bak and Yazdır
+        QTest::newRow("at creation") << QStringList{} << false << false;
+        QTest::newRow("layout alone") << QStringList{"ComboBox3=Tek Sütun"} << false << false;
+        QTest::newRow("a kind enables generate") << QStringList{"ComboBox1=Ondalık Sayı Okuma"} << true << false;
+        QTest::newRow("generation enables output")
+            << QStringList{"ComboBox1=Ondalık Sayı Okuma", "generate"} << true << true;
+        QTest::newRow("the list after a sheet disables output")
+            << QStringList{"ComboBox1=Ondalık Sayı Okuma", "generate", "ComboBox1=Ondalık Sayı Sıralama"} << true
+            << false;
+        QTest::newRow("the same kind again disables output too")
+            << QStringList{"ComboBox1=Ondalık Sayı Okuma", "generate", "ComboBox1=Ondalık Sayı Okuma"} << true << false;
+        QTest::newRow("layout after a sheet changes nothing")
+            << QStringList{"ComboBox1=Ondalık Sayı Okuma", "generate", "ComboBox3=Tek Sütun"} << true << true;
+    }
+    void cascade()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, hazirla);
+        QFETCH(bool, output);
+        TFormSorulikOndalik w;
+        w.FormCreate();
+        for (const QString &step : steps) {
+            if (step == QLatin1String("generate")) {
+                w.generateButton()->click();
+            } else {
+                const int eq = step.indexOf(QLatin1Char('='));
+                choose(w, step.left(eq), step.mid(eq + 1));
+            }
+        }
+        QCOMPARE(w.generateButton()->isEnabled(), hazirla);
+        QCOMPARE(w.previewButton()->isEnabled(), output);
+        QCOMPARE(w.printButton()->isEnabled(), output);
+    }
+
+    // Each kind runs its own generator on the source as it stood; the page
+    // gets the table, the instruction and the footer.
+    void generationFillsTableAndPage_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ondalik::islemItems())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void generationFillsTableAndPage()
+    {
+        QFETCH(QString, kind);
+        for (const uint32_t seed : {3u, 2009u, 4000000000u}) {
+            TFormSorulikOndalik w;
+            w.FormCreate();
+            w.teacherEdit()->setText(QStringLiteral("Ali"));
+            choose(w, QStringLiteral("ComboBox1"), kind);
+            randomSource().seed(seed);
+            RandomSource twin = randomSource();
+            w.generateButton()->click();
+
+            const kesiralistirma::Sheet sheet = ondalik::generate(twin, {kind});
+            QVERIFY(*w.questionTable() == sheet.SoruMetinleri);
+            QCOMPARE(randomSource().state(), twin.state());
+            const PageTemplate &page = *w.pageTemplate(kPage);
+            QCOMPARE(page.text(kInstructionCell), sheet.instruction);
+            QCOMPARE(page.text(QStringLiteral("QRLabel53")), QStringLiteral("Hazırlayan: Ali"));
+            QCOMPARE(page.text(QStringLiteral("QRLabel54")), QStringLiteral("07/03/2009"));
+            for (int q = 1; q <= kSlotCount; ++q) {
+                QCOMPARE(page.text(numeratorCell(q)), sheet.SoruMetinleri(SlotField::Pay, q));
+                QCOMPARE(page.text(denominatorCell(q)), sheet.SoruMetinleri(SlotField::Payda, q));
+                QCOMPARE(page.text(wholeCell(q)), sheet.SoruMetinleri(SlotField::Tam, q));
+                QCOMPARE(page.text(textCell(q)), sheet.SoruMetinleri(SlotField::Metin, q));
+            }
+        }
+    }
+
+    // Fraction bars only for the two conversions to a decimal, and never in
+    // the hidden right column; each sheet sets them again.
+    void numeratorCells_data()
+    {
+        QTest::addColumn<QStringList>("sheets"); // layout and kind, alternately
+        QTest::addColumn<bool>("odd");
+        QTest::addColumn<bool>("even");
+        QTest::addColumn<bool>("rightColumn");
+        QTest::newRow("(Kolay), İki Sütun") << QStringList{kIki, kKolay} << true << true << true;
+        QTest::newRow("(Zor), Tek Sütun") << QStringList{kTek, kZor} << true << false << false;
+        QTest::newRow("Toplama, İki Sütun")
+            << QStringList{kIki, QStringLiteral("Ondalık Sayılarla Toplama")} << false << false << true;
+        QTest::newRow("Kesre Çevirme, Tek Sütun")
+            << QStringList{kTek, QStringLiteral("Ondalık Sayıyı Kesre Çevirme")} << false << false << false;
+        QTest::newRow("(Kolay) Tek, Okuma İki, (Kolay) İki")
+            << QStringList{kTek, kKolay, kIki, QStringLiteral("Ondalık Sayı Okuma"), kIki, kKolay} << true << true
+            << true;
+        QTest::newRow("(Zor) İki, then Karşılaştırma İki")
+            << QStringList{kIki, kZor, kIki, QStringLiteral("Ondalık Sayı Karşılaştırma")} << false << false << true;
+        QTest::newRow("(Zor) Tek, then (Zor) İki") << QStringList{kTek, kZor, kIki, kZor} << true << true << true;
+    }
+    void numeratorCells()
+    {
+        QFETCH(QStringList, sheets);
+        QFETCH(bool, odd);
+        QFETCH(bool, even);
+        QFETCH(bool, rightColumn);
+        TFormSorulikOndalik w;
+        w.FormCreate();
+        for (int i = 0; i + 1 < sheets.size(); i += 2)
+            generateSheet(w, sheets.at(i), sheets.at(i + 1));
+        const PageTemplate &page = *w.pageTemplate(kPage);
+        QCOMPARE(page.element(kSeparatorLine).visible, rightColumn);
+        for (int q = 1; q <= kSlotCount; ++q) {
+            const bool left = q % 2 == 1;
+            QCOMPARE(page.element(numeratorCell(q)).visible, left ? odd : even);
+            QCOMPARE(page.element(textCell(q)).visible, left || rightColumn);
+            QCOMPARE(page.element(denominatorCell(q)).visible, left || rightColumn);
+        }
+    }
+
+    // Through the real application: 4 fields of 27 slots, the same clock gives
+    // the same sheet and another clock another one; the page dump shows the
+    // layout and the fraction bars.
+    void driverSheet_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("bars");
+        QTest::newRow("(Zor), İki Sütun") << kZor << kIki << true;
+        QTest::newRow("(Kolay), Tek Sütun") << kKolay << kTek << true;
+        QTest::newRow("Çarpma, Tek Sütun") << QStringLiteral("Ondalık Sayılarla Çarpma") << kTek << false;
+    }
+    void driverSheet()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, layout);
+        QFETCH(bool, bars);
+        const QStringList steps{QStringLiteral("select:%1.ComboBox3=%2").arg(kWindow, layout),
+                                QStringLiteral("select:%1.ComboBox1=%2").arg(kWindow, kind),
+                                QStringLiteral("click:%1.ButtonKesirHazirla").arg(kWindow),
+                                QStringLiteral("dump-table:") + kWindow,
+                                QStringLiteral("dump-page:%1.%2").arg(kWindow, kPage),
+                                QStringLiteral("click:%1.ButtonKesirYazdir").arg(kWindow)};
+        const QStringList at = {QStringLiteral("--today"), QStringLiteral("2011-10-01"), QStringLiteral("--clock")};
+        const ScriptRun first = runDriver(at + QStringList{QStringLiteral("1317427200")} + steps);
+        const ScriptRun again = runDriver(at + QStringList{QStringLiteral("1317427200")} + steps);
+        const ScriptRun later = runDriver(at + QStringList{QStringLiteral("1317430000")} + steps);
+        for (const ScriptRun *run : {&first, &again, &later})
+            QVERIFY2(run->exitCode == 0, qPrintable(run->errors));
+
+        const QJsonArray fields = tableOf(first);
+        QCOMPARE(fields.size(), 4);
+        for (const auto &f : fields)
+            QCOMPARE(f.toArray().size(), 27);
+        QCOMPARE(tableOf(again), fields);
+        QVERIFY(tableOf(later) != fields);
+
+        const QJsonObject page = first.linesWith(QStringLiteral("page")).last();
+        const bool two = layout == kIki;
+        QCOMPARE(visibleIn(page, kSeparatorLine), two);
+        for (int q = 1; q <= kSlotCount; ++q) {
+            const bool shown = two || q % 2 == 1;
+            QCOMPARE(visibleIn(page, textCell(q)), shown);
+            QCOMPARE(visibleIn(page, wholeCell(q)), shown);
+            QCOMPARE(visibleIn(page, numeratorCell(q)), bars && shown);
+        }
+        QCOMPARE(first.linesWith(QStringLiteral("print")).size(), 1);
+    }
+};
+
+QTEST_MAIN(TestOndalikWindow)
+#include "tst_ondalik_window.moc"

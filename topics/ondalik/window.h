@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/page.h"
+#include "core/questiontable.h"
+#include "core/worksheetwindow.h"
+#include "topics/kesiralistirma/grid.h"
+
+class QComboBox;
+
+// Settings window of the decimal number sheets: one of ten exercise kinds and
+// the layout of one or two columns.
+class TFormSorulikOndalik : public WorksheetWindow
+{
+public:
+    TFormSorulikOndalik();
+
+    const QuestionTable *questionTable() const override { return &m_soruMetinleri; }
+    PageTemplate *pageTemplate(const QString &name) override;
+
+    void ComboBox1Change();
+
+protected:
+    void createTopic() override;
+    void clearTable() override;
+    void generate() override;
+    void SayfayiDoldur() override;
+    PageTemplate &currentPage() override { return m_page; }
+
+private:
+    QComboBox *m_comboBox1 = nullptr; // exercise kind
+    QComboBox *m_comboBox3 = nullptr; // layout, read only at generation
+    QuestionTable m_soruMetinleri = makeSlotTable();
+    PageTemplate m_page;
+};
