@@ -102,6 +102,9 @@ QComboBox *SorulikWindow::makeList(const QString &name, const QRect &geometry, c
 {
     auto *c = named(new QComboBox(this), name, "list");
     c->setEditable(false);
+    // A closed list shows only what fits its fixed width; the hint shows the
+    // whole choice.
+    connect(c, &QComboBox::currentTextChanged, c, [c](const QString &text) { c->setToolTip(text); });
     c->addItems(items);
     c->setCurrentIndex(-1);
     c->setGeometry(geometry.x(), geometry.y(), geometry.width(), qMax(geometry.height(), 21));

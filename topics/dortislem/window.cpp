@@ -164,7 +164,6 @@ void TFormSorulikAltAltaTamSayfa::ComboBox1Change()
     m_label6->hide();
     m_comboBox2->addItems(ozellikler(m_comboBox1->currentText()));
     m_comboBox2->setCurrentIndex(-1);
-    m_comboBox2->setToolTip({});
     setOutputEnabled(false);
     generateButton()->setEnabled(false);
 }
@@ -190,7 +189,6 @@ void TFormSorulikAltAltaTamSayfa::ComboBox2Change()
     m_comboBox7->addItems({NormalSatirBoslugu, BuyukSatirBoslugu});
     m_comboBox7->setCurrentIndex(0);
     // The longest kinds do not fit the closed list; the hint shows them whole.
-    m_comboBox2->setToolTip(tur->ozellik);
     showOption(m_label5, m_comboBox3, tur->secenek1);
     showOption(m_label6, m_comboBox4, tur->secenek2);
     generateButton()->setEnabled(true);
