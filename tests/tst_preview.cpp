@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,6 +45,8 @@ private slots:
         QVERIFY(window->isVisible());
         QVERIFY(window->windowState() & Qt::WindowMaximized);
         QVERIFY(!window->isModal());
+        // Even unmaximised (a desktop that ignores the request) it fills the screen.
+        QCOMPARE(window->normalGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
         auto *view = window->findChild<QPrintPreviewWidget *>();
         QVERIFY(view);
         QCOMPARE(view->zoomFactor(), 1.0);
