@@ -5,9 +5,12 @@
 #include "core/platform.h"
 #include "testsupport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRawFont>
+#include <QTextBlock>
 #include <QtTest>
 
 class TestApp : public QObject
@@ -156,6 +159,27 @@ private slots:
         QCOMPARE(lines.last(), QStringLiteral("ayar yapıldı."));
     }
 
+    // The notes come pre-wrapped: each line must show as one line of the
+    // memo, not wrap again into a ragged column.
+    void releaseNotesMemo()
+    {
+        installFontSubstitutions();
+        TFormYenilik news;
+        news.showWindow();
+        auto *memo = news.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        QVERIFY(memo);
+        QVERIFY(memo->isReadOnly());
+        QCOMPARE(memo->geometry(), QRect(8, 39, 228, 370));
+        QCOMPARE(QFontInfo(memo->font()).pixelSize(), 13);
+        QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')), yenilikSatirlari());
+        QTextDocument *doc = memo->document();
+        QCOMPARE(doc->blockCount(), 89);
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            doc->documentLayout()->blockBoundingRect(block); // lays the block out
+            QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+        }
+    }
+
     void fontsResolveToInstalledFamilies_data()
     {
         QTest::addColumn<QString>("family");
@@ -164,7 +188,7 @@ private slots:
         QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
         QTest::newRow("Comic Sans MS") << "Comic Sans MS" << "Andika";
         QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
-        QTest::newRow("Tahoma") << "Tahoma" << "DejaVu Sans";
+        QTest::newRow("Tahoma") << "Tahoma" << "Liberation Sans";
         QTest::newRow("Verdana") << "Verdana" << "DejaVu Sans";
     }
     void fontsResolveToInstalledFamilies()
