@@ -2,6 +2,7 @@
 
 #include "core/page.h"
 #include "core/preview.h"
+#include "core/window.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -51,6 +52,7 @@ void WidgetPageOutput::preview(const PageTemplate &page)
     // minimum size: give it the whole screen first.
     if (screen)
         window->setGeometry(screen->availableGeometry());
+    SorulikWindow::belongToMainWindow(window);
     window->showMaximized();
     window->raise();
     window->activateWindow();

@@ -3,6 +3,7 @@
 #include "app/yenilik.h"
 #include "core/fonts.h"
 #include "core/platform.h"
+#include "core/window.h"
 #include "testsupport.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRawFont>
 #include <QTextBlock>
+#include <QWindow>
 #include <QtTest>
 
 class TestApp : public QObject
@@ -126,6 +128,28 @@ private slots:
         button->click();
         QVERIFY(news->isVisible());
         QCOMPARE(windows.windows().size(), count);
+    }
+
+    // Only the main window stands on the task bar: a window shown from the
+    // menu belongs to it. A minimised one comes back when its button is pressed.
+    void shownWindowBelongsToTheMainWindow()
+    {
+        WindowSet windows;
+        windows.createAll();
+        auto *main = windows.find(QStringLiteral("TFormSorulikAna"));
+        main->showWindow();
+        QCOMPARE(SorulikWindow::mainWindow(), main);
+        QVERIFY(!main->windowHandle()->transientParent());
+        auto *button = main->findChild<QPushButton *>(QStringLiteral("ButtonYenilik"));
+        button->click();
+        auto *news = windows.find(QStringLiteral("TFormYenilik"));
+        QCOMPARE(news->windowHandle()->transientParent(), main->windowHandle());
+
+        news->showMinimized();
+        QVERIFY(news->windowState() & Qt::WindowMinimized);
+        button->click();
+        QVERIFY(news->isVisible());
+        QVERIFY(!(news->windowState() & Qt::WindowMinimized));
     }
 
     void windowsAreCreatedInOrder()
