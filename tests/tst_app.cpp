@@ -181,6 +181,21 @@ private slots:
         QCOMPARE(lines.at(41), QString());
         QCOMPARE(lines.at(42), stars);
         QCOMPARE(lines.last(), QStringLiteral("ayar yapıldı."));
+        // Where every block and item starts, and how many lines keep a trailing blank.
+        QList<int> headers, items;
+        int trailingBlanks = 0, empty = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).startsWith(QStringLiteral("Sürüm: ")))
+                headers << i;
+            if (lines.at(i).size() > 2 && lines.at(i).at(0).isDigit() && lines.at(i).mid(1, 2) == QStringLiteral("- "))
+                items << i;
+            trailingBlanks += lines.at(i).endsWith(QLatin1Char(' '));
+            empty += lines.at(i).isEmpty();
+        }
+        QCOMPARE(headers, (QList<int>{1, 43, 52, 69}));
+        QCOMPARE(items, (QList<int>{4, 11, 15, 19, 22, 27, 30, 33, 37, 46, 55, 58, 60, 62, 64, 72, 75, 77, 80, 84, 87}));
+        QCOMPARE(trailingBlanks, 28);
+        QCOMPARE(empty, 27);
     }
 
     // The notes come pre-wrapped: each line must show as one line of the
