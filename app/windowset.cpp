@@ -50,6 +50,9 @@ void WindowSet::createAll()
 {
     for (const auto &e : windowEntries()) {
         m_windows.push_back(e.create(*this));
+        // Created first, the main menu is the application's main window.
+        if (m_windows.size() == 1)
+            SorulikWindow::setMainWindow(m_windows.front().get());
         m_windows.back()->FormCreate();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/page.h"
 #include "core/preview.h"
+#include "core/window.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -12,6 +13,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QUrl>
 
 bool WidgetDialogs::question(const QString &caption, const QString &text)
@@ -41,8 +43,16 @@ void WidgetDialogs::error(const QString &text)
 
 void WidgetPageOutput::preview(const PageTemplate &page)
 {
+    QWidget *opener = QApplication::activeWindow();
+    const QScreen *screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
     auto *window = new PreviewWindow(page);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // Where the desktop does not honour the maximise request (no window
+    // manager, or one that ignores it) the window would open at its tiny
+    // minimum size: give it the whole screen first.
+    if (screen)
+        window->setGeometry(screen->availableGeometry());
+    SorulikWindow::belongToMainWindow(window);
     window->showMaximized();
     window->raise();
     window->activateWindow();

@@ -15,7 +15,9 @@ void installFontSubstitutions()
         {"Times New Roman", {QStringLiteral("Liberation Serif")}},
         {"Comic Sans MS", {QStringLiteral("Andika"), QStringLiteral("DejaVu Sans")}},
         {"Verdana", {QStringLiteral("DejaVu Sans")}},
-        {"Tahoma", {QStringLiteral("DejaVu Sans")}},
+        // Tahoma is about as narrow as Arial; DejaVu Sans would wrap the
+        // pre-wrapped release notes a second time.
+        {"Tahoma", {QStringLiteral("Liberation Sans")}},
         // The window font: Arial metrics keep the bold captions of the
         // 110-pixel menu buttons whole.
         {"MS Sans Serif", {QStringLiteral("Liberation Sans")}},

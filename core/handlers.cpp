@@ -17,6 +17,9 @@ void runHandler(const std::function<void()> &handler)
     } catch (const std::exception &e) {
         platform().dialogs().error(
             QStringLiteral("Beklenmeyen bir hata oluştu: %1").arg(QString::fromUtf8(e.what())));
+    } catch (...) {
+        // Something that is no error class at all: an error with no message.
+        platform().dialogs().error(QString());
     }
 }
 

@@ -8,11 +8,19 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 const char *const kKind = "sorulikKind";
+
+QPointer<QWidget> &mainWindowRef()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
 
 template <class W>
 W *named(W *w, const QString &name, const char *kind)
@@ -45,11 +53,36 @@ void SorulikWindow::showWindow()
         }
         m_centred = true;
     }
+    belongToMainWindow(this);
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         raise();
         activateWindow();
     }
+}
+
+void SorulikWindow::setMainWindow(QWidget *window)
+{
+    mainWindowRef() = window;
+}
+
+QWidget *SorulikWindow::mainWindow()
+{
+    return mainWindowRef().data();
+}
+
+void SorulikWindow::belongToMainWindow(QWidget *window)
+{
+    QWidget *main = mainWindow();
+    if (!main || main == window)
+        return;
+    // An owned window gets no task-bar entry of its own and stays above its
+    // owner. Both need their native windows for that.
+    main->winId();
+    window->winId();
+    window->windowHandle()->setTransientParent(main->windowHandle());
 }
 
 void SorulikWindow::changeEvent(QEvent *event)

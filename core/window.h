@@ -36,8 +36,15 @@ public:
         return nullptr;
     }
 
-    // Puts the window on screen (or brings it to the front) without modality.
+    // Puts the window on screen (or brings it to the front, restoring it when
+    // minimised) without modality.
     void showWindow();
+
+    // The application's main window is the only one on the task bar: every
+    // other window, the page preview included, belongs to it.
+    static void setMainWindow(QWidget *window);
+    static QWidget *mainWindow();
+    static void belongToMainWindow(QWidget *window);
 
     static QString controlKind(const QWidget *control);
 

@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 
+#include <functional>
+
 // A minimal worksheet topic: one list choosing a count, a table of one field
 // and a standard page with one cell per slot.
 class FakeWorksheet : public WorksheetWindow
@@ -55,6 +57,7 @@ public:
     int generated = 0;
     int slotsToFill = 5;
     QString failWith; // a count text that is not a number makes generation fail
+    std::function<void()> duringGeneration; // may throw whatever it likes
 
 protected:
     void clearTable() override { m_table.clear(); }
@@ -62,6 +65,8 @@ protected:
     {
         if (!failWith.isEmpty())
             toWholeNumber(failWith);
+        if (duringGeneration)
+            duringGeneration();
         ++generated;
         for (int slot = 1; slot <= slotsToFill; ++slot)
             m_table(0, slot) = QStringLiteral("%1.%2").arg(generated).arg(slot);

@@ -3,11 +3,16 @@
 #include "app/yenilik.h"
 #include "core/fonts.h"
 #include "core/platform.h"
+#include "core/window.h"
 #include "testsupport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRawFont>
+#include <QTextBlock>
+#include <QWindow>
 #include <QtTest>
 
 class TestApp : public QObject
@@ -125,6 +130,28 @@ private slots:
         QCOMPARE(windows.windows().size(), count);
     }
 
+    // Only the main window stands on the task bar: a window shown from the
+    // menu belongs to it. A minimised one comes back when its button is pressed.
+    void shownWindowBelongsToTheMainWindow()
+    {
+        WindowSet windows;
+        windows.createAll();
+        auto *main = windows.find(QStringLiteral("TFormSorulikAna"));
+        main->showWindow();
+        QCOMPARE(SorulikWindow::mainWindow(), main);
+        QVERIFY(!main->windowHandle()->transientParent());
+        auto *button = main->findChild<QPushButton *>(QStringLiteral("ButtonYenilik"));
+        button->click();
+        auto *news = windows.find(QStringLiteral("TFormYenilik"));
+        QCOMPARE(news->windowHandle()->transientParent(), main->windowHandle());
+
+        news->showMinimized();
+        QVERIFY(news->windowState() & Qt::WindowMinimized);
+        button->click();
+        QVERIFY(news->isVisible());
+        QVERIFY(!(news->windowState() & Qt::WindowMinimized));
+    }
+
     void windowsAreCreatedInOrder()
     {
         WindowSet windows;
@@ -154,6 +181,42 @@ private slots:
         QCOMPARE(lines.at(41), QString());
         QCOMPARE(lines.at(42), stars);
         QCOMPARE(lines.last(), QStringLiteral("ayar yapıldı."));
+        // Where every block and item starts, and how many lines keep a trailing blank.
+        QList<int> headers, items;
+        int trailingBlanks = 0, empty = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).startsWith(QStringLiteral("Sürüm: ")))
+                headers << i;
+            if (lines.at(i).size() > 2 && lines.at(i).at(0).isDigit() && lines.at(i).mid(1, 2) == QStringLiteral("- "))
+                items << i;
+            trailingBlanks += lines.at(i).endsWith(QLatin1Char(' '));
+            empty += lines.at(i).isEmpty();
+        }
+        QCOMPARE(headers, (QList<int>{1, 43, 52, 69}));
+        QCOMPARE(items, (QList<int>{4, 11, 15, 19, 22, 27, 30, 33, 37, 46, 55, 58, 60, 62, 64, 72, 75, 77, 80, 84, 87}));
+        QCOMPARE(trailingBlanks, 28);
+        QCOMPARE(empty, 27);
+    }
+
+    // The notes come pre-wrapped: each line must show as one line of the
+    // memo, not wrap again into a ragged column.
+    void releaseNotesMemo()
+    {
+        installFontSubstitutions();
+        TFormYenilik news;
+        news.showWindow();
+        auto *memo = news.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        QVERIFY(memo);
+        QVERIFY(memo->isReadOnly());
+        QCOMPARE(memo->geometry(), QRect(8, 39, 228, 370));
+        QCOMPARE(QFontInfo(memo->font()).pixelSize(), 13);
+        QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')), yenilikSatirlari());
+        QTextDocument *doc = memo->document();
+        QCOMPARE(doc->blockCount(), 89);
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            doc->documentLayout()->blockBoundingRect(block); // lays the block out
+            QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+        }
     }
 
     void fontsResolveToInstalledFamilies_data()
@@ -164,7 +227,7 @@ private slots:
         QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
         QTest::newRow("Comic Sans MS") << "Comic Sans MS" << "Andika";
         QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
-        QTest::newRow("Tahoma") << "Tahoma" << "DejaVu Sans";
+        QTest::newRow("Tahoma") << "Tahoma" << "Liberation Sans";
         QTest::newRow("Verdana") << "Verdana" << "DejaVu Sans";
     }
     void fontsResolveToInstalledFamilies()

@@ -2,10 +2,13 @@
 #include "core/fonts.h"
 #include "core/page.h"
 #include "core/preview.h"
+#include "core/window.h"
 
 #include <QApplication>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QScreen>
+#include <QWindow>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,6 +34,8 @@ private slots:
     // sheet it was opened with even when the template changes afterwards.
     void previewIsNonModalAndKeepsItsSheet()
     {
+        QWidget mainWindow;
+        SorulikWindow::setMainWindow(&mainWindow);
         PageTemplate p = page(QStringLiteral("birinci"));
         WidgetPageOutput output;
         output.preview(p); // returns at once
@@ -44,6 +49,10 @@ private slots:
         QVERIFY(window->isVisible());
         QVERIFY(window->windowState() & Qt::WindowMaximized);
         QVERIFY(!window->isModal());
+        // It belongs to the main window: no task-bar entry of its own.
+        QCOMPARE(window->windowHandle()->transientParent(), mainWindow.windowHandle());
+        // Even unmaximised (a desktop that ignores the request) it fills the screen.
+        QCOMPARE(window->normalGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
         auto *view = window->findChild<QPrintPreviewWidget *>();
         QVERIFY(view);
         QCOMPARE(view->zoomFactor(), 1.0);

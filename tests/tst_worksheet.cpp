@@ -174,6 +174,37 @@ private slots:
         QCOMPARE(w.pageTemplate(QStringLiteral("QuickRep1"))->text(QStringLiteral("QRRichText1")), QStringLiteral("1.1"));
     }
 
+    // Whatever a handler throws is shown in an error box and the window
+    // goes on working; nothing reaches the event loop.
+    void errorsOfAnyKindAreShown_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("conversion error") << 0 << "error:\"abc\" geçerli bir tam sayı değil.";
+        QTest::newRow("standard exception") << 1 << "error:Beklenmeyen bir hata oluştu: bozuk";
+        QTest::newRow("object of no error class") << 2 << "error:";
+    }
+    void errorsOfAnyKindAreShown()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, logged);
+        FakeWorksheet w;
+        w.FormCreate();
+        w.duringGeneration = [kind] {
+            if (kind == 0)
+                toWholeNumber(QStringLiteral("abc"));
+            if (kind == 1)
+                throw std::runtime_error("bozuk");
+            throw 42;
+        };
+        w.generateButton()->click();
+        QCOMPARE(m_dialogs->log, QStringList{logged});
+        QVERIFY(!w.previewButton()->isEnabled());
+        w.duringGeneration = nullptr;
+        w.generateButton()->click();
+        QVERIFY(w.previewButton()->isEnabled());
+    }
+
     void withoutCopiesListPrintsOnce()
     {
         FakeWorksheet w(0);
