@@ -12,6 +12,8 @@ using namespace dortislem;
 
 namespace {
 
+const char *const kPages[] = {"QuickRep1", "QuickRep2", "QuickRepYanyana"};
+
 PageTemplate build(const QString &name)
 {
     if (name == QLatin1String("QuickRep2"))
@@ -99,6 +101,9 @@ private slots:
     void renderedColumnForm();
     void renderedDivisionBracket();
     void renderedLongestRowText();
+    void renderedStarMasks();
+    void renderedTeacherLine_data();
+    void renderedTeacherLine();
     void renderedBigSpacingLeavesBlankBands();
 };
 
@@ -545,6 +550,77 @@ void TestDortIslemPage::renderedLongestRowText()
         QVERIFY2(span.second < separators[column] - 1, qPrintable(rowCell(k)));
         QCOMPARE(inkIn(img, p, QRect(box.left(), box.top() + 20, 160, 2)), 0);
     }
+}
+
+// Separate marks (digits, stars) in a band of the page: runs of columns with ink.
+int marksIn(const QImage &img, const PageTemplate &page, const QRect &box)
+{
+    const QPoint off = printableOffsetPixels(page);
+    const QRect r = box.translated(off);
+    int marks = 0;
+    bool inMark = false;
+    for (int x = r.left(); x <= r.right(); ++x) {
+        bool ink = false;
+        for (int y = r.top(); y <= r.bottom() && !ink; ++y)
+            ink = isInk(img.pixel(x, y));
+        marks += ink && !inMark;
+        inMark = ink;
+    }
+    return marks;
+}
+
+void TestDortIslemPage::renderedStarMasks()
+{
+    // A hidden four-digit term shows four stars: the mask is a fraction of a
+    // pixel wider than its 50-pixel cell in the substitute for Arial, and must
+    // not lose a star to a second line.
+    PageTemplate p = buildQuickRep1();
+    QuestionTable t(4, 101);
+    for (int k = 1; k <= 50; ++k) {
+        t(UpperNumber, k) = QStringLiteral("* * * *");
+        t(LowerNumber, k) = QStringLiteral("* * * *");
+        t(ResultLine, k) = QStringLiteral("* * * * *");
+    }
+    AltAltaDoldur(p, t);
+    CizgiAyarla(p, 62, QStringLiteral("+"));
+    const QImage img = renderPageImage(p);
+    for (int k : {1, 7, 50}) {
+        const QPoint o = columnOrigin(k);
+        QCOMPARE(marksIn(img, p, QRect(o.x() - 20, o.y(), 70, 20)), 4);
+        // right of the sign, which ends at the cell's left edge
+        QCOMPARE(marksIn(img, p, QRect(o.x() + 1, o.y() + 20, 49, 20)), 4);
+        QCOMPARE(marksIn(img, p, QRect(o.x() - 20, o.y() + 46, 70, 20)), 5);
+    }
+}
+
+void TestDortIslemPage::renderedTeacherLine_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("teacher");
+    for (const char *page : kPages) {
+        // Surnames ending in letters whose ink reaches past their advance.
+        for (const char *name : {"Ayşe Işık", "Ali Demir", "Elif Çelik", "Veli Kaya"})
+            QTest::addRow("%s, %s", page, name) << QString::fromLatin1(page) << QString::fromUtf8(name);
+    }
+}
+
+void TestDortIslemPage::renderedTeacherLine()
+{
+    // The teacher line is printed whole, on one line.
+    QFETCH(QString, page);
+    QFETCH(QString, teacher);
+    PageTemplate p = build(page);
+    const QString teacherCell = footerNames(p).teacher;
+    const QString line = QStringLiteral("Hazırlayan: ") + teacher;
+    p.setText(teacherCell, line);
+    const PageElement &e = p.element(teacherCell);
+    QFont f(e.font.family);
+    f.setPixelSize(e.font.pixelSize);
+    f.setBold(e.font.bold);
+    const qreal width = QFontMetricsF(f).horizontalAdvance(line);
+    const QImage img = renderPageImage(p);
+    const auto span = inkSpan(img, p, QRect(e.box.left(), e.box.top(), 300, 20));
+    QVERIFY2(span.second > e.box.left() + width - 4, qPrintable(QString::number(span.second)));
 }
 
 void TestDortIslemPage::renderedBigSpacingLeavesBlankBands()
