@@ -275,8 +275,11 @@ void renderPage(const PageTemplate &page, QPainter &painter)
                 const QFont font = toQFont(e.font);
                 painter.setFont(font);
                 painter.setPen(Qt::black);
-                const int flags =
-                    int(e.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip;
+                // A label sized to its caption has nothing to wrap: a last glyph
+                // reaching past its advance ("Işık") would break off the last word.
+                const bool wrap = e.wordWrap && !(e.kind == ElementKind::Label && e.autoSize);
+                const int flags = int(e.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop
+                                  | (wrap ? Qt::TextWordWrap : 0) | Qt::TextDontClip;
                 const QRectF textBox(box);
                 const qreal lift = oneLineLift(QFontMetricsF(font), textBox, flags, e.text);
                 painter.drawText(textBox.translated(0, -lift), flags, e.text);

@@ -41,6 +41,7 @@ struct PageElement
     bool vertical = false;    // lines
     bool center = true;       // images: centred in the box, else from its corner
     QString imagePath;        // images: resource path of a JPEG
+    bool wordWrap = true;     // labels and rich text: a long line breaks at blanks
 };
 
 enum class MarginSet { Narrow, Standard };

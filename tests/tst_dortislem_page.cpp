@@ -1,80 +1,16 @@
-#include "core/fonts.h"
-#include "core/platform.h"
-#include "topics/dortislem/page.h"
+#include "dortislem_page_testsupport.h"
 
 #include <QRawFont>
-#include <QtTest>
 
 #include <algorithm>
 #include <map>
 
 using namespace dortislem;
+using namespace dortislemtest;
 
-namespace {
-
-PageTemplate build(const QString &name)
-{
-    if (name == QLatin1String("QuickRep2"))
-        return buildQuickRep2();
-    if (name == QLatin1String("QuickRepYanyana"))
-        return buildQuickRepYanyana();
-    return buildQuickRep1();
-}
-
-// Reference point of slot k of the column form, as laid out on the sheet.
-QPoint columnOrigin(int k)
-{
-    const int row = (k - 1) / 5 + 1;
-    const int col = (k - 1) % 5 + 1;
-    static const int tops[] = {48, 152, 248, 352, 448, 552, 648, 752, 848, 952};
-    return QPoint(30 + 150 * (col - 1), tops[row - 1]);
-}
-
-// A table whose every used cell holds a text naming its field and slot.
-QuestionTable labelledTable()
-{
-    QuestionTable t(4, 101);
-    for (int f = 0; f < 4; ++f)
-        for (int k = 1; k <= 100; ++k)
-            t(f, k) = QStringLiteral("f%1s%2").arg(f).arg(k);
-    return t;
-}
-
-bool isInk(QRgb c)
-{
-    return qGray(c) < 128;
-}
-
-// Dark pixels of the rendered page inside `box` (page coordinates).
-int inkIn(const QImage &img, const PageTemplate &page, const QRect &box)
-{
-    const QRect r = box.translated(printableOffsetPixels(page));
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += isInk(img.pixel(x, y));
-    return n;
-}
-
-// Leftmost and rightmost dark columns inside `box`, or -1 when blank.
-QPair<int, int> inkSpan(const QImage &img, const PageTemplate &page, const QRect &box)
-{
-    const QPoint off = printableOffsetPixels(page);
-    const QRect r = box.translated(off);
-    int lo = -1, hi = -1;
-    for (int x = r.left(); x <= r.right(); ++x)
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            if (isInk(img.pixel(x, y))) {
-                if (lo < 0)
-                    lo = x - off.x();
-                hi = x - off.x();
-                break;
-            }
-    return {lo, hi};
-}
-
-} // namespace
-
+// The three page templates of the four operations window as data: element
+// names, geometry, fonts, slot order, the fillers, the rule lines, spacing
+// and footer cells.
 class TestDortIslemPage : public QObject
 {
     Q_OBJECT
@@ -96,10 +32,6 @@ private slots:
     void spacing();
     void footerCells_data();
     void footerCells();
-    void renderedColumnForm();
-    void renderedDivisionBracket();
-    void renderedLongestRowText();
-    void renderedBigSpacingLeavesBlankBands();
 };
 
 void TestDortIslemPage::elementCounts_data()
@@ -467,104 +399,6 @@ void TestDortIslemPage::footerCells()
     const QRawFont raw = QRawFont::fromFont(f);
     for (const QChar ch : line)
         QVERIFY2(raw.supportsCharacter(ch), qPrintable(QString(ch)));
-}
-
-void TestDortIslemPage::renderedColumnForm()
-{
-    PageTemplate p = buildQuickRep1();
-    QuestionTable t(4, 101);
-    for (int k = 1; k <= 50; ++k) {
-        t(UpperNumber, k) = QStringLiteral("4527");
-        t(LowerNumber, k) = QStringLiteral("385");
-    }
-    AltAltaDoldur(p, t);
-    CizgiAyarla(p, 62, QStringLiteral("x"));
-    const QImage img = renderPageImage(p);
-    for (int k : {1, 13, 50}) {
-        const QPoint o = columnOrigin(k);
-        // The lower number ends at the cells' right edge, where the rule ends.
-        const auto number = inkSpan(img, p, QRect(o.x(), o.y() + 20, 50, 20));
-        QVERIFY(number.second >= o.x() + 44 && number.second < o.x() + 50);
-        const auto rule = inkSpan(img, p, QRect(o.x() - 20, o.y() + 41, 80, 3));
-        QCOMPARE(rule.first, o.x() - 12);
-        QCOMPARE(rule.second, o.x() + 49);
-        // The sign stands left of the lower number, above the rule.
-        const auto sign = inkSpan(img, p, QRect(o.x() - 12, o.y() + 22, 14, 18));
-        QVERIFY(sign.first >= o.x() - 12);
-        QVERIFY(sign.second >= 0 && sign.second < number.first);
-    }
-}
-
-void TestDortIslemPage::renderedDivisionBracket()
-{
-    PageTemplate p = buildQuickRep2();
-    QuestionTable t(4, 101);
-    for (int k = 1; k <= 35; ++k) {
-        t(UpperNumber, k) = QStringLiteral("40596");
-        t(LowerNumber, k) = QStringLiteral("123");
-    }
-    BolmeDoldur(p, t);
-    const QImage img = renderPageImage(p);
-    const QPoint off = printableOffsetPixels(p);
-    for (int k : {1, 19, 35}) {
-        const DivisionCells c = divisionCells(k);
-        const QRect v = p.element(c.vertical).box;
-        const QRect h = p.element(c.horizontal).box;
-        const int lineY = h.top() + 2;
-        // The horizontal stroke runs unbroken from the vertical one.
-        for (int x = v.left() + 1; x < h.right(); ++x)
-            QVERIFY2(isInk(img.pixel(x + off.x(), lineY + off.y())), qPrintable(QString::number(x)));
-        for (int y = v.top(); y < v.bottom(); ++y)
-            QVERIFY(isInk(img.pixel(v.left() + 1 + off.x(), y + off.y())));
-        // Both numbers are drawn, the dividend left of the stroke.
-        QVERIFY(inkIn(img, p, p.element(c.divisor).box) > 0);
-        const auto dividend = inkSpan(img, p, p.element(c.dividend).box);
-        QVERIFY(dividend.first >= 0 && dividend.second < v.left());
-    }
-}
-
-void TestDortIslemPage::renderedLongestRowText()
-{
-    // A missing-term sum of two four-digit numbers is the longest row text.
-    PageTemplate p = buildQuickRepYanyana();
-    QuestionTable t(4, 101);
-    for (int k = 1; k <= 100; ++k)
-        t(RowText, k) = QStringLiteral("9999 + ..... = 19998");
-    YanYanaDoldur(p, t);
-    const QImage img = renderPageImage(p);
-    const int separators[] = {180, 361, 541, 718};
-    for (int k : {38, 45, 1, 50, 88, 93, 67, 100}) {
-        const QRect box = p.element(rowCell(k)).box;
-        int column = 0;
-        while (box.left() > separators[column])
-            ++column;
-        // The whole text is on one line: its sum reaches the right part of the
-        // cell and stops before the separator.
-        const auto span = inkSpan(img, p, QRect(box.left(), box.top(), separators[column] - box.left(), 20));
-        QVERIFY2(span.second > box.left() + 155, qPrintable(rowCell(k)));
-        QVERIFY2(span.second < separators[column] - 1, qPrintable(rowCell(k)));
-        QCOMPARE(inkIn(img, p, QRect(box.left(), box.top() + 20, 160, 2)), 0);
-    }
-}
-
-void TestDortIslemPage::renderedBigSpacingLeavesBlankBands()
-{
-    PageTemplate column = buildQuickRep1();
-    PageTemplate division = buildQuickRep2();
-    const QuestionTable t = labelledTable();
-    AltAltaDoldur(column, t);
-    BolmeDoldur(division, t);
-    BuyukBosluk(column);
-    BuyukBosluk(division);
-    const QImage c = renderPageImage(column);
-    const QImage d = renderPageImage(division);
-    // even rows of the column form: from the row's top to its result line
-    for (int top : {152, 352, 552, 752, 952})
-        QCOMPARE(inkIn(c, column, QRect(0, top, 718, 66)), 0);
-    QVERIFY(inkIn(c, column, QRect(0, 248, 718, 66)) > 0);
-    for (int top : {170, 458, 730})
-        QCOMPARE(inkIn(d, division, QRect(0, top, 718, 39)), 0);
-    QVERIFY(inkIn(d, division, QRect(0, 306, 718, 39)) > 0);
 }
 
 QTEST_MAIN(TestDortIslemPage)

@@ -113,6 +113,14 @@ QMap<QString, SlotCheck> slotChecks()
     return checks;
 }
 
+QString pdfText(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 // Hands the page to the system's printer under a name of its own, so this
 // test finds its job among the spooler's files.
 class TaggedPrinter : public PageOutput
@@ -253,6 +261,40 @@ private slots:
             QCOMPARE(texts.value(teacherCells[i]), QStringLiteral("Hazırlayan: Ali Veli"));
             QCOMPARE(texts.value(dateCells[i]), QStringLiteral("05/03/2011"));
         }
+    }
+
+    // The printed footer holds the whole teacher line, surname included, on
+    // every template.
+    void footerInPdf_data()
+    {
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("column form")
+            << QStringList{select("ComboBox1", "Toplama"), select("ComboBox2", "Verilmeyenli Toplama"), "answer:yes"}
+            << "QuickRep1";
+        QTest::newRow("long division")
+            << QStringList{select("ComboBox1", "Bölme"), select("ComboBox2", "Temel bölme (2-3. sınıf)"), "answer:no"}
+            << "QuickRep2";
+        QTest::newRow("row form")
+            << QStringList{select("ComboBox1", "Çarpma"), select("ComboBox2", "Kısa yoldan çarpma")}
+            << "QuickRepYanyana";
+    }
+    void footerInPdf()
+    {
+        QFETCH(QStringList, actions);
+        QFETCH(QString, page);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+        const ScriptRun run = runDriver(QStringList{"--today", "2011-03-05"} + actions
+                                        + QStringList{QStringLiteral("type:%1.Edit1=Ayşe Işık").arg(W),
+                                                      click("ButtonHazirla"),
+                                                      QStringLiteral("render:%1.%2=%3").arg(W, page, pdf)});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        static const QRegularExpression footer(
+            QStringLiteral("Hazırlayan: Ayşe Işık +05/03/2011 +%1").arg(QRegularExpression::escape(siteName())));
+        const QString text = pdfText(pdf);
+        QVERIFY2(footer.match(text).hasMatch(), qPrintable(text.right(300)));
     }
 
     // The driver writes every print job as one PDF holding all its copies.

@@ -41,11 +41,15 @@ PageTemplate buildQuickRep1()
     for (int k = 1; k <= kColumnSlots; ++k) {
         const QPoint o = slotOrigin(k);
         const ColumnCells c = columnCells(k);
-        page.addRichText(c.upper, QRect(o.x(), o.y(), kNumberWidth, 20), font, Qt::AlignRight);
-        page.addRichText(c.lower, QRect(o.x(), o.y() + 20, kNumberWidth, 20), font, Qt::AlignRight);
+        // A number cell holds one number or one star mask; "* * * *" runs a
+        // fifth of a pixel past the 50-pixel cell in the substitute for
+        // Arial and must not lose a star to a second line.
+        page.addRichText(c.upper, QRect(o.x(), o.y(), kNumberWidth, 20), font, Qt::AlignRight).wordWrap = false;
+        page.addRichText(c.lower, QRect(o.x(), o.y() + 20, kNumberWidth, 20), font, Qt::AlignRight).wordWrap =
+            false;
         page.addLabel(c.sign, o.x(), o.y() + 22, QStringLiteral("+"), font).box.setHeight(kSignHeight);
         page.addLine(c.rule, QRect(o.x(), o.y() + 40, kNumberWidth, 5), false, 3);
-        page.addRichText(c.result, QRect(o.x() - 20, o.y() + 46, 70, 20), font, Qt::AlignRight);
+        page.addRichText(c.result, QRect(o.x() - 20, o.y() + 46, 70, 20), font, Qt::AlignRight).wordWrap = false;
     }
     addFooter(page, HeaderPlacement::B, footerNames(page));
     return page;
