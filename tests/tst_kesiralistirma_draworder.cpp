@@ -1,0 +1,294 @@
+// Exact draws of the fraction exercise sheets: each sheet is drawn a second
+// time from the same seed by a reference written from the kind's rules; both
+// must give the same table, the same instruction and the same final random
+// state (no draw more, none less, none reordered).
+
+#include "core/random.h"
+#include "topics/kesiralistirma/generators.h"
+
+#include <QtTest>
+
+#include <functional>
+#include <set>
+
+using namespace kesiralistirma;
+using namespace SlotField;
+
+Q_DECLARE_METATYPE(kesiralistirma::KesirTuru)
+
+namespace {
+
+const uint32_t kSeeds[] = {1, 7, 42, 1234, 2008, 31337, 99991, 4000000000u};
+
+struct Frac
+{
+    int pay, payda, tam;
+};
+
+// The shared fraction draw, step by step.
+Frac refKesir(RandomSource &r, int n, KesirTuru type)
+{
+    Frac f{0, r.Rastgele(n) + 2, 0};
+    if (type == KesirTuru::Bilesik)
+        f.pay = r.Rastgele(f.payda) + f.payda;
+    else
+        f.pay = r.Rastgele(f.payda - 1) + 1;
+    if (type == KesirTuru::TamSayili) {
+        f.tam = r.Rastgele(5) + 1;
+    } else if (type == KesirTuru::Karisik) {
+        if (r.Rastgele(3) == 1)
+            f.tam = r.Rastgele(5) + 1;
+        if (f.tam == 0 && r.Rastgele(2) == 1)
+            f.pay = r.Rastgele(f.payda) + f.payda;
+    }
+    return f;
+}
+
+QString n(int v)
+{
+    return QString::number(v);
+}
+
+QString refOkunus(RandomSource &r, const Frac &f)
+{
+    QString s = f.tam ? n(f.tam) + " tam " : QString();
+    if (r.Rastgele(2) == 1)
+        return s + n(f.pay) + " bölü " + n(f.payda);
+    return s + n(f.payda) + (f.payda == 6 || f.payda == 9 ? "'da " : "'de ") + n(f.pay);
+}
+
+void put(QuestionTable &t, int slot, const Frac &f)
+{
+    t(Pay, slot) = n(f.pay);
+    t(Payda, slot) = n(f.payda);
+    t(Tam, slot) = f.tam ? n(f.tam) : QString();
+}
+
+Frac refTamKesir(RandomSource &r)
+{
+    Frac f{0, r.Rastgele(8) + 2, 0};
+    f.pay = r.Rastgele(f.payda - 1) + 1;
+    f.tam = r.Rastgele(5) + 1;
+    return f;
+}
+
+Frac refBilesik(RandomSource &r)
+{
+    Frac f{0, r.Rastgele(8) + 2, 0};
+    const int times = r.Rastgele(5) + 1;
+    f.pay = times * f.payda + r.Rastgele(f.payda);
+    return f;
+}
+
+// Returns 1 when the sheet asked for the simplest form.
+int refSadelestir(RandomSource &r, QuestionTable &t, int slot, Frac f)
+{
+    const int a = r.Rastgele(3) + 2;
+    const int b = r.Rastgele(3) + 2;
+    const bool simplest = r.Rastgele(5) == 1;
+    const int k = simplest ? a * b : a;
+    f.pay *= k;
+    f.payda *= k;
+    t(Metin, slot) = simplest ? QStringLiteral("kesrini en sade hale getiriniz.")
+                              : "kesrini " + n(a) + " ile sadeleştiriniz.";
+    put(t, slot, f);
+    return simplest;
+}
+
+// A reference fills the table and returns the instruction; `seen` collects
+// the branches it went through, so a row can demand they all occur.
+using Reference = std::function<QString(RandomSource &, QuestionTable &, KesirTuru, std::set<int> &)>;
+
+QString refSekil(RandomSource &r, QuestionTable &t, KesirTuru type, std::set<int> &)
+{
+    for (int s = 1; s <= 26; ++s) {
+        put(t, s, refKesir(r, 8, type));
+        t(Metin, s) = " ";
+    }
+    return "Aşağıdaki kesirlerin şekillerini çiziniz.";
+}
+
+QString refOkuma(RandomSource &r, QuestionTable &t, KesirTuru type, std::set<int> &seen)
+{
+    refSekil(r, t, type, seen);
+    return "Aşağıdaki kesirlerin okunuşunu yazınız.";
+}
+
+QString refYazma(RandomSource &r, QuestionTable &t, KesirTuru type, std::set<int> &seen)
+{
+    for (int s = 1; s <= 26; ++s) {
+        t(Metin, s) = refOkunus(r, refKesir(r, 8, type));
+        seen.insert(t(Metin, s).contains(" bölü ") ? 1 : 2);
+    }
+    return "Aşağıdaki kesirleri yazınız.";
+}
+
+QString refBilesikKesre(RandomSource &r, QuestionTable &t, KesirTuru, std::set<int> &)
+{
+    for (int s = 1; s <= 26; ++s) {
+        put(t, s, refTamKesir(r));
+        t(Metin, s) = " ";
+    }
+    return "Aşağıdaki tam kesirleri bileşik kesre çeviriniz.";
+}
+
+QString refTamKesre(RandomSource &r, QuestionTable &t, KesirTuru, std::set<int> &)
+{
+    for (int s = 1; s <= 26; ++s) {
+        put(t, s, refBilesik(r));
+        t(Metin, s) = " ";
+    }
+    return "Aşağıdaki bileşik kesirleri tam kesre çeviriniz.";
+}
+
+QString refGenisletme(RandomSource &r, QuestionTable &t, KesirTuru type, std::set<int> &)
+{
+    for (int s = 1; s <= 26; ++s) {
+        put(t, s, refKesir(r, 8, type));
+        t(Metin, s) = "kesrini " + n(r.Rastgele(5) + 2) + " ile genişletiniz.";
+    }
+    return "Aşağıdaki kesirleri genişletiniz.";
+}
+
+QString refSadelestirme(RandomSource &r, QuestionTable &t, KesirTuru type, std::set<int> &seen)
+{
+    for (int s = 1; s <= 26; ++s)
+        seen.insert(refSadelestir(r, t, s, refKesir(r, 5, type)));
+    return "Aşağıdaki kesirleri sadeleştiriniz.";
+}
+
+QString refKarisik(RandomSource &r, QuestionTable &t, KesirTuru type, std::set<int> &seen)
+{
+    for (int s = 1; s <= 26; ++s) {
+        const Frac f = refKesir(r, 8, type);
+        const int c = r.Rastgele(7) + 1;
+        seen.insert(c);
+        switch (c) {
+        case 1:
+            t(Metin, s) = "Kesrinin şeklini çiziniz.";
+            put(t, s, f);
+            break;
+        case 2:
+            t(Metin, s) = "Kesrinin okunuşunu yazınız.";
+            put(t, s, f);
+            break;
+        case 3:
+            t(Metin, s) = "\"" + refOkunus(r, f) + "\" kesrini yazınız.";
+            break;
+        case 4:
+            put(t, s, refTamKesir(r));
+            t(Metin, s) = " kesrini bileşik kesre çeviriniz.";
+            break;
+        case 5:
+            put(t, s, refBilesik(r));
+            t(Metin, s) = " kesrini tam kesre çeviriniz.";
+            break;
+        case 6:
+            t(Metin, s) = "kesrini " + n(r.Rastgele(5) + 2) + " ile genişletiniz.";
+            put(t, s, f);
+            break;
+        default:
+            refSadelestir(r, t, s, refKesir(r, 5, type));
+            break;
+        }
+    }
+    return "Aşağıdaki alıştırmaları yapınız.";
+}
+
+using Generator = Sheet (*)(RandomSource &, KesirTuru);
+
+} // namespace
+
+Q_DECLARE_METATYPE(Reference)
+Q_DECLARE_METATYPE(Generator)
+
+class TestKesirAlistirmaDrawOrder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sheetReplayed_data()
+    {
+        QTest::addColumn<Generator>("generator");
+        QTest::addColumn<Reference>("reference");
+        QTest::addColumn<KesirTuru>("type");
+        QTest::addColumn<int>("branches"); // how many branches the seeds must exercise
+
+        const Generator bilesik = [](RandomSource &r, KesirTuru) { return generateBilesikKesreCevirme(r); };
+        const Generator tam = [](RandomSource &r, KesirTuru) { return generateTamKesreCevirme(r); };
+        const struct
+        {
+            const char *type;
+            KesirTuru value;
+        } types[] = {{"Basit Kesir", KesirTuru::Basit},
+                     {"Bileşik Kesir", KesirTuru::Bilesik},
+                     {"Tam Sayılı Kesir", KesirTuru::TamSayili},
+                     {"Karışık", KesirTuru::Karisik}};
+        for (const auto &ty : types) {
+            const auto row = [&](const char *kind, Generator g, Reference ref, int branches) {
+                QTest::newRow((QByteArray(kind) + ", " + ty.type).constData()) << g << ref << ty.value << branches;
+            };
+            row("Kesir Okuma", generateKesirOkuma, refOkuma, 0);
+            row("Kesir Yazma: both readings", generateKesirYazma, refYazma, 2);
+            row("Genişletme", generateGenisletme, refGenisletme, 0);
+            row("Sadeleştirme: named factor and simplest form", generateSadelestirme, refSadelestirme, 2);
+            row("Karışık Alıştırmalar: all seven exercises", generateKarisikAlistirmalar, refKarisik, 7);
+        }
+        QTest::newRow("Şekil Çizme, Karışık") << Generator(generateSekilCizme) << Reference(refSekil)
+                                              << KesirTuru::Karisik << 0;
+        QTest::newRow("Bileşik Kesre Çevirme") << bilesik << Reference(refBilesikKesre) << KesirTuru::Basit << 0;
+        QTest::newRow("Tam Kesre Çevirme") << tam << Reference(refTamKesre) << KesirTuru::Basit << 0;
+    }
+    void sheetReplayed()
+    {
+        QFETCH(Generator, generator);
+        QFETCH(Reference, reference);
+        QFETCH(KesirTuru, type);
+        QFETCH(int, branches);
+        std::set<int> seen;
+        for (uint32_t seed : kSeeds) {
+            RandomSource rng;
+            rng.seed(seed);
+            RandomSource replay = rng;
+            const Sheet sheet = generator(rng, type);
+            QuestionTable expected(4, 27);
+            const QString instruction = reference(replay, expected, type, seen);
+            for (int f : {Pay, Payda, Tam, Metin})
+                QCOMPARE(sheet.SoruMetinleri.field(f), expected.field(f));
+            QCOMPARE(sheet.instruction, instruction);
+            QCOMPARE(rng.state(), replay.state());
+        }
+        QCOMPARE(int(seen.size()), branches);
+    }
+
+    // Through the list texts the same draws are made as by the kind itself.
+    void selectionReplayed_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("typeText");
+        QTest::addColumn<Reference>("reference");
+        QTest::addColumn<KesirTuru>("type");
+        QTest::newRow("Karışık Alıştırmalar, Tam Sayılı Kesir")
+            << "Karışık Alıştırmalar" << "Tam Sayılı Kesir" << Reference(refKarisik) << KesirTuru::TamSayili;
+        QTest::newRow("Bileşik Kesre Çevirme, no type")
+            << "Bileşik Kesre Çevirme" << "" << Reference(refBilesikKesre) << KesirTuru::Basit;
+    }
+    void selectionReplayed()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, typeText);
+        QFETCH(Reference, reference);
+        QFETCH(KesirTuru, type);
+        std::set<int> seen;
+        RandomSource rng;
+        rng.seed(1230422401);
+        RandomSource replay = rng;
+        const Sheet sheet = generate(rng, Options{item, typeText});
+        QuestionTable expected(4, 27);
+        QCOMPARE(sheet.instruction, reference(replay, expected, type, seen));
+        QVERIFY(sheet.SoruMetinleri == expected);
+        QCOMPARE(rng.state(), replay.state());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKesirAlistirmaDrawOrder)
+#include "tst_kesiralistirma_draworder.moc"
