@@ -268,20 +268,30 @@ void renderPage(const PageTemplate &page, QPainter &painter)
             painter.fillRect(box, Qt::white);
             if (!e.text.isEmpty()) {
                 painter.save();
-                // Only the height cuts text off: a number wider than its cell
-                // (a whole part of 99) still shows whole.
-                painter.setClipRect(QRect(box.left() - pagePixels().width(), box.top(),
-                                          box.width() + 2 * pagePixels().width(), box.height()));
                 const QFont font = toQFont(e.font);
-                painter.setFont(font);
-                painter.setPen(Qt::black);
+                const QFontMetricsF fm(font);
                 // A label sized to its caption has nothing to wrap: a last glyph
                 // reaching past its advance ("Işık") would break off the last word.
                 const bool wrap = e.wordWrap && !(e.kind == ElementKind::Label && e.autoSize);
                 const int flags = int(e.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop
                                   | (wrap ? Qt::TextWordWrap : 0) | Qt::TextDontClip;
                 const QRectF textBox(box);
-                const qreal lift = oneLineLift(QFontMetricsF(font), textBox, flags, e.text);
+                const qreal lift = oneLineLift(fm, textBox, flags, e.text);
+                // Only the height cuts text off: a number wider than its cell
+                // (a whole part of 99) still shows whole. A single line whose
+                // glyphs are taller than its cell (descenders of "ş", "ğ", "p"
+                // in a 17-pixel instruction line) keeps them whole too.
+                QRectF clip(box.left() - pagePixels().width(), box.top(), box.width() + 2 * pagePixels().width(),
+                            box.height());
+                if (lift > 0) {
+                    const QRectF ink = fm.tightBoundingRect(e.text);
+                    const qreal baseline = textBox.top() - lift + fm.ascent();
+                    clip.setTop(qMin(clip.top(), baseline + ink.top()));
+                    clip.setBottom(qMax(clip.bottom(), baseline + ink.bottom() + 1));
+                }
+                painter.setClipRect(clip);
+                painter.setFont(font);
+                painter.setPen(Qt::black);
                 painter.drawText(textBox.translated(0, -lift), flags, e.text);
                 painter.restore();
             }

@@ -136,6 +136,25 @@ private slots:
         QVERIFY(darkPixels(filled, cell.adjusted(2, 2, -2, -4)) > 50);
     }
 
+    // A single line in a cell lower than the font (the 17-pixel instruction
+    // line in a 16-pixel underlined font) keeps its descenders.
+    void descendersOfAShortCellStayWhole()
+    {
+        PageTemplate page(QStringLiteral("QuickRep1"), MarginSet::Narrow);
+        FontSpec f;
+        f.family = QStringLiteral("Comic Sans MS");
+        f.pixelSize = 16;
+        f.underline = true;
+        const QRect cell(35, 48, 718, 17);
+        page.addRichText(QStringLiteral("QRRichText5"), cell, f, Qt::AlignHCenter).text =
+            QStringLiteral("Aşağıdaki Toplama İşlemlerini Yapınız");
+        const QImage img = renderPageImage(page);
+        const QRect onPage = cell.translated(printableOffsetPixels(page));
+        QVERIFY(darkPixels(img, QRect(onPage.left(), onPage.bottom() + 1, onPage.width(), 4)) > 10);
+        // and nothing of the line lies far outside its cell
+        QCOMPARE(darkPixels(img, QRect(onPage.left(), onPage.bottom() + 12, onPage.width(), 10)), 0);
+    }
+
     void hiddenElementsAreSkipped()
     {
         PageTemplate page = sheet(HeaderPlacement::B, MarginSet::Standard);
