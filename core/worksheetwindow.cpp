@@ -54,9 +54,9 @@ WorksheetWindow::WorksheetWindow(const WorksheetSettings &settings)
         m_copies->setCurrentIndex(0);
     }
 
-    onClick(m_generate, this, [this] { hazirlaClick(); });
-    onClick(m_preview, this, [this] { bakClick(); });
-    onClick(m_print, this, [this] { yazdirClick(); });
+    onClick(m_generate, this, [this] { ButtonHazirlaClick(); });
+    onClick(m_preview, this, [this] { ButtonBakClick(); });
+    onClick(m_print, this, [this] { ButtonYazdirClick(); });
 }
 
 void WorksheetWindow::FormCreate()
@@ -75,7 +75,7 @@ void WorksheetWindow::setOutputEnabled(bool enabled)
     m_print->setEnabled(enabled);
 }
 
-void WorksheetWindow::hazirlaClick()
+void WorksheetWindow::ButtonHazirlaClick()
 {
     if (!checkSettings())
         return;
@@ -98,12 +98,12 @@ void WorksheetWindow::writeFooter()
     writeFooterLines(currentPage(), m_edit1->text(), m_edit2->text());
 }
 
-void WorksheetWindow::bakClick()
+void WorksheetWindow::ButtonBakClick()
 {
     platform().output().preview(currentPage());
 }
 
-void WorksheetWindow::yazdirClick()
+void WorksheetWindow::ButtonYazdirClick()
 {
     if (!m_copies) {
         platform().output().print(currentPage());

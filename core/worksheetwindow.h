@@ -74,10 +74,11 @@ public:
     // Enables or disables preview and print together.
     void setOutputEnabled(bool enabled);
 
-    // The handlers of the three buttons.
-    virtual void hazirlaClick();
-    virtual void bakClick();
-    virtual void yazdirClick();
+    // The handlers of the three buttons (in the fraction-slot windows the
+    // buttons are ButtonKesirHazirla, ButtonKesirBak and ButtonKesirYazdir).
+    virtual void ButtonHazirlaClick();
+    virtual void ButtonBakClick();
+    virtual void ButtonYazdirClick();
 
 protected:
     // Steps of a generation, in order. A failed check ends it.

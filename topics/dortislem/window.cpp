@@ -227,7 +227,7 @@ void TFormSorulikAltAltaTamSayfa::ComboBox7Change()
     setOutputEnabled(false);
 }
 
-void TFormSorulikAltAltaTamSayfa::hazirlaClick()
+void TFormSorulikAltAltaTamSayfa::ButtonHazirlaClick()
 {
     clearTable();
     // A typed answer that is not a number stops here: the last sheet, the
@@ -290,7 +290,7 @@ void TFormSorulikAltAltaTamSayfa::spacing()
         NormalBosluk(page);
 }
 
-void TFormSorulikAltAltaTamSayfa::yazdirClick()
+void TFormSorulikAltAltaTamSayfa::ButtonYazdirClick()
 {
     // One job holding N copies; the templates fall back to one copy so the
     // next print reads the list again.

@@ -32,8 +32,8 @@ public:
     void ComboBox6Change();
     void ComboBox7Change();
 
-    void hazirlaClick() override;
-    void yazdirClick() override;
+    void ButtonHazirlaClick() override;
+    void ButtonYazdirClick() override;
 
 protected:
     void createTopic() override;
