@@ -84,6 +84,11 @@ private slots:
         QTest::newRow("bad step") << QStringList{QStringLiteral("zıpla:TFormSorulikAna")};
         QTest::newRow("not a list") << QStringList{QStringLiteral("select:TFormSorulikAna.ButtonHakkinda=1")};
         QTest::newRow("bad option") << QStringList{QStringLiteral("--today"), QStringLiteral("dün")};
+        QTest::newRow("disabled button")
+            << QStringList{QStringLiteral("click:TFormSorulikAltAltaTamSayfa.ButtonHazirla")};
+        QTest::newRow("hidden list") << QStringList{QStringLiteral("select:TFormSorulikAltAltaTamSayfa.ComboBox3=9")};
+        QTest::newRow("item not in the list")
+            << QStringList{QStringLiteral("select:TFormSorulikAltAltaTamSayfa.ComboBox1=Kesir")};
     }
     void unreachableStepsStopWithCode2()
     {
@@ -91,6 +96,27 @@ private slots:
         const ScriptRun run = runDriver(steps);
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.errors.contains(QStringLiteral("sorulik-script:")));
+    }
+
+    // The clock seeds the random source at start-up: the same second gives
+    // the same sheet, another second another sheet.
+    void clockDecidesTheSheet()
+    {
+        const QString w = QStringLiteral("TFormSorulikAltAltaTamSayfa");
+        auto table = [&](const QString &clock) {
+            const ScriptRun run = runDriver({QStringLiteral("--clock"), clock, QStringLiteral("--today"),
+                                             QStringLiteral("2011-10-01"), QStringLiteral("select:%1.ComboBox1=Toplama").arg(w),
+                                             QStringLiteral("select:%1.ComboBox2=Eldesiz Toplama").arg(w),
+                                             QStringLiteral("click:%1.ButtonHazirla").arg(w),
+                                             QStringLiteral("dump-table:%1").arg(w)});
+            const auto tables = run.linesWith(QStringLiteral("table"));
+            return tables.isEmpty() ? QJsonArray() : tables.first().value(QStringLiteral("fields")).toArray();
+        };
+        const QJsonArray first = table(QStringLiteral("1300000000"));
+        QCOMPARE(first.size(), 4);
+        QCOMPARE(first.at(3).toArray().size(), 101);
+        QCOMPARE(table(QStringLiteral("1300000000")), first);
+        QVERIFY(table(QStringLiteral("1300000001")) != first);
     }
 
     void renderWritesPdfAndPng()
