@@ -16,7 +16,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -140,21 +139,6 @@ private:
     JsonOut &m_out;
 };
 
-QString controlText(const QWidget *w)
-{
-    if (auto *b = qobject_cast<const QAbstractButton *>(w))
-        return b->text();
-    if (auto *l = qobject_cast<const QLabel *>(w))
-        return l->text();
-    if (auto *c = qobject_cast<const QComboBox *>(w))
-        return c->currentText();
-    if (auto *e = qobject_cast<const QLineEdit *>(w))
-        return e->text();
-    if (auto *m = qobject_cast<const QPlainTextEdit *>(w))
-        return m->toPlainText();
-    return {};
-}
-
 QJsonObject dumpWindow(SorulikWindow *window)
 {
     QJsonArray controls;
@@ -168,7 +152,7 @@ QJsonObject dumpWindow(SorulikWindow *window)
                       {"kind", kind},
                       {"enabled", w->isEnabled()},
                       {"visible", w->isVisibleTo(window)},
-                      {"text", controlText(w)},
+                      {"text", SorulikWindow::controlText(w)},
                       {"left", at.x()},
                       {"top", at.y()},
                       {"width", w->width()},

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -95,6 +96,21 @@ void SorulikWindow::changeEvent(QEvent *event)
 QString SorulikWindow::controlKind(const QWidget *control)
 {
     return control->property(kKind).toString();
+}
+
+QString SorulikWindow::controlText(const QWidget *control)
+{
+    if (auto *b = qobject_cast<const QAbstractButton *>(control))
+        return b->text();
+    if (auto *l = qobject_cast<const QLabel *>(control))
+        return l->text();
+    if (auto *c = qobject_cast<const QComboBox *>(control))
+        return c->currentText();
+    if (auto *e = qobject_cast<const QLineEdit *>(control))
+        return e->text();
+    if (auto *m = qobject_cast<const QPlainTextEdit *>(control))
+        return m->toPlainText();
+    return {};
 }
 
 QLabel *SorulikWindow::makeLabel(const QString &name, const QString &caption, int left, int top, bool bold)

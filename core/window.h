@@ -47,6 +47,8 @@ public:
     static void belongToMainWindow(QWidget *window);
 
     static QString controlKind(const QWidget *control);
+    // What a control shows: a caption, a list's chosen item, a field's text.
+    static QString controlText(const QWidget *control);
 
 protected:
     QLabel *makeLabel(const QString &name, const QString &caption, int left, int top, bool bold = false);

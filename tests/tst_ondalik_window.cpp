@@ -104,16 +104,7 @@ private slots:
             QCOMPARE(c->pos(), box.topLeft());
         else
             QCOMPARE(c->geometry(), box);
-        QString shown;
-        if (auto *l = qobject_cast<QLabel *>(c))
-            shown = l->text();
-        else if (auto *b = qobject_cast<QPushButton *>(c))
-            shown = b->text();
-        else if (auto *e = qobject_cast<QLineEdit *>(c))
-            shown = e->text();
-        else if (auto *list = qobject_cast<QComboBox *>(c))
-            shown = list->currentIndex() < 0 ? QString() : list->currentText();
-        QCOMPARE(shown, text);
+        QCOMPARE(SorulikWindow::controlText(c), text);
     }
 
     void listsAtCreation()
