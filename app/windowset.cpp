@@ -7,6 +7,8 @@
 #include "topics/kesir/window.h"
 #include "topics/kesiralistirma/window.h"
 #include "topics/ondalik/window.h"
+#include "tools/hesapmakinesi/window.h"
+#include "tools/rakamtren/window.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ const std::vector<WindowEntry> &windowEntries()
         entry<TFormSorulikKesir>("TFormSorulikKesir"),
         entry<TFormSorulikKesirAlistirma>("TFormSorulikKesirAlistirma"),
         entry<TFormSorulikOndalik>("TFormSorulikOndalik"),
+        entry<TFormRakamtren>("TFormRakamtren"),
+        entry<TFormHesapMakinesi>("TFormHesapMakinesi"),
         entry<TFormYenilik>("TFormYenilik"),
     };
     return entries;

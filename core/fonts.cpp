@@ -21,7 +21,9 @@ void installFontSubstitutions()
         // The window font: Arial metrics keep the bold captions of the
         // 110-pixel menu buttons whole.
         {"MS Sans Serif", {QStringLiteral("Liberation Sans")}},
-        {"SimSun", {QStringLiteral("DejaVu Sans")}},
+        // The counting display's big digits: narrow, plain and clear from the
+        // back of a classroom, so eight of them fit its 400-pixel panel.
+        {"SimSun", {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans")}},
     };
     for (const auto &m : mappings)
         QFont::insertSubstitutions(QString::fromLatin1(m.family), m.substitutes);
