@@ -1,4 +1,5 @@
 #include "app/script.h"
+#include "app/script_usage.h"
 
 #include "app/windowset.h"
 #include "core/handlers.h"
@@ -356,6 +357,15 @@ int runScript(const QStringList &arguments, FILE *out, FILE *err)
         std::fprintf(err, "sorulik-script: %s\n", message.toUtf8().constData());
         return 2;
     };
+
+    if (arguments.contains(QLatin1String("--help"))) {
+        std::fputs(scriptUsage().toUtf8().constData(), out);
+        return 0;
+    }
+    if (arguments.contains(QLatin1String("--version"))) {
+        std::fprintf(out, "sorulik-script %s\n", SORULIK_VERSION);
+        return 0;
+    }
 
     auto clock = std::make_unique<FixedClock>();
     QString printDir;
