@@ -136,7 +136,8 @@ TBilyaris::TBilyaris()
     // Question number, time, counts and score.
     makeBevel(QStringLiteral("Bevel3"), QRect(152, 152, 89, 25));
     m_labelSoruNo = makeFitted(QStringLiteral("LabelSoruNo"), QRect(178, 155, 0, 0), right, comic13());
-    styleLabel(makeLabel(QStringLiteral("Label9"), QStringLiteral(". Soru"), 178, 155), comic13());
+    colour(m_labelSoruNo.label(), Qt::black);
+    styleLabel(makeLabel(QStringLiteral("Label9"), QStringLiteral(". Soru"), 178, 155), comic13(), Qt::black);
     makeBevel(QStringLiteral("Bevel6"), QRect(152, 182, 89, 25));
     styleLabel(makeLabel(QStringLiteral("Label3"), QStringLiteral("Zaman:"), 160, 184), comic13());
     m_labelZaman = makeFitted(QStringLiteral("LabelZaman"), QRect(228, 184, 0, 0), right, comic13());
@@ -299,7 +300,7 @@ void TBilyaris::soruyuGoster(int soru)
 {
     // Only the labels of the form now chosen are written.
     m_labelUst.setText(m_oyunSorulari(kIlk, soru));
-    if (m_comboBox1->currentText() == QLatin1String("Bölme")) {
+    if (m_comboBox1->currentText() == QStringLiteral("Bölme")) {
         m_labelBolen.setText(m_oyunSorulari(kIkinci, soru));
         m_labelBolum.setText(QStringLiteral("?"));
     } else {
