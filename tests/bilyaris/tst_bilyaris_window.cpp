@@ -350,6 +350,45 @@ private slots:
         QCOMPARE(g.text("LabelDogru"), QStringLiteral("3"));
     }
 
+    // The widest numbers a game can show stay clear of their captions, and
+    // no caption runs under the control to its right.
+    void nothingOverlaps_data()
+    {
+        QTest::addColumn<bool>("correct");
+        QTest::newRow("fifty correct, one after a tick: 549") << true;
+        QTest::newRow("fifty wrong: -150") << false;
+    }
+    void nothingOverlaps()
+    {
+        QFETCH(bool, correct);
+        Game g;
+        g.start(QStringLiteral("Toplama"), QStringLiteral("Tek Basamaklı Sayılarla"), QStringLiteral("Kolay"),
+                QStringLiteral("50 Soru"));
+        for (int i = 0; i < 49; ++i)
+            g.give(correct ? g.answer() : QStringLiteral("x"));
+        g.tick();
+        auto box = [&](const char *n) { return g.control(n)->geometry(); };
+        QCOMPARE(g.text("LabelSoruNo"), QStringLiteral("50"));
+        QVERIFY(box("LabelSoruNo").right() < box("Label9").left());
+        QVERIFY(box("LabelSoruNo").left() > box("Bevel3").left());
+        QVERIFY(box("Label3").right() < box("LabelZaman").left());
+        QVERIFY(box("Label5").right() < box("LabelDogru").left());
+        QVERIFY(box("Label6").right() < box("LabelYanlis").left());
+        g.give(correct ? g.answer() : QStringLiteral("x"));
+        QCOMPARE(g.text("LabelPuan"), correct ? QStringLiteral("549") : QStringLiteral("-150"));
+        QVERIFY(box("Label8").right() < box("LabelPuan").left());
+        for (const char *n : {"Label9", "LabelPuan", "LabelDogru"})
+            QVERIFY(box(n).right() < box("Bevel5").right());
+        QVERIFY(box("Label1").right() < box("ComboBox1").left());
+        QVERIFY(box("Label2").right() < box("ComboBox2").left());
+        QVERIFY(box("Label4").right() < box("ComboBox3").left());
+        QVERIFY(box("Label10").right() < box("EditSonuc").left());
+        for (const char *n : {"Label2", "Label4", "Label10"}) {
+            auto *l = qobject_cast<QLabel *>(g.control(n));
+            QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(l->text()));
+        }
+    }
+
     void ticksBeforeAnyGameShowZero()
     {
         Game g;

@@ -68,11 +68,27 @@ void colour(QWidget *w, const QColor &c)
     w->setPalette(p);
 }
 
+// A caption in its own font and, where given, colour; a caption that is
+// ever disabled keeps the palette's own colours so it looks disabled.
 void styleLabel(QLabel *l, const QFont &font, const QColor &c = QColor())
 {
     l->setFont(font);
     if (c.isValid())
         colour(l, c);
+    l->adjustSize();
+}
+
+// A caption that would run under the control to its right is narrowed just
+// enough to end before it, so it is read whole.
+void fitCaption(QLabel *l, int rightLimit)
+{
+    const int room = rightLimit - l->x();
+    const int width = l->fontMetrics().horizontalAdvance(l->text());
+    if (width <= room)
+        return;
+    QFont f = l->font();
+    f.setStretch(qMax(75, 100 * room / width));
+    l->setFont(f);
     l->adjustSize();
 }
 
@@ -89,14 +105,12 @@ TBilyaris::TBilyaris()
     : SorulikWindow(QStringLiteral("TBilyaris"), QStringLiteral("Bilyaris"), QSize(258, 369))
     , m_oyunSorulari(emptyTable())
 {
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-
     makeSitePanel(QStringLiteral("Panel1"), QRect(8, 8, 233, 25));
-    makeLabel(QStringLiteral("Label1"), QStringLiteral("İşlem :"), 8, 48);
+    fitCaption(makeLabel(QStringLiteral("Label1"), QStringLiteral("İşlem :"), 8, 48), 47);
     m_comboBox1 = makeList(QStringLiteral("ComboBox1"), QRect(48, 40, 193, 21), islemItems());
-    makeLabel(QStringLiteral("Label2"), QStringLiteral("Özellik :"), 8, 72);
+    fitCaption(makeLabel(QStringLiteral("Label2"), QStringLiteral("Özellik :"), 8, 72), 47);
     m_comboBox2 = makeList(QStringLiteral("ComboBox2"), QRect(48, 64, 193, 21));
-    makeLabel(QStringLiteral("Label4"), QStringLiteral("Sorular :"), 8, 96);
+    fitCaption(makeLabel(QStringLiteral("Label4"), QStringLiteral("Sorular :"), 8, 96), 47);
     m_comboBox3 = makeList(QStringLiteral("ComboBox3"), QRect(48, 88, 89, 21), soruSayisiItems());
     selectItem(m_comboBox3, QStringLiteral("10 Soru"));
     m_comboBox4 = makeList(QStringLiteral("ComboBox4"), QRect(152, 88, 89, 21), zorlukItems());
@@ -108,25 +122,35 @@ TBilyaris::TBilyaris()
     // The question: operands right-aligned at 88, the division bracket to
     // their right.
     makeBevel(QStringLiteral("Bevel1"), QRect(8, 150, 129, 83));
-    const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    const auto left = Qt::AlignLeft | Qt::AlignVCenter;
-    m_labelUst = makeFitted(QStringLiteral("LabelUst"), QRect(33, 158, 55, 18), right, verdana16());
-    m_labelOrta = makeFitted(QStringLiteral("LabelOrta"), QRect(33, 178, 55, 18), right, verdana16());
-    m_labelis = makeFitted(QStringLiteral("Labelis"), QRect(20, 176, 13, 18), right, verdana16());
+    struct Place
+    {
+        const char *name;
+        QRect box;
+        Qt::Alignment align;
+        FittedLabel TBilyaris::*label;
+    };
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter, left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Place places[] = {
+        {"LabelUst", QRect(33, 158, 55, 18), right, &TBilyaris::m_labelUst},
+        {"LabelOrta", QRect(33, 178, 55, 18), right, &TBilyaris::m_labelOrta},
+        {"Labelis", QRect(20, 176, 13, 18), right, &TBilyaris::m_labelis},
+        {"LabelAlt", QRect(33, 200, 55, 18), right, &TBilyaris::m_labelAlt},
+        {"LabelBolen", QRect(98, 158, 33, 18), left, &TBilyaris::m_labelBolen},
+        {"LabelBolum", QRect(98, 180, 33, 18), left, &TBilyaris::m_labelBolum},
+    };
+    for (const Place &p : places) {
+        this->*p.label = makeFitted(QString::fromLatin1(p.name), p.box, p.align, verdana16());
+        colour((this->*p.label).label(), kMavi);
+    }
     m_shape1 = makeShape(QStringLiteral("Shape1"), QRect(24, 196, 73, 3));
-    m_labelAlt = makeFitted(QStringLiteral("LabelAlt"), QRect(33, 200, 55, 18), right, verdana16());
     m_shape2 = makeShape(QStringLiteral("Shape2"), QRect(92, 158, 3, 42));
     m_shape3 = makeShape(QStringLiteral("Shape3"), QRect(92, 176, 35, 3));
-    m_labelBolen = makeFitted(QStringLiteral("LabelBolen"), QRect(98, 158, 33, 18), left, verdana16());
-    m_labelBolum = makeFitted(QStringLiteral("LabelBolum"), QRect(98, 180, 33, 18), left, verdana16());
-    for (auto *l : {m_labelUst.label(), m_labelOrta.label(), m_labelis.label(), m_labelAlt.label(),
-                    m_labelBolen.label(), m_labelBolum.label()})
-        colour(l, kMavi);
 
     // The answer.
     makeBevel(QStringLiteral("Bevel4"), QRect(8, 246, 129, 75));
     m_label10 = makeLabel(QStringLiteral("Label10"), QStringLiteral("Cevap:"), 16, 256);
     styleLabel(m_label10, comic13());
+    fitCaption(m_label10, 55);
     m_editSonuc = makeEdit(QStringLiteral("EditSonuc"), QRect(56, 256, 70, 21));
     m_editSonuc->setFont(fontOf("Verdana", 11, true));
     m_buttonTamam = makeButton(QStringLiteral("ButtonTamam"), QStringLiteral("Tamam"), QRect(16, 288, 110, 21));
@@ -139,20 +163,32 @@ TBilyaris::TBilyaris()
     colour(m_labelSoruNo.label(), Qt::black);
     styleLabel(makeLabel(QStringLiteral("Label9"), QStringLiteral(". Soru"), 178, 155), comic13(), Qt::black);
     makeBevel(QStringLiteral("Bevel6"), QRect(152, 182, 89, 25));
-    styleLabel(makeLabel(QStringLiteral("Label3"), QStringLiteral("Zaman:"), 160, 184), comic13());
-    m_labelZaman = makeFitted(QStringLiteral("LabelZaman"), QRect(228, 184, 0, 0), right, comic13());
-    colour(m_labelZaman.label(), kYesil);
     makeBevel(QStringLiteral("Bevel2"), QRect(152, 213, 89, 76));
-    styleLabel(makeLabel(QStringLiteral("Label5"), QStringLiteral("Doğru:"), 160, 216), comic13());
-    m_labelDogru = makeFitted(QStringLiteral("LabelDogru"), QRect(228, 216, 0, 0), right, comic13());
-    styleLabel(makeLabel(QStringLiteral("Label6"), QStringLiteral("Yanlış:"), 160, 240), comic13());
-    m_labelYanlis = makeFitted(QStringLiteral("LabelYanlis"), QRect(228, 240, 0, 0), right, comic13());
-    styleLabel(makeLabel(QStringLiteral("Label7"), QStringLiteral("Boş:"), 160, 264), comic13());
-    m_labelBos = makeFitted(QStringLiteral("LabelBos"), QRect(228, 264, 0, 0), right, comic13());
     makeBevel(QStringLiteral("Bevel5"), QRect(152, 294, 89, 25));
-    styleLabel(makeLabel(QStringLiteral("Label8"), QStringLiteral("Puan:"), 160, 296), comic13(), kKirmizi);
-    m_labelPuan = makeFitted(QStringLiteral("LabelPuan"), QRect(228, 296, 0, 0), right, comic13());
-    colour(m_labelPuan.label(), kKirmizi);
+    // Each line a caption at 160 and its number ending at 228.
+    struct Line
+    {
+        const char *caption;
+        const char *text;
+        int top;
+        const char *number;
+        FittedLabel TBilyaris::*label;
+        QColor captionColour;
+        QColor numberColour;
+    };
+    const Line lines[] = {
+        {"Label3", "Zaman:", 184, "LabelZaman", &TBilyaris::m_labelZaman, Qt::black, kYesil},
+        {"Label5", "Doğru:", 216, "LabelDogru", &TBilyaris::m_labelDogru, Qt::black, Qt::black},
+        {"Label6", "Yanlış:", 240, "LabelYanlis", &TBilyaris::m_labelYanlis, Qt::black, Qt::black},
+        {"Label7", "Boş:", 264, "LabelBos", &TBilyaris::m_labelBos, Qt::black, Qt::black},
+        {"Label8", "Puan:", 296, "LabelPuan", &TBilyaris::m_labelPuan, kKirmizi, kKirmizi},
+    };
+    for (const Line &l : lines) {
+        styleLabel(makeLabel(QString::fromLatin1(l.caption), QString::fromUtf8(l.text), 160, l.top), comic13(),
+                   l.captionColour);
+        this->*l.label = makeFitted(QString::fromLatin1(l.number), QRect(228, l.top, 0, 0), right, comic13());
+        colour((this->*l.label).label(), l.numberColour);
+    }
 
     makePanel(QStringLiteral("Panel2"), QStringLiteral("Yapım tarihi: 28/04/2009"), QRect(8, 328, 233, 17));
 
