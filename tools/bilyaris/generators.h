@@ -29,22 +29,22 @@ struct Soru
 
 // The draws of one question of each kind, in the order the game makes them.
 // Each reads the difficulty it is given.
-Soru tekBasamakliToplama(RandomSource &r, Zorluk z);   // A1
-Soru eldeliToplamaBasit(RandomSource &r, Zorluk z);    // A2
-Soru eldesizToplama(RandomSource &r, Zorluk z);        // A3
-Soru eldeliKarisikToplama(RandomSource &r, Zorluk z);  // A4
-Soru tekBasamakliCikarma(RandomSource &r, Zorluk z);   // S1
-Soru yirmidenKucukCikarma(RandomSource &r, Zorluk z);  // S2
-Soru onlukBozmadanCikarma(RandomSource &r, Zorluk z);  // S3
-Soru onlukBozarakCikarma(RandomSource &r, Zorluk z);   // S4
-Soru tekBasamakliCarpma(RandomSource &r, Zorluk z);    // M1
-Soru carpimTablosu(RandomSource &r, Zorluk z);         // M2
-Soru eldesizCarpma(RandomSource &r, Zorluk z);         // M3
-Soru tekBasamakliEldeliCarpma(RandomSource &r, Zorluk z); // M4
-Soru cokBasamakliBasitCarpma(RandomSource &r, Zorluk z);  // M5
-Soru cokBasamakliEldeliCarpma(RandomSource &r, Zorluk z); // M6
-Soru temelBolme(RandomSource &r, Zorluk z);            // D1
-Soru ileriBolme(RandomSource &r, Zorluk z);            // D2
+Soru tekBasamakliToplama(RandomSource &r, Zorluk z);
+Soru eldeliToplamaBasit(RandomSource &r, Zorluk z);
+Soru eldesizToplama(RandomSource &r, Zorluk z);
+Soru eldeliKarisikToplama(RandomSource &r, Zorluk z);
+Soru tekBasamakliCikarma(RandomSource &r, Zorluk z);
+Soru yirmidenKucukCikarma(RandomSource &r, Zorluk z);
+Soru onlukBozmadanCikarma(RandomSource &r, Zorluk z);
+Soru onlukBozarakCikarma(RandomSource &r, Zorluk z);
+Soru tekBasamakliCarpma(RandomSource &r, Zorluk z);
+Soru carpimTablosu(RandomSource &r, Zorluk z);
+Soru eldesizCarpma(RandomSource &r, Zorluk z);
+Soru tekBasamakliEldeliCarpma(RandomSource &r, Zorluk z);
+Soru cokBasamakliBasitCarpma(RandomSource &r, Zorluk z);
+Soru cokBasamakliEldeliCarpma(RandomSource &r, Zorluk z);
+Soru temelBolme(RandomSource &r, Zorluk z);
+Soru ileriBolme(RandomSource &r, Zorluk z);
 
 using SoruUretici = Soru (*)(RandomSource &, Zorluk);
 
