@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/yenilik.h"
 #include "core/window.h"
+#include "tools/bilyaris/window.h"
 #include "topics/dortislem/window.h"
 #include "topics/kesir/window.h"
 #include "topics/kesiralistirma/window.h"
@@ -40,6 +41,7 @@ const std::vector<WindowEntry> &windowEntries()
         entry<TFormSorulikKesir>("TFormSorulikKesir"),
         entry<TFormSorulikKesirAlistirma>("TFormSorulikKesirAlistirma"),
         entry<TFormSorulikOndalik>("TFormSorulikOndalik"),
+        entry<TBilyaris>("TBilyaris"),
         entry<TFormRakamtren>("TFormRakamtren"),
         entry<TFormHesapMakinesi>("TFormHesapMakinesi"),
         entry<TFormYenilik>("TFormYenilik"),

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/questiontable.h"
+#include "core/window.h"
+#include "tools/bilyaris/game.h"
+#include "tools/bilyaris/generators.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace bilyaris {
+
+// A label that shows its whole text: it keeps its box where the text fits and
+// otherwise grows away from the edge its text is aligned to.
+class FittedLabel
+{
+public:
+    FittedLabel() = default;
+    FittedLabel(QLabel *label, const QRect &box);
+    void setText(const QString &text);
+    QLabel *label() const { return m_label; }
+
+private:
+    QLabel *m_label = nullptr;
+    QRect m_box;
+};
+
+} // namespace bilyaris
+
+// The question game: a pupil answers fifty drawn questions one at a time,
+// in column form, against a one-second clock that shrinks the points.
+class TBilyaris : public SorulikWindow
+{
+    Q_OBJECT
+public:
+    TBilyaris();
+
+    const QuestionTable *questionTable() const override { return &m_oyunSorulari; }
+    const bilyaris::Sayaclar &sayaclar() const { return m_sayaclar; }
+
+    void FormCreate() override;
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void ButtonHazirlaClick();
+    void EditSonucEnter();
+    void ButtonTamamClick();
+    void Timer1Timer();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bilyaris::FittedLabel makeFitted(const QString &name, const QRect &box, Qt::Alignment align, const QFont &font);
+    QFrame *makeShape(const QString &name, const QRect &box);
+    void acilisGosterimi(bilyaris::Islem islem);
+    void soruyuGoster(int soru);
+    void sayaclariYaz();
+    void oyunuBitir(int n);
+
+    QComboBox *m_comboBox1 = nullptr;
+    QComboBox *m_comboBox2 = nullptr;
+    QComboBox *m_comboBox3 = nullptr;
+    QComboBox *m_comboBox4 = nullptr;
+    QPushButton *m_buttonHazirla = nullptr;
+    bilyaris::FittedLabel m_labelUst;
+    bilyaris::FittedLabel m_labelOrta;
+    bilyaris::FittedLabel m_labelis;
+    bilyaris::FittedLabel m_labelAlt;
+    bilyaris::FittedLabel m_labelBolen;
+    bilyaris::FittedLabel m_labelBolum;
+    QFrame *m_shape1 = nullptr;
+    QFrame *m_shape2 = nullptr;
+    QFrame *m_shape3 = nullptr;
+    QLabel *m_label10 = nullptr;
+    QLineEdit *m_editSonuc = nullptr;
+    QPushButton *m_buttonTamam = nullptr;
+    bilyaris::FittedLabel m_labelSoruNo;
+    bilyaris::FittedLabel m_labelZaman;
+    bilyaris::FittedLabel m_labelDogru;
+    bilyaris::FittedLabel m_labelYanlis;
+    bilyaris::FittedLabel m_labelBos;
+    bilyaris::FittedLabel m_labelPuan;
+    QTimer *m_timer1 = nullptr;
+
+    QuestionTable m_oyunSorulari;
+    bilyaris::Sayaclar m_sayaclar;
+};
