@@ -22,6 +22,7 @@ WindowEntry entry(const char *className)
 // An empty window that takes part in start-up and is never shown.
 class TForm1 : public SorulikWindow
 {
+    Q_OBJECT
 public:
     TForm1()
         : SorulikWindow(QStringLiteral("TForm1"), QStringLiteral("Form1"), QSize(300, 200))
@@ -70,3 +71,5 @@ SorulikWindow *WindowSet::find(const QString &className) const
             return w.get();
     return nullptr;
 }
+
+#include "windowset.moc"

@@ -102,7 +102,7 @@ PageElement &PageTemplate::addLabel(const QString &name, int left, int top, cons
 }
 
 PageElement &PageTemplate::addRichText(const QString &name, const QRect &box, const FontSpec &font,
-                                       Qt::Alignment align, unsigned frame)
+                                       Qt::Alignment align, Frames frame)
 {
     PageElement e;
     e.name = name;

@@ -13,6 +13,8 @@ enum class ElementKind { Label, RichText, Line, Image };
 
 // Sides of a rich-text cell drawn as 1-pixel black lines.
 enum Frame : unsigned { FrameNone = 0, FrameTop = 1, FrameBottom = 2, FrameLeft = 4, FrameRight = 8 };
+Q_DECLARE_FLAGS(Frames, Frame)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Frames)
 
 struct FontSpec
 {
@@ -34,7 +36,7 @@ struct PageElement
     QString text;
     FontSpec font;
     Qt::Alignment align = Qt::AlignLeft;
-    unsigned frame = FrameNone;
+    Frames frame = FrameNone;
     bool autoSize = true;     // labels: the box width follows the caption
     bool autoStretch = false; // rich text: the box grows downward to fit
     int penWidth = 1;         // lines
@@ -62,7 +64,7 @@ public:
     PageElement &addLabel(const QString &name, int left, int top, const QString &caption, const FontSpec &font,
                           Qt::Alignment align = Qt::AlignLeft);
     PageElement &addRichText(const QString &name, const QRect &box, const FontSpec &font,
-                             Qt::Alignment align = Qt::AlignLeft, unsigned frame = FrameNone);
+                             Qt::Alignment align = Qt::AlignLeft, Frames frame = FrameNone);
     PageElement &addLine(const QString &name, const QRect &box, bool vertical, int penWidth = 1);
     PageElement &addImage(const QString &name, const QRect &box, const QString &imagePath, bool center = true);
 

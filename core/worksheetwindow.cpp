@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 QString tarihMetni(const QDate &date)
 {
     return QString::asprintf("%02d/%02d/%d", date.day(), date.month(), date.year());
@@ -49,19 +51,29 @@ WorksheetWindow::WorksheetWindow(const WorksheetSettings &settings)
     bottom->setAlignment(settings.bottomAlign | Qt::AlignVCenter);
 
     if (settings.copiesMax > 0) {
-        makeLabel(settings.copiesLabelName, settings.copiesCaption, l.copiesLabel.x(), l.copiesLabel.y());
+        m_copiesLabel =
+            makeLabel(settings.copiesLabelName, settings.copiesCaption, l.copiesLabel.x(), l.copiesLabel.y());
         m_copies = makeList(settings.copiesName, l.copiesList, numberItems(1, settings.copiesMax));
         m_copies->setCurrentIndex(0);
     }
 
     makeControls(settings.controls);
     if (!settings.tabChain.isEmpty()) {
-        std::vector<QWidget *> chain;
-        for (const QString &name : settings.tabChain)
-            chain.push_back(control(name));
-        chain.insert(chain.end(), {m_edit1, m_edit2, m_generate, m_preview, m_print});
+        std::vector<QWidget *> common = {m_edit1, m_edit2, m_generate, m_preview, m_print};
         if (m_copies)
-            chain.push_back(m_copies);
+            common.push_back(m_copies);
+        std::vector<QWidget *> chain;
+        for (const QString &name : settings.tabChain) {
+            const auto own = std::find_if(common.begin(), common.end(),
+                                          [&name](const QWidget *w) { return w->objectName() == name; });
+            if (own != common.end()) {
+                chain.push_back(*own);
+                common.erase(own);
+            } else {
+                chain.push_back(control(name));
+            }
+        }
+        chain.insert(chain.end(), common.begin(), common.end());
         chainTabs(chain);
         chain.front()->setFocus();
     }
@@ -93,6 +105,14 @@ PageTemplate *WorksheetWindow::pageTemplate(const QString &name)
             return page;
     }
     return nullptr;
+}
+
+void WorksheetWindow::setCopiesVisible(bool visible)
+{
+    if (!m_copies)
+        return;
+    m_copies->setVisible(visible);
+    m_copiesLabel->setVisible(visible);
 }
 
 void WorksheetWindow::setOutputEnabled(bool enabled)

@@ -47,9 +47,10 @@ struct WorksheetSettings
     bool seedsRandomSource = false;
     // The topic's own controls, built after the common ones, in this order.
     std::vector<ControlSpec> controls;
-    // The keyboard order of the topic's own controls; the teacher and date
-    // fields, the three buttons and the copies list follow. The first gets
-    // the focus. Empty: the topic sets its order itself.
+    // The keyboard order by control names; it may name the common controls
+    // too (Edit1, Edit2, the buttons, the copies list). Common controls it
+    // leaves out follow in the order teacher, date, generate, preview, print,
+    // copies. The first gets the focus. Empty: no order is set.
     QStringList tabChain;
 };
 
@@ -78,6 +79,9 @@ public:
     QComboBox *copiesList() const { return m_copies; }
 
     PageTemplate *pageTemplate(const QString &name) override;
+
+    // Shows or hides the copies list with its label.
+    void setCopiesVisible(bool visible);
 
     // Enables or disables preview and print together.
     void setOutputEnabled(bool enabled);
@@ -117,5 +121,6 @@ private:
     QPushButton *m_preview = nullptr;
     QPushButton *m_print = nullptr;
     QComboBox *m_copies = nullptr;
+    QLabel *m_copiesLabel = nullptr;
     std::vector<PageTemplate *> m_pages;
 };

@@ -61,3 +61,111 @@ ScriptRun runDriver(const QStringList &arguments)
             run.lines << QJsonDocument::fromJson(line).object();
     return run;
 }
+
+// Window tests (windowtest.h)
+
+#include "core/fonts.h"
+#include "windowtest.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+void RecordingOutput::preview(const PageTemplate &page)
+{
+    jobs << QStringLiteral("preview:") + page.name();
+}
+
+bool RecordingOutput::print(const PageTemplate &page)
+{
+    QString line = QStringLiteral("print:%1x%2").arg(page.name()).arg(page.copies());
+    if (note)
+        line += QLatin1Char(' ') + note(page);
+    jobs << line;
+    return true;
+}
+
+TestPlatform installTestPlatform(const QDate &today, std::optional<qint64> seconds)
+{
+    installFontSubstitutions();
+    auto o = std::make_unique<RecordingOutput>();
+    auto d = std::make_unique<ScriptedDialogs>();
+    auto c = std::make_unique<FixedClock>();
+    c->date = today;
+    c->seconds = seconds;
+    const TestPlatform p{o.get(), d.get(), c.get()};
+    platform().setOutput(std::move(o));
+    platform().setDialogs(std::move(d));
+    platform().setClock(std::move(c));
+    return p;
+}
+
+void choose(QComboBox *list, const QString &text)
+{
+    QVERIFY2(list, "no such list");
+    QVERIFY2(list->isEnabled(), qPrintable(list->objectName() + QStringLiteral(" is disabled")));
+    const int index = list->findText(text, Qt::MatchExactly);
+    QVERIFY2(index >= 0, qPrintable(list->objectName() + QStringLiteral(" has no ") + text));
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+void choose(QWidget &window, const QString &list, const QString &text)
+{
+    choose(window.findChild<QComboBox *>(list), text);
+}
+
+QStringList itemsOf(const QComboBox *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->itemText(i);
+    return out;
+}
+
+QString userStep(QWidget &window, ScriptedDialogs &dialogs, const QString &s)
+{
+    if (s.startsWith(QLatin1String("answer:"))) {
+        dialogs.answers.push_back(s.mid(7));
+        return {};
+    }
+    const bool click = s.startsWith(QLatin1String("click:"));
+    const QString name = click ? s.mid(6) : s.section(u'=', 0, 0);
+    auto *control = window.findChild<QWidget *>(name);
+    if (!control || !control->isVisibleTo(&window) || !control->isEnabled())
+        return QStringLiteral("%1 cannot be used").arg(name);
+    if (click) {
+        qobject_cast<QAbstractButton *>(control)->click();
+        return {};
+    }
+    auto *combo = qobject_cast<QComboBox *>(control);
+    const int index = combo->findText(s.section(u'=', 1), Qt::MatchExactly);
+    if (index < 0)
+        return QStringLiteral("%1 has no such item").arg(s);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    return {};
+}
+
+QString controlProperty(QWidget &window, const QString &what)
+{
+    const QString name = what.section(u'.', 0, 0);
+    const QString prop = what.section(u'.', 1);
+    QWidget *c = window.findChild<QWidget *>(name);
+    if (!c)
+        return QStringLiteral("<no %1>").arg(name);
+    auto *combo = qobject_cast<QComboBox *>(c);
+    if (prop == QLatin1String("enabled"))
+        return c->isEnabled() ? QStringLiteral("1") : QStringLiteral("0");
+    if (prop == QLatin1String("visible"))
+        return c->isVisibleTo(&window) ? QStringLiteral("1") : QStringLiteral("0");
+    if (prop == QLatin1String("text")) {
+        if (auto *l = qobject_cast<QLabel *>(c))
+            return l->text();
+        return qobject_cast<QAbstractButton *>(c)->text();
+    }
+    if (prop == QLatin1String("selected"))
+        return combo->currentIndex() < 0 ? QString() : combo->currentText();
+    if (prop == QLatin1String("count"))
+        return QString::number(combo->count());
+    return itemsOf(combo).join(u'|');
+}

@@ -14,19 +14,20 @@ class RandomSource;
 
 // Every worksheet generator has this shape: it draws from the random source,
 // reads the window's options (a topic's own value), may ask the dialogs, and
-// returns its sheet. Options hold what the window read from its controls;
+// returns its sheet (a topic whose page needs more than the table and the
+// instruction returns a Result of its own). Options hold what the window read from its controls;
 // a text a generator cannot convert raises ConversionError before any draw.
-template <class Options>
-using Generator = Sheet (*)(RandomSource &rng, const Options &options, Dialogs &dialogs);
+template <class Options, class Result = Sheet>
+using SheetGenerator = Result (*)(RandomSource &rng, const Options &options, Dialogs &dialogs);
 
 // One exercise kind: the list texts that choose it (one per list, in list
 // order, e.g. {"Uzunluk Ölçüleri", "Basit"}), its generator and the topic's
 // own marks (a bit set each topic defines, e.g. "shows fraction bars").
-template <class Options>
+template <class Options, class Result = Sheet>
 struct Kind
 {
     QStringList texts;
-    Generator<Options> generate;
+    SheetGenerator<Options, Result> generate;
     unsigned marks = 0;
 
     bool has(unsigned mark) const { return (marks & mark) == mark; }
@@ -35,16 +36,22 @@ struct Kind
 // The kinds of a topic in list order. A selection that matches no kind runs
 // no generator and draws nothing: run() returns no sheet, and the window
 // goes on with its cleared table (empty cells, the instruction as it was).
-template <class Options>
+template <class Options, class Result = Sheet>
 class KindTable
 {
 public:
-    KindTable(std::initializer_list<Kind<Options>> kinds)
+    using KindType = Kind<Options, Result>;
+
+    KindTable(std::initializer_list<KindType> kinds)
         : m_kinds(kinds)
     {
     }
+    explicit KindTable(std::vector<KindType> kinds)
+        : m_kinds(std::move(kinds))
+    {
+    }
 
-    const std::vector<Kind<Options>> &kinds() const { return m_kinds; }
+    const std::vector<KindType> &kinds() const { return m_kinds; }
 
     // The distinct texts of list `list` (0 the first) among the kinds whose
     // earlier texts are `chosen`, in table order: the items of a cascade.
@@ -62,7 +69,7 @@ public:
 
     // The kind the list texts choose; only as many texts as the kind has are
     // compared, so a kind of one list ignores the texts of later lists.
-    const Kind<Options> *find(const QStringList &texts) const
+    const KindType *find(const QStringList &texts) const
     {
         for (const auto &k : m_kinds) {
             if (texts.mid(0, k.texts.size()) == k.texts)
@@ -71,15 +78,15 @@ public:
         return nullptr;
     }
 
-    std::optional<Sheet> run(const QStringList &texts, RandomSource &rng, const Options &options,
-                             Dialogs &dialogs) const
+    std::optional<Result> run(const QStringList &texts, RandomSource &rng, const Options &options,
+                              Dialogs &dialogs) const
     {
-        const Kind<Options> *k = find(texts);
+        const KindType *k = find(texts);
         if (!k)
             return std::nullopt;
         return k->generate(rng, options, dialogs);
     }
 
 private:
-    std::vector<Kind<Options>> m_kinds;
+    std::vector<KindType> m_kinds;
 };

@@ -53,7 +53,7 @@ private slots:
                 QCOMPARE(e->font.pixelSize, 19);
                 QVERIFY(!e->font.bold && !e->font.italic && !e->font.underline);
                 QCOMPARE(e->align, Qt::Alignment(Qt::AlignLeft));
-                QCOMPARE(e->frame, unsigned(FrameNone));
+                QCOMPARE(e->frame, Frames(FrameNone));
                 QVERIFY(e->text.isEmpty());
                 QVERIFY(e->visible);
             }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/questiontable.h"
+#include "core/sheet/kinds.h"
 
 #include <QString>
+
+#include <optional>
 
 class Dialogs;
 class RandomSource;
@@ -12,7 +15,7 @@ namespace dortislem {
 // The selected texts of the window's lists, read by the generators when they
 // run; number texts are converted inside, so an empty list raises
 // ConversionError just as a typed answer that is not a number does.
-struct DortIslemSecenekleri
+struct Options
 {
     QString islem;    // ComboBox1: "Toplama", "Çıkarma", "Çarpma", "Bölme"
     QString ozellik;  // ComboBox2: the kind
@@ -23,7 +26,7 @@ struct DortIslemSecenekleri
 
 // What the column page's rule lines become (`CizgiAyarla`): the generators
 // that use them report width and sign here; the others leave cizgiVar false.
-struct DortIslemSonucu
+struct Cizgi
 {
     bool cizgiVar = false;
     int cizgiGenislik = 0;
@@ -38,50 +41,59 @@ enum Satir : int {
     Sonuc = 2,   // result line, written only by the missing-term kinds
     YanYana = 3, // the whole question as one line for the row form
 };
-constexpr int SoruSayisi = 100;
-constexpr int SatirSayisi = 4;
+constexpr int kSoruSayisi = 100;
+constexpr int kSatirSayisi = 4;
+
+inline QuestionTable bosTablo()
+{
+    return QuestionTable(kSatirSayisi, kSoruSayisi + 1);
+}
+
+// What a generator returns: the question table and the rule lines of the
+// column form.
+struct Sayfa
+{
+    QuestionTable SoruMetinleri = bosTablo();
+    Cizgi cizgi;
+};
 
 // Every generator draws exactly the numbers its kind needs, in a fixed order,
-// writes rows 0, 1 (2) and 3 of slots 1..100 in slot order and leaves the rows
-// the window cleared alone otherwise.
-using DortIslemUretici = DortIslemSonucu (*)(RandomSource &, const DortIslemSecenekleri &, Dialogs &,
-                                             QuestionTable &);
+// and writes rows 0, 1 (2) and 3 of slots 1..100 in slot order.
+using Uretici = SheetGenerator<Options, Sayfa>;
 
-// Runs the generator of the (operation, kind) pair; an unknown pair writes
-// nothing and reports no rule.
-DortIslemSonucu dortIslemUret(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &dialogs,
-                              QuestionTable &soruMetinleri);
+// The sheet of the (operation, kind) pair; no sheet for an unknown pair.
+std::optional<Sayfa> generate(RandomSource &rng, const Options &secenek, Dialogs &dialogs);
 
 // Addition
-DortIslemSonucu tekBasamakliToplama(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
-DortIslemSonucu yirmidenKucukToplama(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
-DortIslemSonucu eldesizToplama(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
-DortIslemSonucu eldeliToplama(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
-DortIslemSonucu ikidenFazlaSayiIleToplama(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
-DortIslemSonucu verilmeyenliToplama(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
+Sayfa tekBasamakliToplama(RandomSource &, const Options &, Dialogs &);
+Sayfa yirmidenKucukToplama(RandomSource &, const Options &, Dialogs &);
+Sayfa eldesizToplama(RandomSource &, const Options &, Dialogs &);
+Sayfa eldeliToplama(RandomSource &, const Options &, Dialogs &);
+Sayfa ikidenFazlaSayiIleToplama(RandomSource &, const Options &, Dialogs &);
+Sayfa verilmeyenliToplama(RandomSource &, const Options &, Dialogs &);
 
 // Subtraction
-DortIslemSonucu tekBasamakliCikarma(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
-DortIslemSonucu yirmidenKucukCikarma(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
-DortIslemSonucu onlukBozmadanCikarma(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
-DortIslemSonucu onlukBozarakCikarma(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
-DortIslemSonucu bolSifirliCikarma(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
-DortIslemSonucu verilmeyenliCikarma(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
+Sayfa tekBasamakliCikarma(RandomSource &, const Options &, Dialogs &);
+Sayfa yirmidenKucukCikarma(RandomSource &, const Options &, Dialogs &);
+Sayfa onlukBozmadanCikarma(RandomSource &, const Options &, Dialogs &);
+Sayfa onlukBozarakCikarma(RandomSource &, const Options &, Dialogs &);
+Sayfa bolSifirliCikarma(RandomSource &, const Options &, Dialogs &);
+Sayfa verilmeyenliCikarma(RandomSource &, const Options &, Dialogs &);
 
 // Multiplication
-DortIslemSonucu tekBasamakliCarpma(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
-DortIslemSonucu carpimTablosu(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
-DortIslemSonucu rakamaOzelCarpimTablosu(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
-DortIslemSonucu eldesizCarpma(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
-DortIslemSonucu tekBasamakliIleEldeliCarpma(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
-DortIslemSonucu cokBasamakliBasitCarpma(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
-DortIslemSonucu cokBasamakliEldeliCarpma(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
-DortIslemSonucu kisaYoldanCarpma(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
-DortIslemSonucu verilmeyenliCarpma(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
+Sayfa tekBasamakliCarpma(RandomSource &, const Options &, Dialogs &);
+Sayfa carpimTablosu(RandomSource &, const Options &, Dialogs &);
+Sayfa rakamaOzelCarpimTablosu(RandomSource &, const Options &, Dialogs &);
+Sayfa eldesizCarpma(RandomSource &, const Options &, Dialogs &);
+Sayfa tekBasamakliIleEldeliCarpma(RandomSource &, const Options &, Dialogs &);
+Sayfa cokBasamakliBasitCarpma(RandomSource &, const Options &, Dialogs &);
+Sayfa cokBasamakliEldeliCarpma(RandomSource &, const Options &, Dialogs &);
+Sayfa kisaYoldanCarpma(RandomSource &, const Options &, Dialogs &);
+Sayfa verilmeyenliCarpma(RandomSource &, const Options &, Dialogs &);
 
 // Division
-DortIslemSonucu temelBolme(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
-DortIslemSonucu ileriSeviyeBolme(RandomSource &, const DortIslemSecenekleri &, Dialogs &, QuestionTable &);
+Sayfa temelBolme(RandomSource &, const Options &, Dialogs &);
+Sayfa ileriSeviyeBolme(RandomSource &, const Options &, Dialogs &);
 
 // Shared by all generators.
 

@@ -43,12 +43,13 @@ bool kalanOlsunMu(Dialogs &dialogs)
 
 } // namespace
 
-DortIslemSonucu tekBasamakliCarpma(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &,
-                                   QuestionTable &t)
+Sayfa tekBasamakliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
     const int enBuyuk = toWholeNumber(secenek.secenek1);
     const bool sifirOlur = evetMi(secenek.secenek2);
-    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
         int b;
         if (sifirOlur) {
@@ -60,36 +61,44 @@ DortIslemSonucu tekBasamakliCarpma(RandomSource &rng, const DortIslemSecenekleri
         }
         standartYaz(t, slot, a, b, CarpiIsareti);
     }
-    return cizgi(30, Carpi);
+    sayfa.cizgi = cizgi(30, Carpi);
+    return sayfa;
 }
 
-DortIslemSonucu carpimTablosu(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &, QuestionTable &t)
+Sayfa carpimTablosu(RandomSource &rng, const Options &secenek, Dialogs &)
 {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
     const int enBuyuk = toWholeNumber(secenek.secenek1);
     const bool sifirOlur = evetMi(secenek.secenek2);
-    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         const int a = tabloCarpani(rng, sifirOlur);
         const int b = rng.Rastgele(enBuyuk - 1) + 2;
         standartYaz(t, slot, a, b, CarpiIsareti);
     }
-    return cizgi(30, Carpi);
+    sayfa.cizgi = cizgi(30, Carpi);
+    return sayfa;
 }
 
-DortIslemSonucu rakamaOzelCarpimTablosu(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &,
-                                        QuestionTable &t)
+Sayfa rakamaOzelCarpimTablosu(RandomSource &rng, const Options &secenek, Dialogs &)
 {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
     const int sayi = toWholeNumber(secenek.secenek1);
     const bool sifirOlur = evetMi(secenek.secenek2);
-    for (int slot = 1; slot <= SoruSayisi; ++slot)
+    for (int slot = 1; slot <= kSoruSayisi; ++slot)
         standartYaz(t, slot, tabloCarpani(rng, sifirOlur), sayi, CarpiIsareti);
-    return cizgi(30, Carpi);
+    sayfa.cizgi = cizgi(30, Carpi);
+    return sayfa;
 }
 
-DortIslemSonucu eldesizCarpma(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &, QuestionTable &t)
+Sayfa eldesizCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int l2 = toWholeNumber(secenek.secenek2);
-    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int ikinci;
         int enBuyukRakam;
         if (l2 == 2) {
@@ -117,72 +126,82 @@ DortIslemSonucu eldesizCarpma(RandomSource &rng, const DortIslemSecenekleri &sec
         }
         standartYaz(t, slot, birinci, ikinci, CarpiIsareti);
     }
-    return cizgi(10 * l1 + 22, Carpi);
+    sayfa.cizgi = cizgi(10 * l1 + 22, Carpi);
+    return sayfa;
 }
 
-DortIslemSonucu tekBasamakliIleEldeliCarpma(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &,
-                                            QuestionTable &t)
+Sayfa tekBasamakliIleEldeliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int enBuyuk = toWholeNumber(secenek.secenek2);
-    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         const int a = BasamakliSayi(rng, l1);
         const int b = rng.Rastgele(enBuyuk - 1) + 2;
         standartYaz(t, slot, a, b, CarpiIsareti);
     }
-    return cizgi(10 * l1 + 22, Carpi);
+    sayfa.cizgi = cizgi(10 * l1 + 22, Carpi);
+    return sayfa;
 }
 
-DortIslemSonucu cokBasamakliBasitCarpma(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &dialogs,
-                                        QuestionTable &t)
+Sayfa cokBasamakliBasitCarpma(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
 {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int l2 = toWholeNumber(secenek.secenek2);
     const int enBuyukRakam = sayiSor(dialogs, QStringLiteral("Çarpma işleminde en büyük rakam kaç olsun?"),
                                      QStringLiteral("5"), 2, 9, 5);
-    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         const int x = kucukRakamli(rng, l1, enBuyukRakam);
         const int y = kucukRakamli(rng, l2, enBuyukRakam);
         buyukUsteYaz(t, slot, x, y);
     }
-    return cizgi(10 * std::max(l1, l2) + 22, Carpi);
+    sayfa.cizgi = cizgi(10 * std::max(l1, l2) + 22, Carpi);
+    return sayfa;
 }
 
-DortIslemSonucu cokBasamakliEldeliCarpma(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &,
-                                         QuestionTable &t)
+Sayfa cokBasamakliEldeliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int l2 = toWholeNumber(secenek.secenek2);
-    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         const int x = BasamakliSayi(rng, l1);
         const int y = BasamakliSayi(rng, l2);
         buyukUsteYaz(t, slot, x, y);
     }
-    return cizgi(10 * std::max(l1, l2) + 22, Carpi);
+    sayfa.cizgi = cizgi(10 * std::max(l1, l2) + 22, Carpi);
+    return sayfa;
 }
 
-DortIslemSonucu kisaYoldanCarpma(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &, QuestionTable &t)
+Sayfa kisaYoldanCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
     const int l = toWholeNumber(secenek.secenek1);
     const bool yalnizOnunKuvvetleri = evetMi(secenek.secenek2);
-    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         const int a = BasamakliSayi(rng, l);
         const int kuvvet = onUzeri(rng.Rastgele(3) + 1);
         const int b = yalnizOnunKuvvetleri ? kuvvet : (rng.Rastgele(5) + 1) * kuvvet;
         standartYaz(t, slot, a, b, CarpiIsareti);
     }
-    return {};
+    return sayfa;
 }
 
-DortIslemSonucu verilmeyenliCarpma(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &,
-                                   QuestionTable &t)
+Sayfa verilmeyenliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int enBuyuk = toWholeNumber(secenek.secenek2);
     const bool yanYana = yanYanaMi(secenek);
     const QString m1 = yanYana ? noktaMaskesi() : YildizMaskesi(l1);
     const QString m2 = yanYana ? noktaMaskesi() : YildizMaskesi(1);
-    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         const int a = BasamakliSayi(rng, l1);
         const int b = rng.Rastgele(enBuyuk - 1) + 2;
         t(UstSayi, slot) = QString::number(a);
@@ -201,27 +220,30 @@ DortIslemSonucu verilmeyenliCarpma(RandomSource &rng, const DortIslemSecenekleri
         }
         eksikTerimYaz(t, slot, CarpiIsareti);
     }
-    return cizgi(10 * l1 + 22, Carpi);
+    sayfa.cizgi = cizgi(10 * l1 + 22, Carpi);
+    return sayfa;
 }
 
-DortIslemSonucu temelBolme(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &dialogs,
-                           QuestionTable &t)
+Sayfa temelBolme(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
 {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
     const int enBuyukBolen = toWholeNumber(secenek.secenek1);
     const int enBuyukBolum = toWholeNumber(secenek.secenek2);
     const bool kalanli = kalanOlsunMu(dialogs);
-    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         const int bolen = rng.Rastgele(enBuyukBolen - 1) + 2;
         const int bolum = rng.Rastgele(enBuyukBolum - 1) + 2;
         const int kalan = kalanli ? rng.Rastgele(bolen) : 0;
         standartYaz(t, slot, bolen * bolum + kalan, bolen, BoluIsareti);
     }
-    return {};
+    return sayfa;
 }
 
-DortIslemSonucu ileriSeviyeBolme(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &dialogs,
-                                 QuestionTable &t)
+Sayfa ileriSeviyeBolme(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
 {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
     int bolunenBasamak = toWholeNumber(secenek.secenek1);
     int bolenBasamak = toWholeNumber(secenek.secenek2);
     if (bolenBasamak == bolunenBasamak)
@@ -237,7 +259,7 @@ DortIslemSonucu ileriSeviyeBolme(RandomSource &rng, const DortIslemSecenekleri &
         enBuyukBolen = sayiSor(dialogs, QStringLiteral("Bölen sayının değeri en fazla kaç olsun?"),
                                QStringLiteral("5"), 2, 9, 5);
     const bool kalanli = kalanOlsunMu(dialogs);
-    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int bolen;
         do
             bolen = rng.Rastgele(onUzeri(bolenBasamak) - 2) + 2;
@@ -248,7 +270,7 @@ DortIslemSonucu ileriSeviyeBolme(RandomSource &rng, const DortIslemSecenekleri &
         const int kalan = kalanli ? rng.Rastgele(bolen) : 0;
         standartYaz(t, slot, (x / bolen) * bolen + kalan, bolen, BoluIsareti);
     }
-    return {};
+    return sayfa;
 }
 
 } // namespace dortislem

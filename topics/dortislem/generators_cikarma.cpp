@@ -41,12 +41,13 @@ Basamaklar cikan(RandomSource &rng, int uzunluk)
 
 } // namespace
 
-DortIslemSonucu tekBasamakliCikarma(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &,
-                                    QuestionTable &t)
+Sayfa tekBasamakliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
     const int enBuyuk = toWholeNumber(secenek.secenek1);
     const bool sifirOlur = evetMi(secenek.secenek2);
-    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
         int b;
         if (enBuyuk <= 5) {
@@ -73,12 +74,15 @@ DortIslemSonucu tekBasamakliCikarma(RandomSource &rng, const DortIslemSecenekler
         }
         standartYaz(t, slot, a, b, EksiIsareti);
     }
-    return cizgi(30, Eksi);
+    sayfa.cizgi = cizgi(30, Eksi);
+    return sayfa;
 }
 
-DortIslemSonucu yirmidenKucukCikarma(RandomSource &rng, const DortIslemSecenekleri &, Dialogs &, QuestionTable &t)
+Sayfa yirmidenKucukCikarma(RandomSource &rng, const Options &, Dialogs &)
 {
-    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
+    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
         do
             a = rng.Rastgele(20);
@@ -86,15 +90,17 @@ DortIslemSonucu yirmidenKucukCikarma(RandomSource &rng, const DortIslemSecenekle
         const int b = rng.Rastgele(9) + 1;
         standartYaz(t, slot, a, b, EksiIsareti);
     }
-    return cizgi(40, Eksi);
+    sayfa.cizgi = cizgi(40, Eksi);
+    return sayfa;
 }
 
-DortIslemSonucu onlukBozmadanCikarma(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &,
-                                     QuestionTable &t)
+Sayfa onlukBozmadanCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int l2 = enFazla(secenek.secenek2, l1);
-    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         Basamaklar ust(l1);
         for (int p = 0; p < l1; ++p)
             ust[p] = rng.Rastgele(9) + 1;
@@ -106,15 +112,17 @@ DortIslemSonucu onlukBozmadanCikarma(RandomSource &rng, const DortIslemSecenekle
             alt[p] = rng.Rastgele(ust[p]) + 1;
         standartYaz(t, slot, basamakMetni(ust), basamakMetni(alt), EksiIsareti);
     }
-    return cizgi(10 * l1 + 22, Eksi);
+    sayfa.cizgi = cizgi(10 * l1 + 22, Eksi);
+    return sayfa;
 }
 
-DortIslemSonucu onlukBozarakCikarma(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &,
-                                    QuestionTable &t)
+Sayfa onlukBozarakCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int l2 = enFazla(secenek.secenek2, l1);
-    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         Basamaklar ust(l1);
         for (int p = 0; p < l1; ++p)
             ust[p] = rng.Rastgele(10);
@@ -136,15 +144,17 @@ DortIslemSonucu onlukBozarakCikarma(RandomSource &rng, const DortIslemSecenekler
         }
         standartYaz(t, slot, basamakMetni(ust), basamakMetni(alt), EksiIsareti);
     }
-    return cizgi(10 * l1 + 22, Eksi);
+    sayfa.cizgi = cizgi(10 * l1 + 22, Eksi);
+    return sayfa;
 }
 
-DortIslemSonucu bolSifirliCikarma(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &,
-                                  QuestionTable &t)
+Sayfa bolSifirliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int l2 = enFazla(secenek.secenek2, l1);
-    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         Basamaklar ust(l1);
         for (int p = 0; p < l1; ++p)
             ust[p] = rng.Rastgele(4) == 1 ? rng.Rastgele(9) + 1 : 0;
@@ -155,18 +165,20 @@ DortIslemSonucu bolSifirliCikarma(RandomSource &rng, const DortIslemSecenekleri 
             bastakiBasamaklar(rng, ust, alt);
         standartYaz(t, slot, basamakMetni(ust), basamakMetni(alt), EksiIsareti);
     }
-    return cizgi(10 * l1 + 22, Eksi);
+    sayfa.cizgi = cizgi(10 * l1 + 22, Eksi);
+    return sayfa;
 }
 
-DortIslemSonucu verilmeyenliCikarma(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &,
-                                    QuestionTable &t)
+Sayfa verilmeyenliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int l2 = enFazla(secenek.secenek2, l1);
     const bool yanYana = yanYanaMi(secenek);
     const QString m1 = yanYana ? noktaMaskesi() : YildizMaskesi(l1);
     const QString m2 = yanYana ? noktaMaskesi() : YildizMaskesi(l2);
-    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         Basamaklar ust(l1);
         for (int p = 0; p < l1; ++p)
             ust[p] = rng.Rastgele(9) + 1;
@@ -190,7 +202,8 @@ DortIslemSonucu verilmeyenliCikarma(RandomSource &rng, const DortIslemSecenekler
         }
         eksikTerimYaz(t, slot, EksiIsareti);
     }
-    return cizgi(10 * l1 + 22, Eksi);
+    sayfa.cizgi = cizgi(10 * l1 + 22, Eksi);
+    return sayfa;
 }
 
 } // namespace dortislem

@@ -9,13 +9,9 @@
 
 namespace dortislem {
 
-DortIslemSonucu dortIslemUret(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &dialogs,
-                              QuestionTable &soruMetinleri)
+std::optional<Sayfa> generate(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
 {
-    const DortIslemTuru *tur = dortIslemTuru(secenek.islem, secenek.ozellik);
-    if (!tur)
-        return {};
-    return tur->uret(rng, secenek, dialogs, soruMetinleri);
+    return kinds().run({secenek.islem, secenek.ozellik}, rng, secenek, dialogs);
 }
 
 int onUzeri(int n)
@@ -59,7 +55,7 @@ QString noktaMaskesi()
     return QStringLiteral(".....");
 }
 
-bool yanYanaMi(const DortIslemSecenekleri &secenek)
+bool yanYanaMi(const Options &secenek)
 {
     return secenek.duzen == YanYanaIslem;
 }
@@ -118,7 +114,7 @@ int sayiSor(Dialogs &dialogs, const QString &soru, const QString &onerilen, int 
     return sayi < alt || sayi > ust ? yedek : sayi;
 }
 
-DortIslemSonucu cizgi(int genislik, const QString &isaret)
+Cizgi cizgi(int genislik, const QString &isaret)
 {
     return { true, genislik, isaret };
 }

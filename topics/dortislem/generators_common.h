@@ -23,7 +23,7 @@ int basamakSayisi(int n); // digits of a non-negative number, 1 for 0
 
 // The row form hides a term with dots, whatever its length.
 QString noktaMaskesi();
-bool yanYanaMi(const DortIslemSecenekleri &secenek);
+bool yanYanaMi(const Options &secenek);
 
 // Rows 0 and 1 hold the two numbers, row 3 reads them with the operator and " =".
 void standartYaz(QuestionTable &t, int slot, const QString &ust, const QString &alt, const QString &isaret);
@@ -43,6 +43,6 @@ bool evetHayirSor(Dialogs &dialogs, const QString &soru);
 // a number raises ConversionError.
 int sayiSor(Dialogs &dialogs, const QString &soru, const QString &onerilen, int alt, int ust, int yedek);
 
-DortIslemSonucu cizgi(int genislik, const QString &isaret);
+Cizgi cizgi(int genislik, const QString &isaret);
 
 } // namespace dortislem

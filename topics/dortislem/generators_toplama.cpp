@@ -64,13 +64,14 @@ void eldeliIkili(RandomSource &rng, const EldeliSecenekler &s, int &a, int &b)
 
 } // namespace
 
-DortIslemSonucu tekBasamakliToplama(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &,
-                                    QuestionTable &t)
+Sayfa tekBasamakliToplama(RandomSource &rng, const Options &secenek, Dialogs &)
 {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
     const int enBuyuk = toWholeNumber(secenek.secenek1);
     const bool sifirOlur = evetMi(secenek.secenek2);
     SonIkiSayi son;
-    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
         do
             a = rng.Rastgele(enBuyuk + 1);
@@ -82,13 +83,16 @@ DortIslemSonucu tekBasamakliToplama(RandomSource &rng, const DortIslemSecenekler
         son.ekle(a);
         standartYaz(t, slot, a, b, ArtiIsareti);
     }
-    return cizgi(30, Arti);
+    sayfa.cizgi = cizgi(30, Arti);
+    return sayfa;
 }
 
-DortIslemSonucu yirmidenKucukToplama(RandomSource &rng, const DortIslemSecenekleri &, Dialogs &, QuestionTable &t)
+Sayfa yirmidenKucukToplama(RandomSource &rng, const Options &, Dialogs &)
 {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
     SonIkiSayi son;
-    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
         int b;
         if (rng.Rastgele(4) == 0) {
@@ -107,14 +111,17 @@ DortIslemSonucu yirmidenKucukToplama(RandomSource &rng, const DortIslemSecenekle
         son.ekle(a);
         standartYaz(t, slot, a, b, ArtiIsareti);
     }
-    return cizgi(40, Arti);
+    sayfa.cizgi = cizgi(40, Arti);
+    return sayfa;
 }
 
-DortIslemSonucu eldesizToplama(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &, QuestionTable &t)
+Sayfa eldesizToplama(RandomSource &rng, const Options &secenek, Dialogs &)
 {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int l2 = enFazla(secenek.secenek2, l1);
-    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         Basamaklar ust(l1);
         for (int p = 0; p < l1; ++p) {
             do
@@ -132,30 +139,34 @@ DortIslemSonucu eldesizToplama(RandomSource &rng, const DortIslemSecenekleri &se
         }
         standartYaz(t, slot, basamakMetni(ust), basamakMetni(alt), ArtiIsareti);
     }
-    return cizgi(10 * l1 + 22, Arti);
+    sayfa.cizgi = cizgi(10 * l1 + 22, Arti);
+    return sayfa;
 }
 
-DortIslemSonucu eldeliToplama(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &dialogs,
-                              QuestionTable &t)
+Sayfa eldeliToplama(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
 {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
     EldeliSecenekler s { toWholeNumber(secenek.secenek1), 0 };
     s.l2 = enFazla(secenek.secenek2, s.l1);
     if (s.l1 == 2 && s.l2 == 2)
         s.ucBasamakOlabilir = evetHayirSor(dialogs, QStringLiteral("İşlem sonucu 3 basamaklı olabilir mi?"));
     if (s.l2 == 1)
         s.bazenEldesiz = evetHayirSor(dialogs, QStringLiteral("Bazen eldesiz olmasını ister misiniz?"));
-    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
         int b;
         eldeliIkili(rng, s, a, b);
         standartYaz(t, slot, a, b, ArtiIsareti);
     }
-    return cizgi(10 * s.l1 + 22, Arti);
+    sayfa.cizgi = cizgi(10 * s.l1 + 22, Arti);
+    return sayfa;
 }
 
-DortIslemSonucu ikidenFazlaSayiIleToplama(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &dialogs,
-                                          QuestionTable &t)
+Sayfa ikidenFazlaSayiIleToplama(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
 {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
     const int l = toWholeNumber(secenek.secenek1);
     int enBuyuk = 0;
     if (l == 1)
@@ -168,7 +179,7 @@ DortIslemSonucu ikidenFazlaSayiIleToplama(RandomSource &rng, const DortIslemSece
         while (x == 0);
         return x;
     };
-    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
         int b;
         int c;
@@ -184,12 +195,13 @@ DortIslemSonucu ikidenFazlaSayiIleToplama(RandomSource &rng, const DortIslemSece
         t(YanYana, slot) = QString::number(a) + ArtiIsareti + QString::number(b) + ArtiIsareti + QString::number(c)
             + QStringLiteral(" =");
     }
-    return {};
+    return sayfa;
 }
 
-DortIslemSonucu verilmeyenliToplama(RandomSource &rng, const DortIslemSecenekleri &secenek, Dialogs &dialogs,
-                                    QuestionTable &t)
+Sayfa verilmeyenliToplama(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
 {
+    Sayfa sayfa;
+    QuestionTable &t = sayfa.SoruMetinleri;
     EldeliSecenekler s { toWholeNumber(secenek.secenek1), 0 };
     s.l2 = enFazla(secenek.secenek2, s.l1);
     const bool yanYana = yanYanaMi(secenek);
@@ -199,7 +211,7 @@ DortIslemSonucu verilmeyenliToplama(RandomSource &rng, const DortIslemSecenekler
         s.ucBasamakOlabilir = evetHayirSor(dialogs, QStringLiteral("İşlem sonucu 3 basamaklı olabilir mi?"));
     if (s.l1 != 1 && s.l2 == 1)
         s.bazenEldesiz = evetHayirSor(dialogs, QStringLiteral("Bazen eldesiz olmasını ister misiniz?"));
-    for (int slot = 1; slot <= SoruSayisi; ++slot) {
+    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
         int b;
         eldeliIkili(rng, s, a, b);
@@ -220,7 +232,8 @@ DortIslemSonucu verilmeyenliToplama(RandomSource &rng, const DortIslemSecenekler
         }
         eksikTerimYaz(t, slot, ArtiIsareti);
     }
-    return cizgi(10 * s.l1 + 22, Arti);
+    sayfa.cizgi = cizgi(10 * s.l1 + 22, Arti);
+    return sayfa;
 }
 
 } // namespace dortislem

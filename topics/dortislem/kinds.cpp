@@ -106,6 +106,17 @@ const std::vector<DortIslemTuru> &dortIslemTurleri()
     return turler;
 }
 
+const KindTable<Options, Sayfa> &kinds()
+{
+    static const KindTable<Options, Sayfa> table = [] {
+        std::vector<KindTable<Options, Sayfa>::KindType> rows;
+        for (const auto &tur : dortIslemTurleri())
+            rows.push_back({{tur.islem, tur.ozellik}, tur.uret});
+        return KindTable<Options, Sayfa>(std::move(rows));
+    }();
+    return table;
+}
+
 QStringList islemler()
 {
     QStringList out;

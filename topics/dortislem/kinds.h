@@ -46,11 +46,14 @@ struct DortIslemTuru
     SecenekListesi secenek1; // Label5 / ComboBox3
     SecenekListesi secenek2; // Label6 / ComboBox4
     Secenek2Yenileme yenileme;
-    DortIslemUretici uret;
+    Uretici uret;
 };
 
 // All pairs, operations in list order and kinds in list order within each.
 const std::vector<DortIslemTuru> &dortIslemTurleri();
+// The same pairs as the kind table of the generation, chosen by the texts of
+// `ComboBox1` and `ComboBox2`.
+const KindTable<Options, Sayfa> &kinds();
 
 QStringList islemler();                          // the entries of ComboBox1
 QStringList ozellikler(const QString &islem);    // the entries of ComboBox2

@@ -2,15 +2,13 @@
 
 #include "core/page.h"
 #include "core/questiontable.h"
+#include "topics/dortislem/generators.h"
 
 #include <QString>
 
 // The three page templates of the four operations window and the steps that
-// fill them from its question table (4 fields, slots 1 to 100):
-// field 0 upper number, 1 lower number, 2 result line, 3 the whole row-form text.
+// fill them from its question table (the rows of `Satir`, slots 1 to 100).
 namespace dortislem {
-
-enum Field { UpperNumber = 0, LowerNumber = 1, ResultLine = 2, RowText = 3 };
 
 constexpr int kColumnSlots = 50;   // QuickRep1: 10 rows of 5
 constexpr int kDivisionSlots = 35; // QuickRep2: 7 rows of 5

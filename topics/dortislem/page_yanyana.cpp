@@ -97,7 +97,7 @@ PageTemplate buildQuickRepYanyana()
 void YanYanaDoldur(PageTemplate &quickRepYanyana, const QuestionTable &table)
 {
     for (int k = 1; k <= kRowSlots; ++k)
-        quickRepYanyana.setText(rowCell(k), table(RowText, k));
+        quickRepYanyana.setText(rowCell(k), table(YanYana, k));
 }
 
 } // namespace dortislem

@@ -22,6 +22,15 @@ const QString BuyukSatirBoslugu = QStringLiteral("Büyük satır boşluğu");
 const QString Bolme = QStringLiteral("Bölme");
 const QString Bir = QStringLiteral("1");
 
+const QString kIslemList = QStringLiteral("ComboBox1");    // operation
+const QString kOzellikList = QStringLiteral("ComboBox2");  // kind
+const QString kSecenek1List = QStringLiteral("ComboBox3"); // first option
+const QString kSecenek2List = QStringLiteral("ComboBox4"); // second option
+const QString kDuzenList = QStringLiteral("ComboBox6");    // layout
+const QString kBoslukList = QStringLiteral("ComboBox7");   // spacing
+const QString kSecenek1Label = QStringLiteral("Label5");
+const QString kSecenek2Label = QStringLiteral("Label6");
+
 WorksheetSettings settings()
 {
     WorksheetSettings s;
@@ -50,6 +59,23 @@ WorksheetSettings settings()
     s.copiesName = QStringLiteral("ComboBox5");
     s.copiesLabelName = QStringLiteral("Label7");
     s.copiesCaption = QStringLiteral("Yazdırma sayısı (Kopya)");
+    s.controls = {
+        {QStringLiteral("Label1"), ControlKind::Label, QRect(8, 42, 0, 0), QStringLiteral("İşlem"), {}, -1, true},
+        {kIslemList, ControlKind::List, QRect(64, 39, 160, 21), {}, islemler()},
+        {QStringLiteral("Label2"), ControlKind::Label, QRect(8, 66, 0, 0), QStringLiteral("Özellik"), {}, -1, true},
+        {kOzellikList, ControlKind::List, QRect(64, 63, 160, 21)},
+        {QStringLiteral("Label8"), ControlKind::Label, QRect(8, 91, 0, 0), QStringLiteral("Düzen"), {}, -1, true},
+        {kDuzenList, ControlKind::List, QRect(64, 87, 160, 21)},
+        {QStringLiteral("Label9"), ControlKind::Label, QRect(8, 117, 0, 0), QStringLiteral("Boşluk"), {}, -1, true},
+        {kBoslukList, ControlKind::List, QRect(64, 111, 160, 21)},
+        {QStringLiteral("Bevel1"), ControlKind::Bevel, QRect(239, 39, 225, 89)},
+        {kSecenek1Label, ControlKind::Label, QRect(252, 50, 0, 0), QStringLiteral("Soru 1:")},
+        {kSecenek1List, ControlKind::List, QRect(416, 44, 42, 21)},
+        {kSecenek2Label, ControlKind::Label, QRect(252, 80, 0, 0), QStringLiteral("Soru 2:")},
+        {kSecenek2List, ControlKind::List, QRect(416, 71, 42, 21)},
+    };
+    s.tabChain = {kIslemList, kOzellikList, kDuzenList, kBoslukList, QStringLiteral("Edit2"), QStringLiteral("Edit1"),
+                  kSecenek1List, kSecenek2List, s.copiesName, QStringLiteral("ButtonHazirla")};
     return s;
 }
 
@@ -71,59 +97,68 @@ void showOption(QLabel *label, QComboBox *list, const SecenekListesi &option)
 
 TFormSorulikAltAltaTamSayfa::TFormSorulikAltAltaTamSayfa()
     : WorksheetWindow(settings())
-    , m_soruMetinleri(SatirSayisi, SoruSayisi + 1)
+    , m_soruMetinleri(bosTablo())
     , m_quickRep1(buildQuickRep1())
     , m_quickRep2(buildQuickRep2())
     , m_quickRepYanyana(buildQuickRepYanyana())
 {
-    makeLabel(QStringLiteral("Label1"), QStringLiteral("İşlem"), 8, 42, true);
-    m_comboBox1 = makeList(QStringLiteral("ComboBox1"), QRect(64, 39, 160, 21), islemler());
-    makeLabel(QStringLiteral("Label2"), QStringLiteral("Özellik"), 8, 66, true);
-    m_comboBox2 = makeList(QStringLiteral("ComboBox2"), QRect(64, 63, 160, 21));
-    m_comboBox2->setMaxVisibleItems(10);
-    makeLabel(QStringLiteral("Label8"), QStringLiteral("Düzen"), 8, 91, true);
-    m_comboBox6 = makeList(QStringLiteral("ComboBox6"), QRect(64, 87, 160, 21));
-    makeLabel(QStringLiteral("Label9"), QStringLiteral("Boşluk"), 8, 117, true);
-    m_comboBox7 = makeList(QStringLiteral("ComboBox7"), QRect(64, 111, 160, 21));
+    for (PageTemplate *page : pages())
+        registerPage(*page);
+    ozellikList()->setMaxVisibleItems(10);
 
-    makeBevel(QStringLiteral("Bevel1"), QRect(239, 39, 225, 89));
-    m_label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("Soru 1:"), 252, 50);
-    m_comboBox3 = makeList(QStringLiteral("ComboBox3"), QRect(416, 44, 42, 21));
-    m_label6 = makeLabel(QStringLiteral("Label6"), QStringLiteral("Soru 2:"), 252, 80);
-    m_comboBox4 = makeList(QStringLiteral("ComboBox4"), QRect(416, 71, 42, 21));
-    m_label7 = findChild<QLabel *>(QStringLiteral("Label7"));
-
-    setTabOrder(m_comboBox1, m_comboBox2);
-    setTabOrder(m_comboBox2, m_comboBox6);
-    setTabOrder(m_comboBox6, m_comboBox7);
-    setTabOrder(m_comboBox7, dateEdit());
-    setTabOrder(dateEdit(), teacherEdit());
-    setTabOrder(teacherEdit(), m_comboBox3);
-    setTabOrder(m_comboBox3, m_comboBox4);
-    setTabOrder(m_comboBox4, copiesList());
-    setTabOrder(copiesList(), generateButton());
-
-    onChoose(m_comboBox1, this, [this] { ComboBox1Change(); });
-    onChoose(m_comboBox2, this, [this] { ComboBox2Change(); });
-    onChoose(m_comboBox3, this, [this] { ComboBox3Change(); });
-    onChoose(m_comboBox6, this, [this] { ComboBox6Change(); });
-    onChoose(m_comboBox7, this, [this] { ComboBox7Change(); });
+    onChoose(islemList(), this, [this] { ComboBox1Change(); });
+    onChoose(ozellikList(), this, [this] { ComboBox2Change(); });
+    onChoose(secenek1List(), this, [this] { ComboBox3Change(); });
+    onChoose(duzenList(), this, [this] { ComboBox6Change(); });
+    onChoose(boslukList(), this, [this] { ComboBox7Change(); });
 }
 
-PageTemplate *TFormSorulikAltAltaTamSayfa::pageTemplate(const QString &name)
+QComboBox *TFormSorulikAltAltaTamSayfa::islemList() const
 {
-    for (PageTemplate *page : pages())
-        if (page->name() == name)
-            return page;
-    return nullptr;
+    return list(kIslemList);
+}
+
+QComboBox *TFormSorulikAltAltaTamSayfa::ozellikList() const
+{
+    return list(kOzellikList);
+}
+
+QComboBox *TFormSorulikAltAltaTamSayfa::secenek1List() const
+{
+    return list(kSecenek1List);
+}
+
+QComboBox *TFormSorulikAltAltaTamSayfa::secenek2List() const
+{
+    return list(kSecenek2List);
+}
+
+QComboBox *TFormSorulikAltAltaTamSayfa::duzenList() const
+{
+    return list(kDuzenList);
+}
+
+QComboBox *TFormSorulikAltAltaTamSayfa::boslukList() const
+{
+    return list(kBoslukList);
+}
+
+QLabel *TFormSorulikAltAltaTamSayfa::secenek1Label() const
+{
+    return label(kSecenek1Label);
+}
+
+QLabel *TFormSorulikAltAltaTamSayfa::secenek2Label() const
+{
+    return label(kSecenek2Label);
 }
 
 void TFormSorulikAltAltaTamSayfa::createTopic()
 {
-    for (QWidget *w : {static_cast<QWidget *>(m_comboBox3), static_cast<QWidget *>(m_comboBox4),
-                       static_cast<QWidget *>(m_label5), static_cast<QWidget *>(m_label6)})
+    for (QWidget *w : {static_cast<QWidget *>(secenek1List()), static_cast<QWidget *>(secenek2List()),
+                       static_cast<QWidget *>(secenek1Label()), static_cast<QWidget *>(secenek2Label())})
         w->hide();
-    showCopies(false);
+    setCopiesVisible(false);
 }
 
 void TFormSorulikAltAltaTamSayfa::FormActivate()
@@ -131,20 +166,14 @@ void TFormSorulikAltAltaTamSayfa::FormActivate()
     selectItem(copiesList(), Bir);
 }
 
-void TFormSorulikAltAltaTamSayfa::showCopies(bool shown)
-{
-    copiesList()->setVisible(shown);
-    m_label7->setVisible(shown);
-}
-
 bool TFormSorulikAltAltaTamSayfa::altAlta() const
 {
-    return m_comboBox6->currentText() == AltAltaIslem;
+    return duzenList()->currentText() == AltAltaIslem;
 }
 
 bool TFormSorulikAltAltaTamSayfa::bolme() const
 {
-    return m_comboBox1->currentText() == Bolme;
+    return islemList()->currentText() == Bolme;
 }
 
 PageTemplate &TFormSorulikAltAltaTamSayfa::currentPage()
@@ -156,70 +185,70 @@ PageTemplate &TFormSorulikAltAltaTamSayfa::currentPage()
 
 void TFormSorulikAltAltaTamSayfa::ComboBox1Change()
 {
-    for (QComboBox *list : {m_comboBox2, m_comboBox3, m_comboBox4})
+    for (QComboBox *list : {ozellikList(), secenek1List(), secenek2List()})
         list->clear();
-    m_comboBox3->hide();
-    m_comboBox4->hide();
-    m_label5->hide();
-    m_label6->hide();
-    m_comboBox2->addItems(ozellikler(m_comboBox1->currentText()));
-    m_comboBox2->setCurrentIndex(-1);
+    secenek1List()->hide();
+    secenek2List()->hide();
+    secenek1Label()->hide();
+    secenek2Label()->hide();
+    ozellikList()->addItems(ozellikler(islemList()->currentText()));
+    ozellikList()->setCurrentIndex(-1);
     setOutputEnabled(false);
     generateButton()->setEnabled(false);
 }
 
 void TFormSorulikAltAltaTamSayfa::ComboBox2Change()
 {
-    for (QComboBox *list : {m_comboBox3, m_comboBox4, m_comboBox6})
+    for (QComboBox *list : {secenek1List(), secenek2List(), duzenList()})
         list->clear();
-    m_comboBox3->hide();
-    m_comboBox4->hide();
-    m_label5->hide();
-    m_label6->hide();
-    showCopies(false);
+    secenek1List()->hide();
+    secenek2List()->hide();
+    secenek1Label()->hide();
+    secenek2Label()->hide();
+    setCopiesVisible(false);
     setOutputEnabled(false);
 
-    const DortIslemTuru *tur = dortIslemTuru(m_comboBox1->currentText(), m_comboBox2->currentText());
+    const DortIslemTuru *tur = dortIslemTuru(islemList()->currentText(), ozellikList()->currentText());
     if (!tur)
         return;
-    m_comboBox6->addItems(duzenGirdileri(*tur));
-    m_comboBox6->setCurrentIndex(0);
+    duzenList()->addItems(duzenGirdileri(*tur));
+    duzenList()->setCurrentIndex(0);
     // The spacing list keeps its enabled state: only a choice of layout changes it.
-    m_comboBox7->clear();
-    m_comboBox7->addItems({NormalSatirBoslugu, BuyukSatirBoslugu});
-    m_comboBox7->setCurrentIndex(0);
+    boslukList()->clear();
+    boslukList()->addItems({NormalSatirBoslugu, BuyukSatirBoslugu});
+    boslukList()->setCurrentIndex(0);
     // The longest kinds do not fit the closed list; the hint shows them whole.
-    showOption(m_label5, m_comboBox3, tur->secenek1);
-    showOption(m_label6, m_comboBox4, tur->secenek2);
+    showOption(secenek1Label(), secenek1List(), tur->secenek1);
+    showOption(secenek2Label(), secenek2List(), tur->secenek2);
     generateButton()->setEnabled(true);
 }
 
 void TFormSorulikAltAltaTamSayfa::ComboBox3Change()
 {
-    const int n = toWholeNumber(m_comboBox3->currentText());
-    const DortIslemTuru *tur = dortIslemTuru(m_comboBox1->currentText(), m_comboBox2->currentText());
+    const int n = toWholeNumber(secenek1List()->currentText());
+    const DortIslemTuru *tur = dortIslemTuru(islemList()->currentText(), ozellikList()->currentText());
     if (!tur)
         return;
     if (const auto items = yeniSecenek2(*tur, n)) {
-        m_comboBox4->clear();
-        m_comboBox4->addItems(*items);
-        m_comboBox4->setCurrentIndex(0);
+        secenek2List()->clear();
+        secenek2List()->addItems(*items);
+        secenek2List()->setCurrentIndex(0);
     }
 }
 
 void TFormSorulikAltAltaTamSayfa::ComboBox6Change()
 {
     setOutputEnabled(false);
-    m_comboBox7->clear();
+    boslukList()->clear();
     if (altAlta()) {
-        m_comboBox7->addItems({NormalSatirBoslugu, BuyukSatirBoslugu});
-        m_comboBox7->setEnabled(true);
+        boslukList()->addItems({NormalSatirBoslugu, BuyukSatirBoslugu});
+        boslukList()->setEnabled(true);
     } else {
         // The row form has no spacing.
-        m_comboBox7->addItem(NormalSatirBoslugu);
-        m_comboBox7->setEnabled(false);
+        boslukList()->addItem(NormalSatirBoslugu);
+        boslukList()->setEnabled(false);
     }
-    m_comboBox7->setCurrentIndex(0);
+    boslukList()->setCurrentIndex(0);
 }
 
 void TFormSorulikAltAltaTamSayfa::ComboBox7Change()
@@ -234,7 +263,7 @@ void TFormSorulikAltAltaTamSayfa::ButtonHazirlaClick()
     // buttons and the copies list stay as they were.
     generate();
     setOutputEnabled(true);
-    showCopies(true);
+    setCopiesVisible(true);
     selectItem(copiesList(), Bir);
     SayfayiDoldur();
     writeFooter();
@@ -245,19 +274,21 @@ void TFormSorulikAltAltaTamSayfa::clearTable()
 {
     // The row-form texts are rewritten for every slot by each generator.
     for (int row : {UstSayi, AltSayi, Sonuc})
-        for (int slot = 1; slot <= SoruSayisi; ++slot)
+        for (int slot = 1; slot <= kSoruSayisi; ++slot)
             m_soruMetinleri(row, slot).clear();
 }
 
 void TFormSorulikAltAltaTamSayfa::generate()
 {
-    const DortIslemSecenekleri secenek{m_comboBox1->currentText(), m_comboBox2->currentText(),
-                                       m_comboBox3->currentText(), m_comboBox4->currentText(),
-                                       m_comboBox6->currentText()};
-    const DortIslemSonucu sonuc = dortIslemUret(randomSource(), secenek, platform().dialogs(), m_soruMetinleri);
+    const Options secenek{islemList()->currentText(), ozellikList()->currentText(), secenek1List()->currentText(),
+                          secenek2List()->currentText(), duzenList()->currentText()};
+    const std::optional<Sayfa> sayfa = dortislem::generate(randomSource(), secenek, platform().dialogs());
+    if (!sayfa)
+        return;
+    m_soruMetinleri = sayfa->SoruMetinleri;
     // The rule lines belong to the column form, whichever layout is printed.
-    if (sonuc.cizgiVar)
-        CizgiAyarla(m_quickRep1, sonuc.cizgiGenislik, sonuc.cizgiIsaret);
+    if (sayfa->cizgi.cizgiVar)
+        CizgiAyarla(m_quickRep1, sayfa->cizgi.cizgiGenislik, sayfa->cizgi.cizgiIsaret);
 }
 
 void TFormSorulikAltAltaTamSayfa::SayfayiDoldur()
@@ -284,9 +315,9 @@ void TFormSorulikAltAltaTamSayfa::spacing()
     if (!altAlta())
         return;
     PageTemplate &page = bolme() ? m_quickRep2 : m_quickRep1;
-    if (m_comboBox7->currentText() == BuyukSatirBoslugu)
+    if (boslukList()->currentText() == BuyukSatirBoslugu)
         BuyukBosluk(page);
-    else if (m_comboBox7->currentText() == NormalSatirBoslugu)
+    else if (boslukList()->currentText() == NormalSatirBoslugu)
         NormalBosluk(page);
 }
 

@@ -23,7 +23,6 @@ public:
     void FormActivate() override;
 
     const QuestionTable *questionTable() const override { return &m_soruMetinleri; }
-    PageTemplate *pageTemplate(const QString &name) override;
 
     // The cascade; each runs when the user chooses in its list.
     void ComboBox1Change();
@@ -49,18 +48,16 @@ private:
     bool altAlta() const;
     bool bolme() const;
     void spacing();
-    void showCopies(bool shown);
     std::array<PageTemplate *, 3> pages() { return {&m_quickRep1, &m_quickRep2, &m_quickRepYanyana}; }
 
-    QComboBox *m_comboBox1 = nullptr; // operation
-    QComboBox *m_comboBox2 = nullptr; // kind
-    QComboBox *m_comboBox3 = nullptr; // first option
-    QComboBox *m_comboBox4 = nullptr; // second option
-    QComboBox *m_comboBox6 = nullptr; // layout
-    QComboBox *m_comboBox7 = nullptr; // spacing
-    QLabel *m_label5 = nullptr;
-    QLabel *m_label6 = nullptr;
-    QLabel *m_label7 = nullptr;
+    QComboBox *islemList() const;
+    QComboBox *ozellikList() const;
+    QComboBox *secenek1List() const;
+    QComboBox *secenek2List() const;
+    QComboBox *duzenList() const;
+    QComboBox *boslukList() const;
+    QLabel *secenek1Label() const;
+    QLabel *secenek2Label() const;
 
     QuestionTable m_soruMetinleri;
     PageTemplate m_quickRep1;

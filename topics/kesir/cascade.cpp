@@ -16,38 +16,45 @@ const QString kEsit = QStringLiteral("Paydaları Eşit");
 const QString kFarkli = QStringLiteral("Paydaları Farklı");
 const QString kKati = QStringLiteral("Paydaları Birbirinin Katı");
 
-struct Entry
+template <TableBuilder F>
+Sheet kind(RandomSource &rng, const Options &, Dialogs &)
 {
-    const QString &islem;
-    const QString &tur;
-    const QString *payda; // nullptr: the operation takes no relation
-    Generator generator;
-};
-
-const Entry kEntries[] = {
-    {kToplama, kBasit, &kEsit, generateToplamaBasitEsit},
-    {kToplama, kBasit, &kFarkli, generateToplamaBasitFarkli},
-    {kToplama, kBasit, &kKati, generateToplamaBasitKati},
-    {kToplama, kTam, &kEsit, generateToplamaTamEsit},
-    {kToplama, kTam, &kFarkli, generateToplamaTamFarkli},
-    {kToplama, kTam, &kKati, generateToplamaTamKati},
-    {kCikarma, kBasit, &kEsit, generateCikarmaBasitEsit},
-    {kCikarma, kBasit, &kFarkli, generateCikarmaBasitFarkli},
-    {kCikarma, kBasit, &kKati, generateCikarmaBasitKati},
-    {kCikarma, kTam, &kEsit, generateCikarmaTamEsit},
-    {kCikarma, kTam, &kFarkli, generateCikarmaTamFarkli},
-    {kCikarma, kTam, &kKati, generateCikarmaTamKati},
-    {kCarpma, kBasit, nullptr, generateCarpmaBasit},
-    {kCarpma, kTam, nullptr, generateCarpmaTam},
-    {kBolme, kBasit, nullptr, generateBolmeBasit},
-    {kBolme, kTam, nullptr, generateBolmeTam},
-};
+    return Sheet{F(rng), QString()};
+}
 
 } // namespace
 
+const KindTable<Options> &kinds()
+{
+    static const KindTable<Options> table = {
+        {{kToplama, kBasit, kEsit}, kind<generateToplamaBasitEsit>},
+        {{kToplama, kBasit, kFarkli}, kind<generateToplamaBasitFarkli>},
+        {{kToplama, kBasit, kKati}, kind<generateToplamaBasitKati>},
+        {{kToplama, kTam, kEsit}, kind<generateToplamaTamEsit>},
+        {{kToplama, kTam, kFarkli}, kind<generateToplamaTamFarkli>},
+        {{kToplama, kTam, kKati}, kind<generateToplamaTamKati>},
+        {{kCikarma, kBasit, kEsit}, kind<generateCikarmaBasitEsit>},
+        {{kCikarma, kBasit, kFarkli}, kind<generateCikarmaBasitFarkli>},
+        {{kCikarma, kBasit, kKati}, kind<generateCikarmaBasitKati>},
+        {{kCikarma, kTam, kEsit}, kind<generateCikarmaTamEsit>},
+        {{kCikarma, kTam, kFarkli}, kind<generateCikarmaTamFarkli>},
+        {{kCikarma, kTam, kKati}, kind<generateCikarmaTamKati>},
+        {{kCarpma, kBasit}, kind<generateCarpmaBasit>},
+        {{kCarpma, kTam}, kind<generateCarpmaTam>},
+        {{kBolme, kBasit}, kind<generateBolmeBasit>},
+        {{kBolme, kTam}, kind<generateBolmeTam>},
+    };
+    return table;
+}
+
+QStringList kindTexts(const Options &options)
+{
+    return {options.islem, options.tur, options.payda};
+}
+
 QStringList islemItems()
 {
-    return {kToplama, kCikarma, kCarpma, kBolme};
+    return kinds().items(0);
 }
 
 QStringList turItems()
@@ -69,23 +76,12 @@ QStringList paydaItems(const QString &islem)
 
 bool isComplete(const Options &options)
 {
-    return generatorFor(options) != nullptr;
+    return kinds().find(kindTexts(options)) != nullptr;
 }
 
-Generator generatorFor(const Options &options)
+std::optional<Sheet> generate(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
-    for (const auto &e : kEntries) {
-        if (e.islem == options.islem && e.tur == options.tur && (!e.payda || *e.payda == options.payda))
-            return e.generator;
-    }
-    return nullptr;
-}
-
-QuestionTable generate(RandomSource &rng, const Options &options)
-{
-    if (const Generator g = generatorFor(options))
-        return g(rng);
-    return emptyTable();
+    return kinds().run(kindTexts(options), rng, options, dialogs);
 }
 
 } // namespace kesir

@@ -1,23 +1,33 @@
 #pragma once
 
+#include "core/sheet/kinds.h"
 #include "topics/kesir/generators.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+class Dialogs;
+
 // The three-level choice of the fraction operations window as plain data: the
-// items each list shows and the generator a complete choice runs. The window
-// only copies these into its lists and reads them back.
+// items each list shows and the kind a complete choice runs. The window only
+// copies these into its lists and reads them back.
 namespace kesir {
 
 // The texts the window's lists show: operation, fraction kind and, for
 // "Toplama" and "Çıkarma", the denominator relation.
 struct Options
 {
-    QString islem;
-    QString tur;
-    QString payda;
+    QString islem; // `ComboBox1`
+    QString tur;   // `ComboBox2`
+    QString payda; // `ComboBox3`
 };
+
+// Kinds by (operation, fraction kind, relation); "Çarpma" and "Bölme" take no
+// relation, so a stale one is ignored.
+const KindTable<Options> &kinds();
+QStringList kindTexts(const Options &options);
 
 // Items of `ComboBox1`, fixed.
 QStringList islemItems();
@@ -31,11 +41,7 @@ bool needsPayda(const QString &islem);
 // True when the choice is complete, that is when generating is allowed.
 bool isComplete(const Options &options);
 
-// The generator of a complete choice; nullptr when the texts match none. The
-// relation is ignored for "Çarpma" and "Bölme".
-Generator generatorFor(const Options &options);
-
-// Runs the matching generator; an unmatched choice gives an empty sheet.
-QuestionTable generate(RandomSource &rng, const Options &options);
+// The sheet of the chosen kind; no sheet for a choice that matches none.
+std::optional<Sheet> generate(RandomSource &rng, const Options &options, Dialogs &dialogs);
 
 } // namespace kesir

@@ -26,7 +26,8 @@ constexpr int kLastSlot = 26;
 
 inline QuestionTable emptyTable() { return QuestionTable(kFieldCount, kSlotCount); }
 
-using Generator = QuestionTable (*)(RandomSource &);
+// The sheet builders below, one per kind; the kind table (cascade.h) runs them.
+using TableBuilder = QuestionTable (*)(RandomSource &);
 
 QuestionTable generateToplamaBasitEsit(RandomSource &rng);
 QuestionTable generateToplamaBasitFarkli(RandomSource &rng);

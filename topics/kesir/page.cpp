@@ -67,7 +67,7 @@ void addSlot(PageTemplate &page, int slot)
     const int pay2Top = slot == 2 ? 56 : y.pay;
 
     const FontSpec font = exerciseFont();
-    auto cell = [&](Cell c, const QRect &box, Qt::Alignment align, unsigned frame = FrameNone) {
+    auto cell = [&](Cell c, const QRect &box, Qt::Alignment align, Frames frame = FrameNone) {
         return &page.addRichText(cellName(slot, c), box, font, align, frame);
     };
     // Numerator cells reach into the denominator cells below them; they come

@@ -1,16 +1,20 @@
 #include "topics/kesir/window.h"
 
 #include "core/handlers.h"
+#include "core/platform.h"
 #include "core/random.h"
 #include "topics/kesir/cascade.h"
 #include "topics/kesir/generators.h"
 #include "topics/kesir/page.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
+
+const QString kIslemList = QStringLiteral("ComboBox1"); // operation
+const QString kTurList = QStringLiteral("ComboBox2");   // fraction kind
+const QString kPaydaList = QStringLiteral("ComboBox3"); // denominator relation
 
 WorksheetSettings kesirSettings()
 {
@@ -34,6 +38,16 @@ WorksheetSettings kesirSettings()
     s.fractionButtons = true;
     s.generateEnabledAtStart = false;
     s.seedsRandomSource = true;
+    s.controls = {
+        {QStringLiteral("Label1"), ControlKind::Label, QRect(8, 56, 0, 0), QStringLiteral("İşlem :")},
+        {kIslemList, ControlKind::List, QRect(64, 48, 120, 21), {}, kesir::islemItems()},
+        {QStringLiteral("Label2"), ControlKind::Label, QRect(8, 80, 0, 0), QStringLiteral("Tam/Basit")},
+        {kTurList, ControlKind::List, QRect(64, 72, 120, 21)},
+        {QStringLiteral("Label3"), ControlKind::Label, QRect(8, 104, 0, 0), QStringLiteral("Payda :")},
+        {kPaydaList, ControlKind::List, QRect(64, 96, 121, 21)},
+    };
+    // Tab order follows the page from top to bottom.
+    s.tabChain = {kIslemList, kTurList, kPaydaList};
     return s;
 }
 
@@ -53,57 +67,52 @@ TFormSorulikKesir::TFormSorulikKesir()
     , m_soruMetinleri(kesir::emptyTable())
     , m_quickRep1(kesir::buildQuickRep1())
 {
-    makeLabel(QStringLiteral("Label1"), QStringLiteral("İşlem :"), 8, 56);
-    m_comboBox1 = makeList(QStringLiteral("ComboBox1"), QRect(64, 48, 120, 21), kesir::islemItems());
-    makeLabel(QStringLiteral("Label2"), QStringLiteral("Tam/Basit"), 8, 80);
-    m_comboBox2 = makeList(QStringLiteral("ComboBox2"), QRect(64, 72, 120, 21));
-    makeLabel(QStringLiteral("Label3"), QStringLiteral("Payda :"), 8, 104);
-    m_comboBox3 = makeList(QStringLiteral("ComboBox3"), QRect(64, 96, 121, 21));
-
-    // Tab order follows the page from top to bottom.
-    setTabOrder(m_comboBox1, m_comboBox2);
-    setTabOrder(m_comboBox2, m_comboBox3);
-    setTabOrder(m_comboBox3, teacherEdit());
-    setTabOrder(teacherEdit(), dateEdit());
-    setTabOrder(dateEdit(), generateButton());
-    setTabOrder(generateButton(), previewButton());
-    setTabOrder(previewButton(), printButton());
-
-    onChoose(m_comboBox1, this, [this] { ComboBox1Change(); });
-    onChoose(m_comboBox2, this, [this] { ComboBox2Change(); });
-    onChoose(m_comboBox3, this, [this] { ComboBox3Change(); });
+    registerPage(m_quickRep1);
+    onChoose(islemList(), this, [this] { ComboBox1Change(); });
+    onChoose(turList(), this, [this] { ComboBox2Change(); });
+    onChoose(paydaList(), this, [this] { ComboBox3Change(); });
 }
 
-PageTemplate *TFormSorulikKesir::pageTemplate(const QString &name)
+QComboBox *TFormSorulikKesir::islemList() const
 {
-    return name == m_quickRep1.name() ? &m_quickRep1 : nullptr;
+    return list(kIslemList);
+}
+
+QComboBox *TFormSorulikKesir::turList() const
+{
+    return list(kTurList);
+}
+
+QComboBox *TFormSorulikKesir::paydaList() const
+{
+    return list(kPaydaList);
 }
 
 void TFormSorulikKesir::createTopic()
 {
-    m_comboBox2->setEnabled(false);
-    m_comboBox3->setEnabled(false);
+    turList()->setEnabled(false);
+    paydaList()->setEnabled(false);
 }
 
 void TFormSorulikKesir::ComboBox1Change()
 {
-    refill(m_comboBox2, kesir::turItems());
-    refill(m_comboBox3, {});
+    refill(turList(), kesir::turItems());
+    refill(paydaList(), {});
     setOutputEnabled(false);
     generateButton()->setEnabled(false);
-    m_comboBox2->setEnabled(true);
-    m_comboBox3->setEnabled(false);
+    turList()->setEnabled(true);
+    paydaList()->setEnabled(false);
 }
 
 void TFormSorulikKesir::ComboBox2Change()
 {
-    const QString islem = m_comboBox1->currentText();
-    refill(m_comboBox3, kesir::paydaItems(islem));
+    const QString islem = islemList()->currentText();
+    refill(paydaList(), kesir::paydaItems(islem));
     setOutputEnabled(false);
     // Addition and subtraction still need the denominator relation.
     const bool needsPayda = kesir::needsPayda(islem);
     generateButton()->setEnabled(!needsPayda);
-    m_comboBox3->setEnabled(needsPayda);
+    paydaList()->setEnabled(needsPayda);
 }
 
 void TFormSorulikKesir::ComboBox3Change()
@@ -121,8 +130,9 @@ void TFormSorulikKesir::clearTable()
 
 void TFormSorulikKesir::generate()
 {
-    const kesir::Options options{m_comboBox1->currentText(), m_comboBox2->currentText(), m_comboBox3->currentText()};
-    m_soruMetinleri = kesir::generate(randomSource(), options);
+    const kesir::Options options{islemList()->currentText(), turList()->currentText(), paydaList()->currentText()};
+    if (const auto sheet = kesir::generate(randomSource(), options, platform().dialogs()))
+        m_soruMetinleri = sheet->SoruMetinleri;
 }
 
 void TFormSorulikKesir::SayfayiDoldur()

@@ -16,11 +16,10 @@ public:
     TFormSorulikKesir();
 
     const QuestionTable *questionTable() const override { return &m_soruMetinleri; }
-    PageTemplate *pageTemplate(const QString &name) override;
 
-    QComboBox *islemList() const { return m_comboBox1; }
-    QComboBox *turList() const { return m_comboBox2; }
-    QComboBox *paydaList() const { return m_comboBox3; }
+    QComboBox *islemList() const;
+    QComboBox *turList() const;
+    QComboBox *paydaList() const;
 
     // The cascade's change handlers, run when the user chooses in a list.
     void ComboBox1Change();
@@ -35,9 +34,6 @@ protected:
     PageTemplate &currentPage() override { return m_quickRep1; }
 
 private:
-    QComboBox *m_comboBox1 = nullptr;
-    QComboBox *m_comboBox2 = nullptr;
-    QComboBox *m_comboBox3 = nullptr;
     QuestionTable m_soruMetinleri;
     PageTemplate m_quickRep1;
 };

@@ -60,7 +60,7 @@ void sadelestir(RandomSource &rng, QuestionTable &table, int slot, Kesir k)
 Sheet fractionsOnly(RandomSource &rng, KesirTuru type, const QString &instruction)
 {
     Sheet sheet = makeSlotSheet(instruction);
-    for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
         writeKesir(sheet.SoruMetinleri, slot, RastgeleKesir(rng, 8, type));
         sheet.SoruMetinleri(Metin, slot) = QStringLiteral(" ");
     }
@@ -120,7 +120,7 @@ Sheet generateKesirYazma(RandomSource &rng, KesirTuru type)
 {
     Sheet sheet = makeSlotSheet();
     sheet.instruction = QStringLiteral("Aşağıdaki kesirleri yazınız.");
-    for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
         const Kesir k = RastgeleKesir(rng, 8, type);
         sheet.SoruMetinleri(Metin, slot) = KesirOkunusu(rng, k.pay, k.payda, k.tam);
     }
@@ -131,7 +131,7 @@ Sheet generateBilesikKesreCevirme(RandomSource &rng)
 {
     Sheet sheet = makeSlotSheet();
     sheet.instruction = QStringLiteral("Aşağıdaki tam kesirleri bileşik kesre çeviriniz.");
-    for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
         writeKesir(sheet.SoruMetinleri, slot, tamKesir(rng));
         sheet.SoruMetinleri(Metin, slot) = QStringLiteral(" ");
     }
@@ -142,7 +142,7 @@ Sheet generateTamKesreCevirme(RandomSource &rng)
 {
     Sheet sheet = makeSlotSheet();
     sheet.instruction = QStringLiteral("Aşağıdaki bileşik kesirleri tam kesre çeviriniz.");
-    for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
         writeKesir(sheet.SoruMetinleri, slot, bilesikKesir(rng));
         sheet.SoruMetinleri(Metin, slot) = QStringLiteral(" ");
     }
@@ -153,7 +153,7 @@ Sheet generateGenisletme(RandomSource &rng, KesirTuru type)
 {
     Sheet sheet = makeSlotSheet();
     sheet.instruction = QStringLiteral("Aşağıdaki kesirleri genişletiniz.");
-    for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
         writeKesir(sheet.SoruMetinleri, slot, RastgeleKesir(rng, 8, type));
         sheet.SoruMetinleri(Metin, slot) = genisletmeText(rng.Rastgele(5) + 2);
     }
@@ -164,7 +164,7 @@ Sheet generateSadelestirme(RandomSource &rng, KesirTuru type)
 {
     Sheet sheet = makeSlotSheet();
     sheet.instruction = QStringLiteral("Aşağıdaki kesirleri sadeleştiriniz.");
-    for (int slot = FirstSlot; slot <= LastSlot; ++slot)
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot)
         sadelestir(rng, sheet.SoruMetinleri, slot, RastgeleKesir(rng, 5, type));
     return sheet;
 }
@@ -174,7 +174,7 @@ Sheet generateKarisikAlistirmalar(RandomSource &rng, KesirTuru type)
     Sheet sheet = makeSlotSheet();
     sheet.instruction = QStringLiteral("Aşağıdaki alıştırmaları yapınız.");
     QuestionTable &t = sheet.SoruMetinleri;
-    for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
         // Drawn for every slot, used or not, so the sequence does not depend on the exercise.
         const Kesir k = RastgeleKesir(rng, 8, type);
         switch (rng.Rastgele(7) + 1) {

@@ -17,9 +17,6 @@ class RandomSource;
 // are the grid's `SlotField`s; slot 0 stays empty.
 namespace kesiralistirma {
 
-constexpr int FirstSlot = kFirstSlot;
-constexpr int LastSlot = kLastSlot;
-
 enum class KesirTuru { Basit, Bilesik, TamSayili, Karisik };
 
 // n is 8 (denominators 2..9) or 5 (denominators 2..6).

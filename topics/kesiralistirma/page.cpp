@@ -1,5 +1,7 @@
 #include "topics/kesiralistirma/page.h"
 
+namespace kesiralistirma {
+
 PageTemplate makeKesirAlistirmaPage()
 {
     const GridColumns columns{{60, 24, 44, 16, 90, 295}, {417, 24, 401, 16, 447, 295}};
@@ -11,3 +13,5 @@ void fillKesirAlistirmaPage(PageTemplate &page, const QuestionTable &table, Colu
     fillSlots(page, table);
     applyColumnLayout(page, layout);
 }
+
+} // namespace kesiralistirma

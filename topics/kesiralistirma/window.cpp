@@ -55,7 +55,7 @@ WorksheetSettings settings()
 TFormSorulikKesirAlistirma::TFormSorulikKesirAlistirma()
     : WorksheetWindow(settings())
     , m_soruMetinleri(makeSlotTable())
-    , m_page(makeKesirAlistirmaPage())
+    , m_page(kesiralistirma::makeKesirAlistirmaPage())
 {
     registerPage(m_page);
     onChoose(list(kIslemList), this, [this] { ComboBox1Change(); });
@@ -110,5 +110,6 @@ void TFormSorulikKesirAlistirma::generate()
 void TFormSorulikKesirAlistirma::SayfayiDoldur()
 {
     // The layout list has no handler of its own: it takes effect here.
-    fillKesirAlistirmaPage(m_page, m_soruMetinleri, columnLayoutFromText(list(kSutunList)->currentText()));
+    const ColumnLayout layout = columnLayoutFromText(list(kSutunList)->currentText());
+    kesiralistirma::fillKesirAlistirmaPage(m_page, m_soruMetinleri, layout);
 }

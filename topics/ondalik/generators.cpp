@@ -106,7 +106,7 @@ template <typename Exercise>
 Sheet perSlot(const QString &instruction, Exercise exercise)
 {
     Sheet sheet = textSheet(instruction);
-    for (int slot = FirstSlot; slot <= LastSlot; ++slot)
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot)
         sheet.SoruMetinleri(Metin, slot) = exercise();
     return sheet;
 }
@@ -114,7 +114,7 @@ Sheet perSlot(const QString &instruction, Exercise exercise)
 Sheet fractionSheet(const QString &instruction, RandomSource &rng, Kesir (*fraction)(RandomSource &))
 {
     Sheet sheet = textSheet(instruction);
-    for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
         writeKesir(sheet.SoruMetinleri, slot, fraction(rng));
         sheet.SoruMetinleri(Metin, slot) = QStringLiteral(" ");
     }
@@ -212,7 +212,7 @@ Sheet generateSiralama(RandomSource &rng)
     Sheet sheet = textSheet(rng.Rastgele(2) == 1
                                 ? QStringLiteral("Ondalık Sayıları Büyükten Küçüğe Doğru Sıralayınız.")
                                 : QStringLiteral("Ondalık Sayıları Küçükten Büyüğe Doğru Sıralayınız."));
-    for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
         QStringList numbers;
         for (int i = 0; i < 4; ++i)
             numbers << RastgeleOndalik(rng);

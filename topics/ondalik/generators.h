@@ -16,9 +16,6 @@ class RandomSource;
 // leave the fraction fields empty and put the whole exercise into Metin.
 namespace ondalik {
 
-constexpr int FirstSlot = kFirstSlot;
-constexpr int LastSlot = kLastSlot;
-
 // The P (1..3) fractional digits of a decimal, never all zeros.
 QString OndalikHaneleri(RandomSource &rng, int P);
 // A decimal from 0 to 99 with 1..3 places, written with a decimal comma ("12,075").

@@ -1,5 +1,7 @@
 #include "topics/ondalik/page.h"
 
+namespace ondalik {
+
 PageTemplate makeOndalikPage()
 {
     const GridColumns columns{{52, 38, 36, 16, 100, 290}, {425, 38, 409, 16, 473, 280}};
@@ -20,3 +22,5 @@ void fillOndalikPage(PageTemplate &page, const QuestionTable &table, ColumnLayou
     setOndalikNumeratorsVisible(page, layout, fractionKind);
     fillSlots(page, table);
 }
+
+} // namespace ondalik

@@ -2,6 +2,8 @@
 
 #include "core/sheet/slotgrid.h"
 
+namespace ondalik {
+
 // The decimal sheet: the fraction exercise grid with wider fraction cells.
 PageTemplate makeOndalikPage();
 
@@ -13,3 +15,5 @@ void setOndalikNumeratorsVisible(PageTemplate &page, ColumnLayout layout, bool f
 // What a generation does to the page: the layout, the numerators by kind, then
 // the table into the slots. The instruction line is the generator's.
 void fillOndalikPage(PageTemplate &page, const QuestionTable &table, ColumnLayout layout, bool fractionKind);
+
+} // namespace ondalik

@@ -53,7 +53,7 @@ WorksheetSettings settings()
 TFormSorulikOndalik::TFormSorulikOndalik()
     : WorksheetWindow(settings())
     , m_soruMetinleri(makeSlotTable())
-    , m_page(makeOndalikPage())
+    , m_page(ondalik::makeOndalikPage())
 {
     registerPage(m_page);
     onChoose(list(kIslemList), this, [this] { ComboBox1Change(); });
@@ -93,5 +93,5 @@ void TFormSorulikOndalik::generate()
 
 void TFormSorulikOndalik::SayfayiDoldur()
 {
-    fillOndalikPage(m_page, m_soruMetinleri, m_layout, m_fractionForm);
+    ondalik::fillOndalikPage(m_page, m_soruMetinleri, m_layout, m_fractionForm);
 }

@@ -6,7 +6,7 @@ using namespace dortislemtest;
 // The four operations window's request, preview and print: what reaches the
 // generator, which template is filled, footer, rule lines, spacing, a typed
 // answer that is not a number, and the copy count.
-class TestDortIslemRequest : public WindowFixture
+class TestDortIslemRequest : public DortIslemFixture
 {
     Q_OBJECT
 private slots:
@@ -46,8 +46,8 @@ private slots:
             RandomSource rng;
             rng.seed(seed);
             ScriptedDialogs dialogs;
-            QuestionTable expected(SatirSayisi, SoruSayisi + 1);
-            dortIslemUret(rng, {options[0], options[1], options[2], options[3], options[4]}, dialogs, expected);
+            const QuestionTable expected =
+                generate(rng, {options[0], options[1], options[2], options[3], options[4]}, dialogs)->SoruMetinleri;
             QCOMPARE(*w().questionTable(), expected);
             QCOMPARE(after, rng.state());
         }
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(after, pages);
         checkAll({"ButtonBak.enabled=1", "ButtonYazdir.enabled=1", "ComboBox5.visible=1", "ComboBox5.selected=3",
                   "Label7.visible=1"});
-        for (int slot = 1; slot <= SoruSayisi; ++slot)
+        for (int slot = 1; slot <= kSoruSayisi; ++slot)
             QVERIFY(w().questionTable()->operator()(UstSayi, slot).isEmpty());
 
         QVERIFY(steps({"click:ButtonBak", "click:ButtonYazdir"}).isEmpty());

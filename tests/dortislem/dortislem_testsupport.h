@@ -50,8 +50,8 @@ inline const std::vector<uint32_t> &seeds()
 
 struct Run
 {
-    QuestionTable table { SatirSayisi, SoruSayisi + 1 };
-    DortIslemSonucu result;
+    QuestionTable table { kSatirSayisi, kSoruSayisi + 1 };
+    Cizgi result;
     QStringList log;
     QStringList captions;
 };
@@ -65,7 +65,10 @@ inline Run run(const QString &islem, const QString &ozellik, const QString &s1, 
     CaptionDialogs dialogs;
     for (const auto &a : answers)
         dialogs.answers.push_back(a);
-    r.result = dortIslemUret(rng, { islem, ozellik, s1, s2, duzen }, dialogs, r.table);
+    if (const auto sayfa = generate(rng, { islem, ozellik, s1, s2, duzen }, dialogs)) {
+        r.table = sayfa->SoruMetinleri;
+        r.result = sayfa->cizgi;
+    }
     r.log = dialogs.log;
     r.captions = dialogs.captions;
     return r;

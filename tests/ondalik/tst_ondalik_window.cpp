@@ -2,6 +2,7 @@
 #include "core/platform.h"
 #include "core/random.h"
 #include "testsupport.h"
+#include "windowtest.h"
 #include "topics/ondalik/generators.h"
 #include "topics/ondalik/window.h"
 
@@ -20,17 +21,6 @@ const QString kKolay = QStringLiteral("Ondalık Sayıya Çevirme (Kolay)");
 const QString kZor = QStringLiteral("Ondalık Sayıya Çevirme (Zor)");
 const QString kTek = QStringLiteral("Tek Sütun");
 const QString kIki = QStringLiteral("İki Sütun");
-
-// A user's choice: the item is shown and the list's change handler runs.
-void choose(QWidget &window, const QString &list, const QString &item)
-{
-    auto *c = window.findChild<QComboBox *>(list);
-    QVERIFY2(c && c->isEnabled(), qPrintable(list));
-    const int i = c->findText(item, Qt::MatchExactly);
-    QVERIFY2(i >= 0, qPrintable(item));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
 
 // One sheet: the layout, the kind, then "Yeni Hazırla".
 void generateSheet(TFormSorulikOndalik &w, const QString &layout, const QString &kind)
@@ -62,11 +52,7 @@ class TestOndalikWindow : public QObject
 private slots:
     void init()
     {
-        auto c = std::make_unique<FixedClock>();
-        c->date = QDate(2009, 3, 7);
-        c->seconds = 1236384000;
-        platform().setClock(std::move(c));
-        platform().setDialogs(std::make_unique<ScriptedDialogs>());
+        installTestPlatform(QDate(2009, 3, 7), 1236384000);
     }
 
     void controls_data()

@@ -3,6 +3,7 @@
 #include "core/platform.h"
 #include "core/random.h"
 #include "testsupport.h"
+#include "windowtest.h"
 #include "topics/kesir/cascade.h"
 #include "topics/kesir/page.h"
 #include "topics/kesir/window.h"
@@ -18,38 +19,7 @@ using namespace kesir;
 
 namespace {
 
-class RecordingOutput : public PageOutput
-{
-public:
-    QStringList jobs;
-    void preview(const PageTemplate &page) override { jobs << QStringLiteral("preview:") + page.name(); }
-    bool print(const PageTemplate &page) override
-    {
-        jobs << QStringLiteral("print:%1x%2").arg(page.name()).arg(page.copies());
-        return true;
-    }
-};
-
 const QString kWindow = QStringLiteral("TFormSorulikKesir");
-
-// A user's choice: only an enabled list can be opened, and only its items
-// can be picked.
-void choose(QComboBox *list, const QString &text)
-{
-    QVERIFY2(list->isEnabled(), qPrintable(list->objectName() + QStringLiteral(" is disabled")));
-    const int index = list->findText(text, Qt::MatchExactly);
-    QVERIFY2(index >= 0, qPrintable(list->objectName() + QStringLiteral(" has no ") + text));
-    list->setCurrentIndex(index);
-    emit list->activated(index);
-}
-
-QStringList items(const QComboBox *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->itemText(i);
-    return out;
-}
 
 // The "--clock" seconds a driver run seeds from are one less than the seed.
 QStringList driverSteps(qint64 clock, const Options &o, const QStringList &after)
@@ -81,15 +51,9 @@ private:
 private slots:
     void init()
     {
-        auto o = std::make_unique<RecordingOutput>();
-        m_output = o.get();
-        platform().setOutput(std::move(o));
-        platform().setDialogs(std::make_unique<ScriptedDialogs>());
-        auto c = std::make_unique<FixedClock>();
-        m_clock = c.get();
-        m_clock->seconds = 1300000000;
-        m_clock->date = QDate(2011, 3, 5);
-        platform().setClock(std::move(c));
+        const TestPlatform p = installTestPlatform(QDate(2011, 3, 5), 1300000000);
+        m_output = p.output;
+        m_clock = p.clock;
     }
 
     void controlsAtCreation_data()
@@ -155,7 +119,7 @@ private slots:
     {
         TFormSorulikKesir w;
         w.FormCreate();
-        QCOMPARE(items(w.islemList()),
+        QCOMPARE(itemsOf(w.islemList()),
                  (QStringList{QStringLiteral("Toplama"), QStringLiteral("Çıkarma"), QStringLiteral("Çarpma"),
                               QStringLiteral("Bölme")}));
         QCOMPARE(w.turList()->count(), 0);
@@ -248,9 +212,9 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        QCOMPARE(items(w.turList()), items2);
+        QCOMPARE(itemsOf(w.turList()), items2);
         QCOMPARE(w.turList()->isEnabled(), enabled2);
-        QCOMPARE(items(w.paydaList()), items3);
+        QCOMPARE(itemsOf(w.paydaList()), items3);
         QCOMPARE(w.paydaList()->isEnabled(), enabled3);
         QCOMPARE(QStringList({lists[0]->currentText(), lists[1]->currentText(), lists[2]->currentText()})
                      .join(QLatin1Char('|')),
@@ -292,7 +256,7 @@ private slots:
             w.generateButton()->click();
             RandomSource replay;
             replay.seed(seed);
-            const QuestionTable expected = generate(replay, options);
+            const QuestionTable expected = generate(replay, options, platform().dialogs())->SoruMetinleri;
             QVERIFY(*w.questionTable() == expected);
             // the press draws exactly what the generator draws
             QCOMPARE(randomSource().state(), replay.state());
@@ -440,8 +404,8 @@ private slots:
         // from where the last one stopped
         RandomSource rng;
         rng.seed(uint32_t(clock + 1));
-        generate(rng, options);
-        const QuestionTable expected = generate(rng, options);
+        generate(rng, options, platform().dialogs());
+        const QuestionTable expected = generate(rng, options, platform().dialogs())->SoruMetinleri;
         const QJsonArray fields = tableFields(run);
         QCOMPARE(fields.size(), 6);
         for (int f = 0; f < 6; ++f) {

@@ -1,5 +1,6 @@
 #include "core/fonts.h"
 #include "core/page.h"
+#include "core/platform.h"
 #include "core/random.h"
 #include "topics/kesir/cascade.h"
 #include "topics/kesir/page.h"
@@ -125,7 +126,7 @@ void TestKesirPage::cellStyle()
         for (int c = 1; c <= 7; ++c) {
             const PageElement &e = page.element(cellName(s, Cell(c)));
             const bool numerator = Cell(c) == Cell::Pay1 || Cell(c) == Cell::Pay2;
-            QCOMPARE(e.frame, numerator ? unsigned(FrameBottom) : unsigned(FrameNone));
+            QCOMPARE(e.frame, numerator ? Frames(FrameBottom) : Frames(FrameNone));
             QCOMPARE(e.align, Cell(c) == Cell::Tam1 ? Qt::Alignment(Qt::AlignRight) : Qt::Alignment(Qt::AlignHCenter));
             QCOMPARE(e.font.family, QStringLiteral("Comic Sans MS"));
             QCOMPARE(e.font.pixelSize, 16);
@@ -177,7 +178,9 @@ void TestKesirPage::fillerCopiesAndClears()
     SayfayiDoldur(generateToplamaBasitEsit(rng), page);
     for (int s = 1; s <= 26; ++s)
         QCOMPARE(page.text(cellName(s, Cell::Tam1)), QString());
-    SayfayiDoldur(kesir::generate(rng, {QStringLiteral("Toplama"), QStringLiteral("Basit Kesir"), QString()}), page);
+    QVERIFY(!kesir::generate(rng, {QStringLiteral("Toplama"), QStringLiteral("Basit Kesir"), QString()},
+                             platform().dialogs()));
+    SayfayiDoldur(emptyTable(), page);
     for (int s = 1; s <= 26; ++s) {
         for (int c = 1; c <= 6; ++c)
             QCOMPARE(page.text(cellName(s, Cell(c))), QString());
@@ -197,7 +200,7 @@ void TestKesirPage::textsFitTheirCells()
         for (const QString &tur : turItems()) {
             const QStringList paydalar = needsPayda(islem) ? paydaItems(islem) : QStringList{QString()};
             for (const QString &payda : paydalar) {
-                SayfayiDoldur(kesir::generate(rng, {islem, tur, payda}), page);
+                SayfayiDoldur(kesir::generate(rng, {islem, tur, payda}, platform().dialogs())->SoruMetinleri, page);
                 ++sheets;
                 for (int s = 1; s <= 26; ++s) {
                     for (int c = 1; c <= 7; ++c) {

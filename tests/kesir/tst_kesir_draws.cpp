@@ -175,7 +175,7 @@ Slot mulMixed(RandomSource &r)
 
 } // namespace
 
-Q_DECLARE_METATYPE(kesir::Generator)
+Q_DECLARE_METATYPE(kesir::TableBuilder)
 Q_DECLARE_METATYPE(Replay)
 
 class TestKesirDraws : public QObject
@@ -188,7 +188,7 @@ private slots:
 
 void TestKesirDraws::everyGeneratorReplays_data()
 {
-    QTest::addColumn<Generator>("generator");
+    QTest::addColumn<TableBuilder>("generator");
     QTest::addColumn<Replay>("replay");
     QTest::addColumn<QString>("sign");
     QTest::addColumn<bool>("mixed");
@@ -225,7 +225,7 @@ void TestKesirDraws::everyGeneratorReplays_data()
 
 void TestKesirDraws::everyGeneratorReplays()
 {
-    QFETCH(Generator, generator);
+    QFETCH(TableBuilder, generator);
     QFETCH(Replay, replay);
     QFETCH(QString, sign);
     QFETCH(bool, mixed);

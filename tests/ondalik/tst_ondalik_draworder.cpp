@@ -5,6 +5,7 @@
 
 #include "core/platform.h"
 #include "core/random.h"
+#include "draworder.h"
 #include "topics/ondalik/generators.h"
 
 #include <QtTest>
@@ -284,16 +285,22 @@ private slots:
         QFETCH(Seen, branches);
         Seen seen;
         for (uint32_t seed : kSeeds) {
-            RandomSource rng;
-            rng.seed(seed);
-            RandomSource replay = rng;
-            const Sheet sheet = *generate(rng, Options{item}, platform().dialogs());
-            QuestionTable expected(4, 27);
-            const QString instruction = reference(replay, expected, seen);
-            for (int f : {Pay, Payda, Tam, Metin})
-                QCOMPARE(sheet.SoruMetinleri.field(f), expected.field(f));
-            QCOMPARE(sheet.instruction, instruction);
-            QCOMPARE(rng.state(), replay.state());
+            QString instruction, expectedInstruction;
+            const bool same = sameDraws(
+                seed,
+                [&](RandomSource &rng) {
+                    const Sheet sheet = *generate(rng, Options{item}, platform().dialogs());
+                    instruction = sheet.instruction;
+                    return sheet.SoruMetinleri;
+                },
+                [&](RandomSource &replay) {
+                    QuestionTable expected(4, 27);
+                    expectedInstruction = reference(replay, expected, seen);
+                    return expected;
+                });
+            if (!same)
+                return;
+            QCOMPARE(instruction, expectedInstruction);
         }
         for (const QString &b : branches)
             QVERIFY2(seen.count(b), qPrintable(b));

@@ -144,7 +144,7 @@ public:
 
 // The four operations window through the scripted driver and through the
 // real print spooler.
-class TestDortIslemWindowOutput : public WindowFixture
+class TestDortIslemWindowOutput : public DortIslemFixture
 {
     Q_OBJECT
 private slots:

@@ -47,8 +47,8 @@ void TestDortIslemPageRender::renderedColumnForm()
     PageTemplate p = buildQuickRep1();
     QuestionTable t(4, 101);
     for (int k = 1; k <= 50; ++k) {
-        t(UpperNumber, k) = QStringLiteral("4527");
-        t(LowerNumber, k) = QStringLiteral("385");
+        t(UstSayi, k) = QStringLiteral("4527");
+        t(AltSayi, k) = QStringLiteral("385");
     }
     AltAltaDoldur(p, t);
     CizgiAyarla(p, 62, QStringLiteral("x"));
@@ -73,8 +73,8 @@ void TestDortIslemPageRender::renderedDivisionBracket()
     PageTemplate p = buildQuickRep2();
     QuestionTable t(4, 101);
     for (int k = 1; k <= 35; ++k) {
-        t(UpperNumber, k) = QStringLiteral("40596");
-        t(LowerNumber, k) = QStringLiteral("123");
+        t(UstSayi, k) = QStringLiteral("40596");
+        t(AltSayi, k) = QStringLiteral("123");
     }
     BolmeDoldur(p, t);
     const QImage img = renderPageImage(p);
@@ -102,7 +102,7 @@ void TestDortIslemPageRender::renderedLongestRowText()
     PageTemplate p = buildQuickRepYanyana();
     QuestionTable t(4, 101);
     for (int k = 1; k <= 100; ++k)
-        t(RowText, k) = QStringLiteral("9999 + ..... = 19998");
+        t(YanYana, k) = QStringLiteral("9999 + ..... = 19998");
     YanYanaDoldur(p, t);
     const QImage img = renderPageImage(p);
     const int separators[] = {180, 361, 541, 718};
@@ -128,9 +128,9 @@ void TestDortIslemPageRender::renderedStarMasks()
     PageTemplate p = buildQuickRep1();
     QuestionTable t(4, 101);
     for (int k = 1; k <= 50; ++k) {
-        t(UpperNumber, k) = QStringLiteral("* * * *");
-        t(LowerNumber, k) = QStringLiteral("* * * *");
-        t(ResultLine, k) = QStringLiteral("* * * * *");
+        t(UstSayi, k) = QStringLiteral("* * * *");
+        t(AltSayi, k) = QStringLiteral("* * * *");
+        t(Sonuc, k) = QStringLiteral("* * * * *");
     }
     AltAltaDoldur(p, t);
     CizgiAyarla(p, 62, QStringLiteral("+"));

@@ -321,30 +321,22 @@ void TestDortIslemGenerators::nonNumbers()
     QFETCH(QString, s1);
     QFETCH(QString, s2);
     QFETCH(QString, answer);
-    QuestionTable table(SatirSayisi, SoruSayisi + 1);
-    for (int slot = 1; slot <= 100; ++slot)
-        table(YanYana, slot) = QStringLiteral("önceki");
-    const QuestionTable before = table;
+    // The generator returns its table, so a failed one hands nothing back.
     RandomSource rng;
     rng.seed(9);
     ScriptedDialogs dialogs;
     dialogs.answers.push_back(answer);
-    QVERIFY_THROWS_EXCEPTION(ConversionError, dortIslemUret(rng, { islem, ozellik, s1, s2, AltAltaIslem }, dialogs,
-                                                            table));
-    QVERIFY(table == before);
+    QVERIFY_THROWS_EXCEPTION(ConversionError, generate(rng, { islem, ozellik, s1, s2, AltAltaIslem }, dialogs));
 }
 
 void TestDortIslemGenerators::unknownPairWritesNothing()
 {
-    QuestionTable table(SatirSayisi, SoruSayisi + 1);
     RandomSource rng;
     rng.seed(3);
     const uint64_t state = rng.state();
     ScriptedDialogs dialogs;
-    const auto sonuc = dortIslemUret(rng, { Toplama, "20'den Küçük Sayılar İle", "", "", AltAltaIslem }, dialogs,
-                                     table);
-    QVERIFY(!sonuc.cizgiVar);
-    QVERIFY(table == QuestionTable(SatirSayisi, SoruSayisi + 1));
+    const auto sayfa = generate(rng, { Toplama, "20'den Küçük Sayılar İle", "", "", AltAltaIslem }, dialogs);
+    QVERIFY(!sayfa); // no sheet, so no table and no rule
     QCOMPARE(rng.state(), state);
 }
 
@@ -395,12 +387,12 @@ void TestDortIslemGenerators::drawOrder()
         RandomSource rng, expectedRng;
         rng.seed(seed);
         expectedRng.seed(seed);
-        QuestionTable table(SatirSayisi, SoruSayisi + 1), expected(SatirSayisi, SoruSayisi + 1);
+        QuestionTable table(kSatirSayisi, kSoruSayisi + 1), expected(kSatirSayisi, kSoruSayisi + 1);
         ScriptedDialogs dialogs;
         for (const auto &a : answers)
             dialogs.answers.push_back(a);
-        dortIslemUret(rng, { islem, ozellik, QString::number(l1), QString::number(l2), AltAltaIslem }, dialogs,
-                      table);
+        table = generate(rng, { islem, ozellik, QString::number(l1), QString::number(l2), AltAltaIslem }, dialogs)
+                    ->SoruMetinleri;
         mended += reference(expectedRng, expected, l1, l2);
         for (int slot = 1; slot <= 100; ++slot)
             QCOMPARE(table(YanYana, slot), expected(YanYana, slot));

@@ -492,7 +492,7 @@ private slots:
         QCOMPARE(viaList.instruction, direct.instruction);
     }
 
-    void unknownSelectionRaises()
+    void unknownKindRunsNothing()
     {
         RandomSource rng = seeded(1);
         QVERIFY_THROWS_EXCEPTION(ConversionError, generate(rng, Options{QStringLiteral("Genişletme"), QString()}, platform().dialogs()));

@@ -138,16 +138,18 @@ inline void checkSameDraws()
         RandomSource rng, expectedRng;
         rng.seed(seed);
         expectedRng.seed(seed);
-        QuestionTable table(SatirSayisi, SoruSayisi + 1), expected(SatirSayisi, SoruSayisi + 1);
+        QuestionTable table(kSatirSayisi, kSoruSayisi + 1), expected(kSatirSayisi, kSoruSayisi + 1);
         ScriptedDialogs dialogs;
         for (const auto &a : answers)
             dialogs.answers.push_back(a);
-        const DortIslemSonucu sonuc = dortIslemUret(rng, { islem, ozellik, s1, s2, duzen }, dialogs, table);
+        const Sayfa sayfa = *generate(rng, { islem, ozellik, s1, s2, duzen }, dialogs);
+        table = sayfa.SoruMetinleri;
+        const Cizgi sonuc = sayfa.cizgi;
         const Ref ref = reference(expectedRng, expected, opts);
         rare += ref.exercised;
         QVERIFY(dialogs.answers.empty());
         for (int slot = 1; slot <= 100; ++slot) {
-            for (int row = 0; row < SatirSayisi; ++row)
+            for (int row = 0; row < kSatirSayisi; ++row)
                 QCOMPARE(table(row, slot), expected(row, slot));
         }
         QVERIFY(table == expected);

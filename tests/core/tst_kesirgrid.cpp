@@ -13,16 +13,16 @@ enum class GridSheet { KesirAlistirma, Ondalik };
 
 PageTemplate makeSheet(GridSheet sheet)
 {
-    return sheet == GridSheet::KesirAlistirma ? makeKesirAlistirmaPage() : makeOndalikPage();
+    return sheet == GridSheet::KesirAlistirma ? kesiralistirma::makeKesirAlistirmaPage() : ondalik::makeOndalikPage();
 }
 
 // A generation's page steps; on the decimal sheet as for a fraction kind.
 void fillSheet(GridSheet sheet, PageTemplate &page, const QuestionTable &table, ColumnLayout layout)
 {
     if (sheet == GridSheet::Ondalik)
-        fillOndalikPage(page, table, layout, true);
+        ondalik::fillOndalikPage(page, table, layout, true);
     else
-        fillKesirAlistirmaPage(page, table, layout);
+        kesiralistirma::fillKesirAlistirmaPage(page, table, layout);
 }
 
 // Every field of every slot gets a text naming it, so a misplaced copy shows.
@@ -194,7 +194,7 @@ void TestKesirGrid::slotCells()
         QCOMPARE(e.kind, ElementKind::RichText);
         QCOMPARE(e.box, boxes[i]);
         QCOMPARE(e.align & Qt::AlignHorizontal_Mask, aligns[i]);
-        QCOMPARE(e.frame, i == 0 ? unsigned(FrameBottom) : unsigned(FrameNone));
+        QCOMPARE(e.frame, i == 0 ? Frames(FrameBottom) : Frames(FrameNone));
         QCOMPARE(e.font.family, QStringLiteral("Comic Sans MS"));
         QCOMPARE(e.font.pixelSize, 16);
         QVERIFY(!e.font.bold && !e.font.italic && !e.font.underline);
@@ -267,7 +267,7 @@ void TestKesirGrid::numeratorsDrawnAfterEveryCellTheyTouch()
 {
     QFETCH(GridSheet, sheet);
     PageTemplate page = makeSheet(sheet);
-    fillKesirAlistirmaPage(page, tableOfNames(), ColumnLayout::Two);
+    kesiralistirma::fillKesirAlistirmaPage(page, tableOfNames(), ColumnLayout::Two);
     const auto &elements = page.elements();
 
     int barsOverlapped = 0;
@@ -479,10 +479,10 @@ void TestKesirGrid::ondalikNumerators()
     QFETCH(int, oddShown);
     QFETCH(int, evenShown);
 
-    PageTemplate page = makeOndalikPage();
+    PageTemplate page = ondalik::makeOndalikPage();
     const QuestionTable table = tableOfNames();
     for (int i = 0; i < layouts.size(); ++i)
-        fillOndalikPage(page, table, layouts[i], fractionKinds[i]);
+        ondalik::fillOndalikPage(page, table, layouts[i], fractionKinds[i]);
 
     int odd = 0, even = 0;
     for (int q = 1; q <= kSlotCount; ++q)

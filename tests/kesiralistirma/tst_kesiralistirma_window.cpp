@@ -3,6 +3,7 @@
 #include "core/platform.h"
 #include "core/random.h"
 #include "testsupport.h"
+#include "windowtest.h"
 #include "topics/kesiralistirma/generators.h"
 #include "topics/kesiralistirma/window.h"
 
@@ -17,17 +18,6 @@ namespace {
 
 const QString kWindow = QStringLiteral("TFormSorulikKesirAlistirma");
 const QString kPage = QStringLiteral("QuickRepKesirAlistirma");
-
-// A user's choice: the item is shown and the list's change handler runs.
-void choose(QWidget &window, const QString &list, const QString &item)
-{
-    auto *c = window.findChild<QComboBox *>(list);
-    QVERIFY2(c && c->isEnabled(), qPrintable(list));
-    const int i = c->findText(item, Qt::MatchExactly);
-    QVERIFY2(i >= 0, qPrintable(item));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
 
 // Steps "ComboBoxN=item" or "generate", in order.
 void play(TFormSorulikKesirAlistirma &w, const QStringList &steps)
@@ -78,12 +68,7 @@ private:
 private slots:
     void init()
     {
-        auto c = std::make_unique<FixedClock>();
-        c->date = QDate(2008, 12, 28);
-        c->seconds = 1230422400;
-        m_clock = c.get();
-        platform().setClock(std::move(c));
-        platform().setDialogs(std::make_unique<ScriptedDialogs>());
+        m_clock = installTestPlatform(QDate(2008, 12, 28), 1230422400).clock;
     }
 
     void controls_data()

@@ -1,4 +1,5 @@
 #include "core/errors.h"
+#include "core/platform.h"
 #include "core/random.h"
 #include "topics/kesir/cascade.h"
 #include "topics/kesir/generators.h"
@@ -56,7 +57,7 @@ enum class Pay { Basit, CikarmaBasitEsit, CikarmaBasitFark, CikarmaTamEsit, Cika
 
 } // namespace
 
-Q_DECLARE_METATYPE(kesir::Generator)
+Q_DECLARE_METATYPE(kesir::TableBuilder)
 Q_DECLARE_METATYPE(Payda)
 Q_DECLARE_METATYPE(Pay)
 
@@ -77,7 +78,7 @@ private slots:
 
 void TestKesirGenerators::sheetShape_data()
 {
-    QTest::addColumn<Generator>("generator");
+    QTest::addColumn<TableBuilder>("generator");
     QTest::addColumn<QString>("sign");
     QTest::addColumn<bool>("mixed");
     QTest::addColumn<Payda>("payda");
@@ -134,7 +135,7 @@ void TestKesirGenerators::sheetShape_data()
 // in every slot of several sheets.
 void TestKesirGenerators::sheetShape()
 {
-    QFETCH(Generator, generator);
+    QFETCH(TableBuilder, generator);
     QFETCH(QString, sign);
     QFETCH(bool, mixed);
     QFETCH(Payda, payda);
@@ -207,7 +208,7 @@ void TestKesirGenerators::sheetShape()
 
 void TestKesirGenerators::subtractionPositive_data()
 {
-    QTest::addColumn<Generator>("generator");
+    QTest::addColumn<TableBuilder>("generator");
     QTest::newRow("proper, equal denominators") << &generateCikarmaBasitEsit;
     QTest::newRow("proper, different denominators") << &generateCikarmaBasitFarkli;
     QTest::newRow("proper, multiple denominators") << &generateCikarmaBasitKati;
@@ -220,7 +221,7 @@ void TestKesirGenerators::subtractionPositive_data()
 // whole-part cell and from behind the sign.
 void TestKesirGenerators::subtractionPositive()
 {
-    QFETCH(Generator, generator);
+    QFETCH(TableBuilder, generator);
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         RandomSource rng;
         rng.seed(seed * 7919u);
@@ -247,7 +248,7 @@ void TestKesirGenerators::subtractionPositive()
 // denominators 2..5 otherwise, so a few sheets show both.
 void TestKesirGenerators::differentPairsMix()
 {
-    for (Generator g : {&generateToplamaBasitFarkli, &generateCikarmaTamFarkli}) {
+    for (TableBuilder g : {&generateToplamaBasitFarkli, &generateCikarmaTamFarkli}) {
         int wide = 0, free = 0, equal = 0;
         for (uint32_t seed : kSeeds) {
             RandomSource rng;
@@ -310,14 +311,14 @@ void TestKesirGenerators::dispatch_data()
     QTest::addColumn<QString>("islem");
     QTest::addColumn<QString>("tur");
     QTest::addColumn<QString>("payda");
-    QTest::addColumn<Generator>("expected");
+    QTest::addColumn<TableBuilder>("expected");
 
     const QString top = QStringLiteral("Toplama"), cik = QStringLiteral("Çıkarma"), car = QStringLiteral("Çarpma"),
                   bol = QStringLiteral("Bölme");
     const QString basit = QStringLiteral("Basit Kesir"), tam = QStringLiteral("Tam Sayılı Kesir");
     const QString esit = QStringLiteral("Paydaları Eşit"), farkli = QStringLiteral("Paydaları Farklı"),
                   kati = QStringLiteral("Paydaları Birbirinin Katı");
-    const Generator none = nullptr;
+    const TableBuilder none = nullptr;
 
     QTest::newRow("addition proper equal") << top << basit << esit << &generateToplamaBasitEsit;
     QTest::newRow("addition proper different") << top << basit << farkli << &generateToplamaBasitFarkli;
@@ -347,10 +348,10 @@ void TestKesirGenerators::dispatch()
     QFETCH(QString, islem);
     QFETCH(QString, tur);
     QFETCH(QString, payda);
-    QFETCH(Generator, expected);
+    QFETCH(TableBuilder, expected);
 
     const Options options{islem, tur, payda};
-    QVERIFY(generatorFor(options) == expected);
+    QCOMPARE(kinds().find(kindTexts(options)) != nullptr, expected != nullptr);
     QCOMPARE(isComplete(options), expected != nullptr);
 
     // The sheet a choice gives is the sheet of its generator from the same state.
@@ -358,8 +359,10 @@ void TestKesirGenerators::dispatch()
     rng.seed(99);
     RandomSource direct;
     direct.seed(99);
-    const QuestionTable sheet = generate(rng, options);
-    QCOMPARE(sheet, expected ? expected(direct) : emptyTable());
+    const std::optional<Sheet> sheet = generate(rng, options, platform().dialogs());
+    QCOMPARE(sheet.has_value(), expected != nullptr);
+    if (sheet)
+        QCOMPARE(sheet->SoruMetinleri, expected(direct));
     QCOMPARE(rng.state(), direct.state());
 }
 

@@ -235,12 +235,12 @@ void TestDortIslemPage::fillers()
         QList<QPair<int, QString>> cells;
         if (page == "QuickRep1") {
             const ColumnCells c = columnCells(k);
-            cells = {{UpperNumber, c.upper}, {LowerNumber, c.lower}, {ResultLine, c.result}};
+            cells = {{UstSayi, c.upper}, {AltSayi, c.lower}, {Sonuc, c.result}};
         } else if (page == "QuickRep2") {
             const DivisionCells c = divisionCells(k);
-            cells = {{UpperNumber, c.dividend}, {LowerNumber, c.divisor}};
+            cells = {{UstSayi, c.dividend}, {AltSayi, c.divisor}};
         } else {
-            cells = {{RowText, rowCell(k)}};
+            cells = {{YanYana, rowCell(k)}};
         }
         return cells;
     };

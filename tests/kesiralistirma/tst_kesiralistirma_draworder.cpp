@@ -5,6 +5,7 @@
 
 #include "core/platform.h"
 #include "core/random.h"
+#include "draworder.h"
 #include "topics/kesiralistirma/generators.h"
 
 #include <QtTest>
@@ -247,16 +248,22 @@ private slots:
         QFETCH(int, branches);
         std::set<int> seen;
         for (uint32_t seed : kSeeds) {
-            RandomSource rng;
-            rng.seed(seed);
-            RandomSource replay = rng;
-            const Sheet sheet = generator(rng, type);
-            QuestionTable expected(4, 27);
-            const QString instruction = reference(replay, expected, type, seen);
-            for (int f : {Pay, Payda, Tam, Metin})
-                QCOMPARE(sheet.SoruMetinleri.field(f), expected.field(f));
-            QCOMPARE(sheet.instruction, instruction);
-            QCOMPARE(rng.state(), replay.state());
+            QString instruction, expectedInstruction;
+            const bool same = sameDraws(
+                seed,
+                [&](RandomSource &rng) {
+                    const Sheet sheet = generator(rng, type);
+                    instruction = sheet.instruction;
+                    return sheet.SoruMetinleri;
+                },
+                [&](RandomSource &replay) {
+                    QuestionTable expected(4, 27);
+                    expectedInstruction = reference(replay, expected, type, seen);
+                    return expected;
+                });
+            if (!same)
+                return;
+            QCOMPARE(instruction, expectedInstruction);
         }
         QCOMPARE(int(seen.size()), branches);
     }

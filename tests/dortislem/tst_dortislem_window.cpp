@@ -6,7 +6,7 @@ using namespace dortislemtest;
 
 // The four operations window: its controls, the option cascade, the copies
 // list on activation and its place in the application.
-class TestDortIslemWindow : public WindowFixture
+class TestDortIslemWindow : public DortIslemFixture
 {
     Q_OBJECT
 private slots:
