@@ -7,6 +7,7 @@
 #include "topics/kesir/window.h"
 #include "topics/kesiralistirma/window.h"
 #include "topics/ondalik/window.h"
+#include "tools/eski/window.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ const std::vector<WindowEntry> &windowEntries()
         {QStringLiteral("TFormSorulikAna"),
          [](WindowSet &set) { return std::unique_ptr<SorulikWindow>(new TFormSorulikAna(set)); }},
         entry<TFormSorulikAltAltaTamSayfa>("TFormSorulikAltAltaTamSayfa"),
+        entry<TFormSorulikEski>("TFormSorulikEski"),
         entry<TForm1>("TForm1"),
         entry<TFormSorulikKesir>("TFormSorulikKesir"),
         entry<TFormSorulikKesirAlistirma>("TFormSorulikKesirAlistirma"),
