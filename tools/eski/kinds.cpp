@@ -197,17 +197,16 @@ const Kind *findKind(int code)
     return nullptr;
 }
 
-namespace {
-
-// A list caption as one line, the way a message quotes it.
-QString settingName(const ListSetting &list)
+QString settingName(const QString &caption)
 {
-    return QStringLiteral("\u201C%1\u201D").arg(QString(list.caption).replace(u'\n', u' ').simplified());
+    return QStringLiteral("\u201C%1\u201D").arg(QString(caption).replace(u'\n', u' ').simplified());
 }
+
+namespace {
 
 QString atLeastTwo(const ListSetting &list, const QString &why)
 {
-    return QStringLiteral("%1 için en az 2 seçiniz: %2").arg(settingName(list), why);
+    return QStringLiteral("%1 için en az 2 seçiniz: %2").arg(settingName(list.caption), why);
 }
 
 } // namespace
@@ -219,7 +218,7 @@ QString refusal(const Kind &kind, const Options &o)
         if (o.a < 3 && !o.z)
             return QStringLiteral("En büyük sayı 2 iken sıfırsız çıkarma yazılamaz: %1 için 3 ya da daha büyük "
                                   "bir sayı seçiniz veya %2 kutusunu işaretleyiniz.")
-                .arg(settingName(kind.list1), QStringLiteral("\u201C%1\u201D").arg(kind.checkCaption));
+                .arg(settingName(kind.list1.caption), settingName(kind.checkCaption));
         break;
     case 303:
         if (o.a < 2)

@@ -55,6 +55,9 @@ const std::vector<Kind> &kinds();
 const Kind *findKind(int code);
 const std::vector<HelpItem> &helpItems();
 
+// A setting's caption on one line, in quotation marks, the way messages name it.
+QString settingName(const QString &caption);
+
 // Settings that would leave a draw of the kind without any value to draw:
 // a message naming the setting to change, or an empty text when they are fine.
 QString refusal(const Kind &kind, const Options &options);

@@ -44,16 +44,10 @@ void setTextColour(QWidget *w, const QColor &colour)
     w->setPalette(p);
 }
 
-// A list's caption as one line, the way a message names the setting.
-QString settingName(const QString &caption)
-{
-    return QStringLiteral("\u201C%1\u201D").arg(QString(caption).replace(u'\n', u' ').simplified());
-}
-
 QString chosenText(const QComboBox *list, const QString &caption)
 {
     if (list->currentIndex() < 0)
-        throw ConversionError(QStringLiteral("%1 listesinden bir değer seçiniz.").arg(settingName(caption)));
+        throw ConversionError(QStringLiteral("%1 listesinden bir değer seçiniz.").arg(eski::settingName(caption)));
     return list->currentText();
 }
 
@@ -63,7 +57,7 @@ int chosenNumber(const QComboBox *list, const QString &caption)
     try {
         return toWholeNumber(text);
     } catch (const ConversionError &e) {
-        throw ConversionError(QStringLiteral("%1: %2").arg(settingName(caption), e.message()));
+        throw ConversionError(QStringLiteral("%1: %2").arg(eski::settingName(caption), e.message()));
     }
 }
 
