@@ -10,6 +10,7 @@
 #include "topics/ondalik/window.h"
 #include "tools/hesapmakinesi/window.h"
 #include "tools/rakamtren/window.h"
+#include "tools/eski/window.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ const std::vector<WindowEntry> &windowEntries()
         {QStringLiteral("TFormSorulikAna"),
          [](WindowSet &set) { return std::unique_ptr<SorulikWindow>(new TFormSorulikAna(set)); }},
         entry<TFormSorulikAltAltaTamSayfa>("TFormSorulikAltAltaTamSayfa"),
+        entry<TFormSorulikEski>("TFormSorulikEski"),
         entry<TForm1>("TForm1"),
         entry<TFormSorulikKesir>("TFormSorulikKesir"),
         entry<TFormSorulikKesirAlistirma>("TFormSorulikKesirAlistirma"),

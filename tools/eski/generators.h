@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class RandomSource;
+
+// The classic generator's exercise lines: one exercise per line in the compact
+// row form a teacher copies into a word processor ("34+52=", "7,25-3,4=",
+// "250 cm=..........m"). Every line function makes exactly its kind's draws,
+// in order, and returns the line without its line break.
+namespace eski {
+
+// The settings of one press, already converted. Only the values a kind's
+// window shows are meaningful for it.
+struct Options
+{
+    int count = 0; // exercise count; 0 or less gives no lines
+    int a = 0;     // first list as a number
+    int b = 0;     // second list as a number
+    QString aText; // first list as chosen (measure kinds)
+    QString bText; // second list as chosen
+    bool z = false; // the check box
+};
+
+using LineFunction = QString (*)(RandomSource &, const Options &);
+
+// Addition
+QString tekBasamakliToplama(RandomSource &rng, const Options &o);  // 101
+QString eldesizToplama(RandomSource &rng, const Options &o);       // 102
+QString eldeliToplamaBasit(RandomSource &rng, const Options &o);   // 103
+QString karisikToplama(RandomSource &rng, const Options &o);       // 104
+QString cokSayiliToplama(RandomSource &rng, const Options &o);     // 105
+QString ondalikToplama(RandomSource &rng, const Options &o);       // 106
+// Subtraction
+QString tekBasamakliCikarma(RandomSource &rng, const Options &o);  // 201
+QString yirmidenKucukCikarma(RandomSource &rng, const Options &o); // 202
+QString onlukBozmadanCikarma(RandomSource &rng, const Options &o); // 203
+QString onlukBozarakCikarma(RandomSource &rng, const Options &o);  // 204
+QString ondalikCikarma(RandomSource &rng, const Options &o);       // 205
+// Multiplication
+QString carpimTablosu(RandomSource &rng, const Options &o);          // 301
+QString tekBasamakliCarpma(RandomSource &rng, const Options &o);     // 302
+QString eldesizCarpma(RandomSource &rng, const Options &o);          // 303
+QString eldeliCarpma(RandomSource &rng, const Options &o);           // 304
+QString cokBasamakliCarpma(RandomSource &rng, const Options &o);     // 305
+QString ondalikCarpma(RandomSource &rng, const Options &o);          // 306
+QString ondalikKisaYoldanCarpma(RandomSource &rng, const Options &o); // 307
+QString dogalKisaYoldanCarpma(RandomSource &rng, const Options &o);  // 308
+// Division
+QString temelBolme(RandomSource &rng, const Options &o);            // 401
+QString ileriBolme(RandomSource &rng, const Options &o);            // 402
+QString ondalikBolme(RandomSource &rng, const Options &o);          // 403
+QString ondalikKisaYoldanBolme(RandomSource &rng, const Options &o); // 404
+// Number reading
+QString dogalSayiOkuma(RandomSource &rng, const Options &o);   // 501
+QString ondalikSayiOkuma(RandomSource &rng, const Options &o); // 502
+// Measures
+QString olcuIleri(RandomSource &rng, const Options &o); // 601
+QString olcuBasit(RandomSource &rng, const Options &o); // 602
+QString zaman(RandomSource &rng, const Options &o);     // 603
+
+// The count's lines of one kind, in order. Settings that would leave a draw
+// an empty range are refused first (see refusal() in kinds.h); here they
+// raise std::invalid_argument instead of drawing.
+QStringList generateLines(RandomSource &rng, LineFunction line, const Options &o);
+
+} // namespace eski
