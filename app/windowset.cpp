@@ -7,6 +7,9 @@
 #include "topics/kesir/window.h"
 #include "topics/kesiralistirma/window.h"
 #include "topics/ondalik/window.h"
+#include "topics/ritmik/window.h"
+#include "topics/romen/window.h"
+#include "topics/saat/window.h"
 
 namespace {
 
@@ -34,11 +37,14 @@ const std::vector<WindowEntry> &windowEntries()
         {QStringLiteral("TFormSorulikAna"),
          [](WindowSet &set) { return std::unique_ptr<SorulikWindow>(new TFormSorulikAna(set)); }},
         entry<TFormSorulikAltAltaTamSayfa>("TFormSorulikAltAltaTamSayfa"),
+        entry<TFormSorulikRitmik>("TFormSorulikRitmik"),
+        entry<TFormSorulikSaat>("TFormSorulikSaat"),
         entry<TForm1>("TForm1"),
         entry<TFormSorulikKesir>("TFormSorulikKesir"),
         entry<TFormSorulikKesirAlistirma>("TFormSorulikKesirAlistirma"),
         entry<TFormSorulikOndalik>("TFormSorulikOndalik"),
         entry<TFormYenilik>("TFormYenilik"),
+        entry<TFormSorulikRomen>("TFormSorulikRomen"),
     };
     return entries;
 }
