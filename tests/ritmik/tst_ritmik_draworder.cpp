@@ -116,8 +116,8 @@ private slots:
             o.adimlar[size_t(k - 1)] = true;
         o.enKucuk = smallest;
         o.enBuyuk = largest;
-        o.yon = yon;
-        o.bicim = bicim;
+        o.yon = yonItems().at(int(yon));
+        o.bicim = bicimItems().at(int(bicim));
         const int W = largest.toInt() - smallest.toInt();
         Seen seen;
         for (uint32_t seed : kSeeds) {
@@ -125,10 +125,10 @@ private slots:
             rng.seed(seed);
             RandomSource replay = rng;
             ScriptedDialogs dialogs;
-            const Sonuc s = generate(rng, o, dialogs);
-            QVERIFY(s.basarili);
-            QCOMPARE(s.SoruMetinleri.field(0).mid(0, 75), refRows(replay, o.adimlar, W, yon, bicim, seen));
-            QCOMPARE(s.SoruMetinleri(0, 75), QString());
+            const std::optional<Sheet> s = generate(rng, o, dialogs);
+            QVERIFY(s.has_value());
+            QCOMPARE(s->SoruMetinleri.field(0).mid(0, 75), refRows(replay, o.adimlar, W, yon, bicim, seen));
+            QCOMPARE(s->SoruMetinleri(0, 75), QString());
             QCOMPARE(rng.state(), replay.state());
         }
         for (const QString &b : branches)
@@ -144,8 +144,8 @@ private slots:
         Options o;
         o.adimlar = steps({4, 6});
         ScriptedDialogs dialogs;
-        const Sonuc s = generate(a, o, dialogs);
-        QCOMPARE(satirlar(b, o.adimlar, 100, o.yon, o.bicim), s.SoruMetinleri);
+        const std::optional<Sheet> s = generate(a, o, dialogs);
+        QCOMPARE(satirlar(b, o.adimlar, 100, yonFromText(o.yon), bicimFromText(o.bicim)), s->SoruMetinleri);
         QCOMPARE(a.state(), b.state());
     }
 };

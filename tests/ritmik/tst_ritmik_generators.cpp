@@ -35,8 +35,8 @@ Options options(std::initializer_list<int> ticked, const QString &smallest, cons
     o.adimlar = steps(ticked);
     o.enKucuk = smallest;
     o.enBuyuk = largest;
-    o.yon = yon;
-    o.bicim = bicim;
+    o.yon = yonItems().at(int(yon));
+    o.bicim = bicimItems().at(int(bicim));
     return o;
 }
 
@@ -113,8 +113,8 @@ private slots:
         rng.seed(42);
         const uint64_t before = rng.state();
         ScriptedDialogs dialogs;
-        const Sonuc s = generate(rng, opts, dialogs);
-        QVERIFY(!s.basarili);
+        const std::optional<Sheet> s = generate(rng, opts, dialogs);
+        QVERIFY(!s.has_value());
         QCOMPARE(dialogs.log, QStringList{"notice:" + message});
         QCOMPARE(rng.state(), before);
     }
@@ -133,12 +133,12 @@ private slots:
         RandomSource rng;
         rng.seed(7);
         ScriptedDialogs dialogs;
-        const Sonuc s = generate(rng, opts, dialogs);
-        QVERIFY(s.basarili);
+        const std::optional<Sheet> s = generate(rng, opts, dialogs);
+        QVERIFY(s.has_value());
         QVERIFY(dialogs.log.isEmpty());
         for (int q = 1; q <= SatirSayisi; ++q)
-            QVERIFY2(row(s.SoruMetinleri, q).valid, qPrintable(describe(s.SoruMetinleri, q)));
-        QVERIFY(s.SoruMetinleri(0, 75).isEmpty());
+            QVERIFY2(row(s->SoruMetinleri, q).valid, qPrintable(describe(s->SoruMetinleri, q)));
+        QVERIFY(s->SoruMetinleri(0, 75).isEmpty());
     }
 
     // The first check's message comes before the numbers are read; a number
@@ -151,6 +151,9 @@ private slots:
         QTest::newRow("smallest not a number") << options({2}, "a", "100") << QStringList();
         QTest::newRow("no step ticked, largest not a number")
             << options({}, "0", "1O0") << QStringList{"notice:" + AdimSecilmediMesaji};
+        Options noItem = options({2}, "0", "100");
+        noItem.yon = QStringLiteral("Karisik say");
+        QTest::newRow("direction that is no item") << noItem << QStringList();
     }
     void conversionError()
     {
@@ -192,26 +195,26 @@ private slots:
             RandomSource rng;
             rng.seed(seed);
             ScriptedDialogs dialogs;
-            const Sonuc s = generate(rng, opts, dialogs);
-            QVERIFY(s.basarili);
+            const std::optional<Sheet> s = generate(rng, opts, dialogs);
+            QVERIFY(s.has_value());
             qint64 prev[2] = {0, 0};
             for (int q = 1; q <= SatirSayisi; ++q) {
-                const Row r = row(s.SoruMetinleri, q);
-                const QString what = describe(s.SoruMetinleri, q);
+                const Row r = row(s->SoruMetinleri, q);
+                const QString what = describe(s->SoruMetinleri, q);
                 QVERIFY2(r.valid, qPrintable(what));
                 const qint64 step = qAbs(r.step());
                 QVERIFY2(step >= 1 && step <= 10 && opts.adimlar[size_t(step - 1)], qPrintable(what));
                 const bool up = r.step() > 0;
                 seen.insert(up ? "up" : "down");
-                if (opts.yon == Yon::SadeceIleri)
+                if (yonFromText(opts.yon) == Yon::SadeceIleri)
                     QVERIFY2(up, qPrintable(what));
-                if (opts.yon == Yon::SadeceGeri)
+                if (yonFromText(opts.yon) == Yon::SadeceGeri)
                     QVERIFY2(!up, qPrintable(what));
                 // Every number is a multiple of 1: only larger steps tell the starts apart.
                 const bool multiple = r.t[0] % step == 0;
                 if (step > 1)
                     seen.insert(multiple ? "multiple" : "free");
-                if (opts.bicim == Bicim::SadeceKatlar)
+                if (bicimFromText(opts.bicim) == Bicim::SadeceKatlar)
                     QVERIFY2(multiple, qPrintable(what));
                 if (up) {
                     // From s to the top of the (W/s/3)-th multiple plus a free offset.
@@ -225,10 +228,10 @@ private slots:
                 prev[0] = r.t[0];
             }
         }
-        if (opts.yon == Yon::Karisik)
+        if (yonFromText(opts.yon) == Yon::Karisik)
             QVERIFY(seen.count("up") && seen.count("down"));
         const bool onlyOnes = std::count(opts.adimlar.begin(), opts.adimlar.end(), true) == 1 && opts.adimlar[0];
-        if (opts.bicim == Bicim::Karisik && !onlyOnes)
+        if (bicimFromText(opts.bicim) == Bicim::Karisik && !onlyOnes)
             QVERIFY(seen.count("multiple") && seen.count("free"));
     }
 
@@ -240,11 +243,11 @@ private slots:
             RandomSource rng;
             rng.seed(seed);
             ScriptedDialogs dialogs;
-            const Sonuc s = generate(rng, options({2}, "0", "100", Yon::SadeceIleri, Bicim::SadeceKatlar), dialogs);
+            const std::optional<Sheet> s = generate(rng, options({2}, "0", "100", Yon::SadeceIleri, Bicim::SadeceKatlar), dialogs);
             for (int q = 1; q <= SatirSayisi; ++q) {
-                const Row r = row(s.SoruMetinleri, q);
+                const Row r = row(s->SoruMetinleri, q);
                 QVERIFY(r.valid && r.step() == 2);
-                QVERIFY2(r.t[0] % 2 == 0 && r.t[0] >= 2 && r.t[0] <= 32, qPrintable(describe(s.SoruMetinleri, q)));
+                QVERIFY2(r.t[0] % 2 == 0 && r.t[0] >= 2 && r.t[0] <= 32, qPrintable(describe(s->SoruMetinleri, q)));
                 starts.insert(r.t[0]);
             }
         }
@@ -278,14 +281,14 @@ private slots:
             RandomSource rng;
             rng.seed(seed);
             ScriptedDialogs dialogs;
-            const Sonuc s = generate(rng, opts, dialogs);
-            QVERIFY(s.basarili);
+            const std::optional<Sheet> s = generate(rng, opts, dialogs);
+            QVERIFY(s.has_value());
             for (int q = 1; q <= SatirSayisi; ++q) {
-                const Row r = row(s.SoruMetinleri, q);
-                QVERIFY2(r.valid && firstTerms.contains(r.t[0]), qPrintable(describe(s.SoruMetinleri, q)));
+                const Row r = row(s->SoruMetinleri, q);
+                QVERIFY2(r.valid && firstTerms.contains(r.t[0]), qPrintable(describe(s->SoruMetinleri, q)));
                 QVERIFY(r.t[2] > 0);
             }
-            QVERIFY(row(s.SoruMetinleri, 1).t[0] != row(s.SoruMetinleri, 2).t[0]);
+            QVERIFY(row(s->SoruMetinleri, 1).t[0] != row(s->SoruMetinleri, 2).t[0]);
         }
     }
 
@@ -299,7 +302,7 @@ private slots:
             rng.seed(seed);
             RandomSource ref = rng;
             ScriptedDialogs dialogs;
-            const Sonuc s =
+            const std::optional<Sheet> s =
                 generate(rng, options({10}, "0", "80", Yon::SadeceIleri, Bicim::SadeceKatlar), dialogs);
             qint64 prev[2] = {0, 0};
             QStringList expected;
@@ -314,7 +317,7 @@ private slots:
                 prev[1] = prev[0];
                 prev[0] = t;
             }
-            QCOMPARE(s.SoruMetinleri.field(0).mid(0, 75), expected);
+            QCOMPARE(s->SoruMetinleri.field(0).mid(0, 75), expected);
             QCOMPARE(rng.state(), ref.state());
         }
     }

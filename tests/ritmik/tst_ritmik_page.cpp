@@ -117,11 +117,11 @@ private slots:
         ScriptedDialogs dialogs;
         Options o;
         o.adimlar[2] = true;
-        const Sonuc s = generate(rng, o, dialogs);
-        fillPage(page, s.SoruMetinleri);
+        const std::optional<Sheet> s = generate(rng, o, dialogs);
+        fillPage(page, s->SoruMetinleri);
         for (int q = 1; q <= 25; ++q)
             for (int i = 0; i < 3; ++i)
-                QCOMPARE(page.text(kutu(q, i + 1)), s.SoruMetinleri(0, girdi(q, i)));
+                QCOMPARE(page.text(kutu(q, i + 1)), s->SoruMetinleri(0, girdi(q, i)));
     }
 
     // As printed: a four-digit term sits inside its box, and a box shows its

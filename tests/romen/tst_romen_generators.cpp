@@ -1,7 +1,9 @@
 // Roman numeral sheets: the numerals, the shape of every exercise, sums and
 // differences within the largest number, and the exact draws.
 
+#include "core/errors.h"
 #include "core/random.h"
+#include "testsupport.h"
 #include "topics/romen/generators.h"
 
 #include <QRegularExpression>
@@ -90,7 +92,8 @@ private slots:
         for (uint32_t seed : kSeeds) {
             RandomSource rng;
             rng.seed(seed);
-            const QuestionTable t = generate(rng, Options{M});
+            ScriptedDialogs dialogs;
+            const QuestionTable t = generate(rng, Options{QString::number(M)}, dialogs).SoruMetinleri;
             QCOMPARE(t.slotCount(), 101);
             QCOMPARE(t(0, 0), QString());
             int additions = 0;
@@ -124,7 +127,8 @@ private slots:
         for (uint32_t seed : kSeeds) {
             RandomSource rng;
             rng.seed(seed);
-            const QuestionTable t = generate(rng, Options{10});
+            ScriptedDialogs dialogs;
+            const QuestionTable t = generate(rng, Options{"10"}, dialogs).SoruMetinleri;
             for (int k = 1; k <= SoruSayisi; ++k) {
                 QVERIFY(!t(0, k).contains(QLatin1String("XI")) && !t(0, k).contains(QLatin1String("XV")));
                 const Exercise e = parse(t(0, k));
@@ -132,6 +136,28 @@ private slots:
                     QVERIFY(e.a <= 7);
             }
         }
+    }
+
+    // Only whole numbers from 2 to 20 have numerals for every term; anything
+    // else stops before the first draw.
+    void largestNumberNotUsable_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("not a number") << "on";
+        QTest::newRow("1") << "1";
+        QTest::newRow("21") << "21";
+    }
+    void largestNumberNotUsable()
+    {
+        QFETCH(QString, text);
+        RandomSource rng;
+        rng.seed(11);
+        const uint64_t before = rng.state();
+        ScriptedDialogs dialogs;
+        QVERIFY_THROWS_EXCEPTION(ConversionError, generate(rng, Options{text}, dialogs));
+        QCOMPARE(rng.state(), before);
+        QVERIFY(dialogs.log.isEmpty());
     }
 
     // For each slot: the operation, then the first number, then the second.
@@ -149,7 +175,8 @@ private slots:
             RandomSource rng;
             rng.seed(seed);
             RandomSource r = rng;
-            const QuestionTable t = generate(rng, Options{M});
+            ScriptedDialogs dialogs;
+            const QuestionTable t = generate(rng, Options{QString::number(M)}, dialogs).SoruMetinleri;
             QStringList expected{QString()};
             for (int k = 1; k <= 100; ++k) {
                 if (r.Rastgele(2) == 0) {

@@ -4,6 +4,7 @@
 #include "core/fonts.h"
 #include "core/page.h"
 #include "core/random.h"
+#include "testsupport.h"
 #include "topics/romen/generators.h"
 #include "topics/romen/page.h"
 
@@ -97,7 +98,8 @@ private slots:
         PageTemplate page = buildQuickRepSayilar();
         RandomSource rng;
         rng.seed(3);
-        const QuestionTable t = generate(rng, Options{20});
+        ScriptedDialogs dialogs;
+        const QuestionTable t = generate(rng, Options{"20"}, dialogs).SoruMetinleri;
         fillPage(page, t);
         for (int k = 1; k <= 100; ++k)
             QCOMPARE(page.text(QStringLiteral("QRRichText%1").arg(k)), t(0, k));

@@ -90,13 +90,13 @@ private slots:
             RandomSource rng;
             rng.seed(seed);
             ScriptedDialogs dialogs;
-            const Sonuc s = generate(rng, opts, dialogs);
-            QVERIFY(s.basarili);
+            const std::optional<Sheet> s = generate(rng, opts, dialogs);
+            QVERIFY(s.has_value());
             QVERIFY(dialogs.log.isEmpty());
-            QCOMPARE(s.SoruMetinleri(0, 0), QString());
+            QCOMPARE(s->SoruMetinleri(0, 0), QString());
             for (int k = 1; k <= SaatSayisi; ++k) {
-                const Time t = parse(s.SoruMetinleri(0, k));
-                QVERIFY2(t.valid && minutes.contains(t.minute), qPrintable(s.SoruMetinleri(0, k)));
+                const Time t = parse(s->SoruMetinleri(0, k));
+                QVERIFY2(t.valid && minutes.contains(t.minute), qPrintable(s->SoruMetinleri(0, k)));
                 seen.insert(t.minute);
             }
         }
@@ -122,10 +122,10 @@ private slots:
                 RandomSource rng;
                 rng.seed(seed + uint32_t(press) * 1000);
                 ScriptedDialogs dialogs;
-                const Sonuc s = generate(rng, kinds(true, false, false, false, yirmiDort), dialogs);
+                const std::optional<Sheet> s = generate(rng, kinds(true, false, false, false, yirmiDort), dialogs);
                 QList<int> h;
                 for (int k = 1; k <= SaatSayisi; ++k)
-                    h << parse(s.SoruMetinleri(0, k)).hour;
+                    h << parse(s->SoruMetinleri(0, k)).hour;
                 int d = -1;
                 for (int cand : {4, 6, 8})
                     if ((h[0] + cand) % wrap + 1 == h[1])
@@ -146,8 +146,8 @@ private slots:
             QVERIFY(hours.count(24));
     }
 
-    // No kind ticked: the message, empty times, and still the two draws of
-    // the starting hour and the hour step.
+    // No kind ticked: the message, no sheet (the window empties its time
+    // boxes), and still the two draws of the starting hour and the hour step.
     void noKindTicked()
     {
         for (uint32_t seed : kSeeds) {
@@ -155,11 +155,9 @@ private slots:
             rng.seed(seed);
             RandomSource ref = rng;
             ScriptedDialogs dialogs;
-            const Sonuc s = generate(rng, kinds(false, false, false, false, true), dialogs);
-            QVERIFY(!s.basarili);
+            const std::optional<Sheet> s = generate(rng, kinds(false, false, false, false, true), dialogs);
+            QVERIFY(!s.has_value());
             QCOMPARE(dialogs.log, QStringList{"notice:En az birini seçmek zorundasınız."});
-            for (int k = 0; k <= SaatSayisi; ++k)
-                QCOMPARE(s.SoruMetinleri(0, k), QString());
             ref.Rastgele(12);
             ref.Rastgele(3);
             QCOMPARE(rng.state(), ref.state());
@@ -182,7 +180,7 @@ private slots:
             rng.seed(seed);
             RandomSource r = rng;
             ScriptedDialogs dialogs;
-            const Sonuc s = generate(rng, opts, dialogs);
+            const std::optional<Sheet> s = generate(rng, opts, dialogs);
             int h = r.Rastgele(12) + 1;
             const int d = 2 * r.Rastgele(3) + 4;
             QStringList expected{QString()};
@@ -199,7 +197,7 @@ private slots:
                     m = 5 * r.Rastgele(12);
                 expected << QString::asprintf("%02d:%02d", h, m);
             }
-            QCOMPARE(s.SoruMetinleri.field(0), expected);
+            QCOMPARE(s->SoruMetinleri.field(0), expected);
             QCOMPARE(rng.state(), r.state());
         }
     }

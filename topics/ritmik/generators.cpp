@@ -34,6 +34,22 @@ const QStringList &adimCaptions()
     return items;
 }
 
+Yon yonFromText(const QString &text)
+{
+    const int i = int(yonItems().indexOf(text));
+    if (i < 0)
+        throw ConversionError(QStringLiteral("\"%1\" bir yön değil.").arg(text));
+    return Yon(i);
+}
+
+Bicim bicimFromText(const QString &text)
+{
+    const int i = int(bicimItems().indexOf(text));
+    if (i < 0)
+        throw ConversionError(QStringLiteral("\"%1\" bir biçim değil.").arg(text));
+    return Bicim(i);
+}
+
 namespace {
 
 // A first term equal to one of the two rows before it is drawn again. When
@@ -125,9 +141,8 @@ QuestionTable satirlar(RandomSource &rng, const std::array<bool, 10> &adimlar, i
     return table;
 }
 
-Sonuc generate(RandomSource &rng, const Options &options, Dialogs &dialogs)
+std::optional<Sheet> generate(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
-    Sonuc sonuc;
     bool basarili = true;
     const int L = enBuyukAdim(options.adimlar);
     if (L == 0) {
@@ -136,6 +151,8 @@ Sonuc generate(RandomSource &rng, const Options &options, Dialogs &dialogs)
     }
     const int S = toWholeNumber(options.enKucuk);
     const int B = toWholeNumber(options.enBuyuk);
+    const Yon yon = yonFromText(options.yon);
+    const Bicim bicim = bicimFromText(options.bicim);
     if (basarili && S < 0) {
         dialogs.notice(applicationTitle(), KucukSayiMesaji);
         basarili = false;
@@ -145,10 +162,9 @@ Sonuc generate(RandomSource &rng, const Options &options, Dialogs &dialogs)
         dialogs.notice(applicationTitle(), BuyukSayiMesaji);
         basarili = false;
     }
-    if (basarili)
-        sonuc.SoruMetinleri = satirlar(rng, options.adimlar, B - S, options.yon, options.bicim);
-    sonuc.basarili = basarili;
-    return sonuc;
+    if (!basarili)
+        return std::nullopt;
+    return Sheet{satirlar(rng, options.adimlar, B - S, yon, bicim), {}};
 }
 
 } // namespace ritmik

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/questiontable.h"
+#include "core/sheet/sheet.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class Dialogs;
 class RandomSource;
@@ -27,6 +29,9 @@ enum class Bicim { SadeceKatlar, Karisik };
 // `ComboBox1` and `ComboBox2` items, in the order of the enums above.
 const QStringList &yonItems();
 const QStringList &bicimItems();
+// A list text as its choice; a text that is no item raises ConversionError.
+Yon yonFromText(const QString &text);
+Bicim bicimFromText(const QString &text);
 // Captions of the ten step check boxes, step 1 first.
 const QStringList &adimCaptions();
 
@@ -36,8 +41,8 @@ struct Options
     std::array<bool, 10> adimlar{}; // adimlar[k - 1]: step k ticked
     QString enKucuk = QStringLiteral("0");   // Edit3, smallest number as typed
     QString enBuyuk = QStringLiteral("100"); // Edit4, largest number as typed
-    Yon yon = Yon::Karisik;
-    Bicim bicim = Bicim::Karisik;
+    QString yon = QStringLiteral("Karışık say");     // ComboBox1
+    QString bicim = QStringLiteral("Karışık olsun"); // ComboBox2
 };
 
 // The three messages, in the order the checks run.
@@ -45,17 +50,12 @@ extern const QString AdimSecilmediMesaji;
 extern const QString KucukSayiMesaji;
 extern const QString BuyukSayiMesaji;
 
-struct Sonuc
-{
-    bool basarili = false;
-    // Only filled when the checks passed; a failed press keeps the previous sheet.
-    QuestionTable SoruMetinleri{1, GirdiSayisi};
-};
-
 // The checks of a press, in order, at most one message shown; the number
-// fields are converted after the first check (ConversionError for a text that
-// is not a whole number). When all pass, the 25 rows are drawn.
-Sonuc generate(RandomSource &rng, const Options &options, Dialogs &dialogs);
+// fields and lists are read after the first check (ConversionError for a
+// text that is not a whole number or no item). When all pass, the 25 rows
+// are drawn; when one fails there is no sheet and nothing is drawn, and the
+// window keeps the sheet before.
+std::optional<Sheet> generate(RandomSource &rng, const Options &options, Dialogs &dialogs);
 
 // The rows alone, for a span W = largest - smallest that has already passed
 // the checks (at least one step ticked, W / largest step >= 8).

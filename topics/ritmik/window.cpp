@@ -6,11 +6,19 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
+
+const QString kEnKucuk = QStringLiteral("Edit3");
+const QString kEnBuyuk = QStringLiteral("Edit4");
+const QString kYon = QStringLiteral("ComboBox1");
+const QString kBicim = QStringLiteral("ComboBox2");
+
+QString stepBox(int k)
+{
+    return QStringLiteral("CheckBox%1").arg(k);
+}
 
 WorksheetSettings settings()
 {
@@ -37,12 +45,30 @@ WorksheetSettings settings()
     s.bottomText = QStringLiteral("Yayın tarihi: 22/01/2010");
     s.copiesMax = 20;
     s.generateEnabledAtStart = true;
+    s.comicCaptions = true;
+
+    // Steps 1..5 in the left column, 6..10 in the right.
+    const QPoint stepCorners[10] = {{32, 39},  {32, 62},  {32, 85},  {32, 108}, {32, 127},
+                                    {135, 39}, {135, 62}, {135, 85}, {135, 108}, {135, 131}};
+    for (int k = 1; k <= 10; ++k) {
+        const QSize size(k <= 5 ? 97 : 74, 19);
+        s.controls.push_back({stepBox(k), ControlKind::Check, QRect(stepCorners[k - 1], size),
+                              ritmik::adimCaptions().at(k - 1)});
+        s.tabChain << stepBox(k);
+    }
+    s.controls.insert(s.controls.end(), {
+        {QStringLiteral("Label2"), ControlKind::Label, QRect(15, 159, 0, 0), QStringLiteral("En Küçük Sayı")},
+        {kEnKucuk, ControlKind::Edit, QRect(111, 160, 88, 21), QStringLiteral("0")},
+        {QStringLiteral("Label5"), ControlKind::Label, QRect(15, 184, 0, 0), QStringLiteral("En Büyük Sayı")},
+        {kEnBuyuk, ControlKind::Edit, QRect(111, 185, 88, 21), QStringLiteral("100")},
+        {QStringLiteral("Label1"), ControlKind::Label, QRect(15, 211, 0, 0), QStringLiteral("Yön:")},
+        {kYon, ControlKind::List, QRect(60, 212, 140, 21), {}, ritmik::yonItems(), int(ritmik::Yon::Karisik)},
+        {QStringLiteral("Label7"), ControlKind::Label, QRect(15, 238, 0, 0), QStringLiteral("Biçim:")},
+        {kBicim, ControlKind::List, QRect(60, 239, 140, 21), {}, ritmik::bicimItems(), int(ritmik::Bicim::Karisik)},
+    });
+    s.tabChain << kEnKucuk << kEnBuyuk << kYon << kBicim;
     return s;
 }
-
-// Step check boxes: steps 1..5 in the left column, 6..10 in the right.
-constexpr QPoint kStepBoxes[10] = {{32, 39},  {32, 62},  {32, 85},  {32, 108}, {32, 127},
-                                   {135, 39}, {135, 62}, {135, 85}, {135, 108}, {135, 131}};
 
 } // namespace
 
@@ -50,73 +76,30 @@ TFormSorulikRitmik::TFormSorulikRitmik()
     : WorksheetWindow(settings())
     , m_page(ritmik::buildQuickRepSayilar())
 {
-    for (int k = 1; k <= 10; ++k) {
-        const QPoint at = kStepBoxes[k - 1];
-        m_steps[size_t(k - 1)] = makeCheck(QStringLiteral("CheckBox%1").arg(k), ritmik::adimCaptions().at(k - 1),
-                                           QRect(at, QSize(k <= 5 ? 97 : 74, 19)));
-    }
-    makeLabel(QStringLiteral("Label2"), QStringLiteral("En Küçük Sayı"), 15, 159);
-    m_edit3 = makeEdit(QStringLiteral("Edit3"), QRect(111, 160, 88, 21), QStringLiteral("0"));
-    m_edit3->setMaxLength(2);
-    makeLabel(QStringLiteral("Label5"), QStringLiteral("En Büyük Sayı"), 15, 184);
-    m_edit4 = makeEdit(QStringLiteral("Edit4"), QRect(111, 185, 88, 21), QStringLiteral("100"));
-    m_edit4->setMaxLength(4);
-    makeLabel(QStringLiteral("Label1"), QStringLiteral("Yön:"), 15, 211);
-    m_comboBox1 = makeList(QStringLiteral("ComboBox1"), QRect(60, 212, 140, 21), ritmik::yonItems());
-    m_comboBox1->setCurrentIndex(int(ritmik::Yon::Karisik));
-    makeLabel(QStringLiteral("Label7"), QStringLiteral("Biçim:"), 15, 238);
-    m_comboBox2 = makeList(QStringLiteral("ComboBox2"), QRect(60, 239, 140, 21), ritmik::bicimItems());
-    m_comboBox2->setCurrentIndex(int(ritmik::Bicim::Karisik));
-    applyFonts();
-}
-
-// Labels and check boxes in "Comic Sans MS" 13 px bold, the buttons bold.
-// The copies caption keeps the window font: in the larger one it would run
-// under its list.
-void TFormSorulikRitmik::applyFonts()
-{
-    QFont caption(QStringLiteral("Comic Sans MS"));
-    caption.setPixelSize(13);
-    caption.setBold(true);
-    for (QLabel *l : findChildren<QLabel *>()) {
-        if (controlKind(l) == QLatin1String("label") && l->objectName() != QLatin1String("Label6")) {
-            l->setFont(caption);
-            l->adjustSize();
-        }
-    }
-    for (QCheckBox *c : m_steps)
-        c->setFont(caption);
-    for (QPushButton *b : {generateButton(), previewButton(), printButton()}) {
-        QFont f = b->font();
-        f.setBold(true);
-        b->setFont(f);
-    }
-}
-
-PageTemplate *TFormSorulikRitmik::pageTemplate(const QString &name)
-{
-    return name == m_page.name() ? &m_page : nullptr;
+    registerPage(m_page);
+    edit(kEnKucuk)->setMaxLength(2);
+    edit(kEnBuyuk)->setMaxLength(4);
 }
 
 ritmik::Options TFormSorulikRitmik::options() const
 {
     ritmik::Options o;
-    for (size_t k = 0; k < m_steps.size(); ++k)
-        o.adimlar[k] = m_steps[k]->isChecked();
-    o.enKucuk = m_edit3->text();
-    o.enBuyuk = m_edit4->text();
-    o.yon = ritmik::Yon(m_comboBox1->currentIndex());
-    o.bicim = ritmik::Bicim(m_comboBox2->currentIndex());
+    for (int k = 1; k <= 10; ++k)
+        o.adimlar[size_t(k - 1)] = check(stepBox(k))->isChecked();
+    o.enKucuk = edit(kEnKucuk)->text();
+    o.enBuyuk = edit(kEnBuyuk)->text();
+    o.yon = list(kYon)->currentText();
+    o.bicim = list(kBicim)->currentText();
     return o;
 }
 
 void TFormSorulikRitmik::ButtonHazirlaClick()
 {
-    const ritmik::Sonuc sonuc = ritmik::generate(randomSource(), options(), platform().dialogs());
-    if (sonuc.basarili)
-        m_soruMetinleri = sonuc.SoruMetinleri;
+    const std::optional<Sheet> sheet = ritmik::generate(randomSource(), options(), platform().dialogs());
+    if (sheet)
+        m_soruMetinleri = sheet->SoruMetinleri;
     SayfayiDoldur();
-    setOutputEnabled(sonuc.basarili);
+    setOutputEnabled(sheet.has_value());
     writeFooter();
 }
 

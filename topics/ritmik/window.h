@@ -5,12 +5,6 @@
 #include "core/worksheetwindow.h"
 #include "topics/ritmik/generators.h"
 
-#include <array>
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-
 // Settings window of the rhythmic counting sheets: the allowed steps, the
 // span of the numbers, the direction and the start of the sequences.
 class TFormSorulikRitmik : public WorksheetWindow
@@ -20,7 +14,6 @@ public:
     TFormSorulikRitmik();
 
     const QuestionTable *questionTable() const override { return &m_soruMetinleri; }
-    PageTemplate *pageTemplate(const QString &name) override;
 
     // The checks decide whether a new sheet is drawn; the page is filled in
     // any case, so a failed press leaves the previous sheet on it.
@@ -34,13 +27,7 @@ protected:
 
 private:
     ritmik::Options options() const;
-    void applyFonts();
 
-    std::array<QCheckBox *, 10> m_steps{};
-    QLineEdit *m_edit3 = nullptr; // smallest number
-    QLineEdit *m_edit4 = nullptr; // largest number
-    QComboBox *m_comboBox1 = nullptr; // direction
-    QComboBox *m_comboBox2 = nullptr; // start kind
     // Never cleared: it keeps the last sheet that passed the checks.
     QuestionTable m_soruMetinleri{1, ritmik::GirdiSayisi};
     PageTemplate m_page;

@@ -1,5 +1,6 @@
 #include "topics/romen/generators.h"
 
+#include "core/errors.h"
 #include "core/random.h"
 
 namespace romen {
@@ -20,13 +21,13 @@ QString romenRakami(int value)
     return QString::fromLatin1(rakamlar[value - 1]);
 }
 
-QuestionTable generate(RandomSource &rng, const Options &options)
+Sheet generate(RandomSource &rng, const Options &options, Dialogs &)
 {
     QuestionTable table(1, SlotSayisi);
-    const int M = options.enBuyuk;
+    const int M = toWholeNumber(options.enBuyuk);
     // The numerals go to 20; the list offers 10, 15 and 20.
     if (M < 2 || M > 20)
-        return table;
+        throw ConversionError(QStringLiteral("\"%1\" en büyük sayı olamaz.").arg(options.enBuyuk));
     for (int k = 1; k <= SoruSayisi; ++k) {
         if (rng.Rastgele(2) == 0) {
             const int a = rng.Rastgele(3 * M / 4) + 1;
@@ -38,7 +39,7 @@ QuestionTable generate(RandomSource &rng, const Options &options)
             table(0, k) = romenRakami(a) + QStringLiteral(" - ") + romenRakami(b) + QStringLiteral(" =");
         }
     }
-    return table;
+    return Sheet{table, {}};
 }
 
 } // namespace romen

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "core/questiontable.h"
+#include "core/sheet/sheet.h"
 
 #include <QString>
 #include <QStringList>
 
+class Dialogs;
 class RandomSource;
 
 // Roman numeral sheets: 100 additions and subtractions such as "VII + IX =",
@@ -23,11 +24,12 @@ QString romenRakami(int value);
 
 struct Options
 {
-    int enBuyuk = 10; // M: 10, 15 or 20
+    QString enBuyuk = QStringLiteral("10"); // ComboBox1: M, 10, 15 or 20
 };
 
 // For each slot in order: the operation, then the two numbers. Additions
-// stay within M, subtractions give at least 1.
-QuestionTable generate(RandomSource &rng, const Options &options);
+// stay within M, subtractions give at least 1. A largest number that is no
+// whole number from 2 to 20 raises ConversionError before any draw.
+Sheet generate(RandomSource &rng, const Options &options, Dialogs &dialogs);
 
 } // namespace romen

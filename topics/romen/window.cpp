@@ -1,7 +1,7 @@
 #include "topics/romen/window.h"
 
-#include "core/errors.h"
 #include "core/handlers.h"
+#include "core/platform.h"
 #include "core/random.h"
 #include "topics/romen/page.h"
 
@@ -9,6 +9,8 @@
 #include <QPushButton>
 
 namespace {
+
+const QString kEnBuyuk = QStringLiteral("ComboBox1");
 
 WorksheetSettings settings()
 {
@@ -35,6 +37,11 @@ WorksheetSettings settings()
     s.bottomText = QStringLiteral("Yayın tarihi: 16/01/2010");
     s.copiesMax = 20;
     s.generateEnabledAtStart = true;
+    s.controls = {
+        {QStringLiteral("Label1"), ControlKind::Label, QRect(7, 40, 0, 0), QStringLiteral("En büyük sayı kaç olsun :")},
+        {kEnBuyuk, ControlKind::List, QRect(137, 39, 55, 21), {}, romen::enBuyukItems(), 0},
+    };
+    s.tabChain = {kEnBuyuk};
     return s;
 }
 
@@ -44,15 +51,8 @@ TFormSorulikRomen::TFormSorulikRomen()
     : WorksheetWindow(settings())
     , m_page(romen::buildQuickRepSayilar())
 {
-    makeLabel(QStringLiteral("Label1"), QStringLiteral("En büyük sayı kaç olsun :"), 7, 40);
-    m_comboBox1 = makeList(QStringLiteral("ComboBox1"), QRect(137, 39, 55, 21), romen::enBuyukItems());
-    m_comboBox1->setCurrentIndex(0);
-    onChoose(m_comboBox1, this, [this] { ComboBox1Change(); });
-}
-
-PageTemplate *TFormSorulikRomen::pageTemplate(const QString &name)
-{
-    return name == m_page.name() ? &m_page : nullptr;
+    registerPage(m_page);
+    onChoose(list(kEnBuyuk), this, [this] { ComboBox1Change(); });
 }
 
 // A sheet made for another largest number is not printed under this one.
@@ -69,7 +69,8 @@ void TFormSorulikRomen::clearTable()
 
 void TFormSorulikRomen::generate()
 {
-    m_soruMetinleri = romen::generate(randomSource(), romen::Options{toWholeNumber(m_comboBox1->currentText())});
+    const romen::Options options{list(kEnBuyuk)->currentText()};
+    m_soruMetinleri = romen::generate(randomSource(), options, platform().dialogs()).SoruMetinleri;
 }
 
 void TFormSorulikRomen::SayfayiDoldur()

@@ -5,8 +5,6 @@
 #include "core/worksheetwindow.h"
 #include "topics/romen/generators.h"
 
-class QComboBox;
-
 // Settings window of the Roman numeral sheets: the largest number only.
 class TFormSorulikRomen : public WorksheetWindow
 {
@@ -15,7 +13,6 @@ public:
     TFormSorulikRomen();
 
     const QuestionTable *questionTable() const override { return &m_soruMetinleri; }
-    PageTemplate *pageTemplate(const QString &name) override;
 
     void ComboBox1Change();
 
@@ -26,7 +23,6 @@ protected:
     PageTemplate &currentPage() override { return m_page; }
 
 private:
-    QComboBox *m_comboBox1 = nullptr; // largest number
     QuestionTable m_soruMetinleri{1, romen::SlotSayisi};
     PageTemplate m_page;
 };

@@ -12,24 +12,24 @@ QString saatMetni(int saat, int dakika)
     return QStringLiteral("%1:%2").arg(saat, 2, 10, QLatin1Char('0')).arg(dakika, 2, 10, QLatin1Char('0'));
 }
 
-Sonuc generate(RandomSource &rng, const Options &options, Dialogs &dialogs)
+std::optional<Sheet> generate(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
-    Sonuc sonuc;
-    sonuc.basarili = options.tamSaat || options.yarimSaat || options.ceyrekSaat || options.besDakika;
-    if (!sonuc.basarili)
+    const bool basarili = options.tamSaat || options.yarimSaat || options.ceyrekSaat || options.besDakika;
+    if (!basarili)
         dialogs.notice(applicationTitle(), SecimYokMesaji);
 
     int h = rng.Rastgele(12) + 1;
     const int d = 2 * rng.Rastgele(3) + 4;
-    if (!sonuc.basarili)
-        return sonuc;
+    if (!basarili)
+        return std::nullopt;
 
     // Hours run 1..12 (1..24 with "24'lük olabilir"), never 0. Each ticked
     // kind draws its minutes in turn; the last one ticked decides.
     const int tur = options.yirmiDortluk ? 24 : 12;
+    Sheet sheet{QuestionTable(1, SlotSayisi), {}};
     for (int k = 1; k <= SaatSayisi; ++k) {
         h = (h + d) % tur + 1;
-        QString &slot = sonuc.SoruMetinleri(0, k);
+        QString &slot = sheet.SoruMetinleri(0, k);
         if (options.tamSaat)
             slot = saatMetni(h, 0);
         if (options.yarimSaat)
@@ -39,7 +39,7 @@ Sonuc generate(RandomSource &rng, const Options &options, Dialogs &dialogs)
         if (options.besDakika)
             slot = saatMetni(h, 5 * rng.Rastgele(12));
     }
-    return sonuc;
+    return sheet;
 }
 
 } // namespace saat

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "core/questiontable.h"
+#include "core/sheet/sheet.h"
 
 #include <QString>
+
+#include <optional>
 
 class Dialogs;
 class RandomSource;
@@ -27,18 +29,12 @@ struct Options
     bool yirmiDortluk = false; // CheckBox5, "24'lük olabilir"
 };
 
-struct Sonuc
-{
-    bool basarili = false;
-    // Empty when no kind was ticked.
-    QuestionTable SoruMetinleri{1, SlotSayisi};
-};
-
 // "07:05", "12:30", "18:00".
 QString saatMetni(int saat, int dakika);
 
-// The starting hour and the hour step are drawn also when no kind is ticked;
-// then the message is shown and the times stay empty.
-Sonuc generate(RandomSource &rng, const Options &options, Dialogs &dialogs);
+// Twelve times in slots 1..12. With no kind ticked the message is shown, the
+// starting hour and the hour step are still drawn, and there is no sheet:
+// the window empties its time boxes.
+std::optional<Sheet> generate(RandomSource &rng, const Options &options, Dialogs &dialogs);
 
 } // namespace saat

@@ -5,10 +5,14 @@
 #include "topics/saat/page.h"
 
 #include <QCheckBox>
-#include <QLabel>
-#include <QPushButton>
 
 namespace {
+
+const QString kTamSaat = QStringLiteral("CheckBox1");
+const QString kYarimSaat = QStringLiteral("CheckBox2");
+const QString kCeyrekSaat = QStringLiteral("CheckBox3");
+const QString kBesDakika = QStringLiteral("CheckBox4");
+const QString kYirmiDortluk = QStringLiteral("CheckBox5");
 
 WorksheetSettings settings()
 {
@@ -35,21 +39,17 @@ WorksheetSettings settings()
     s.bottomText = QStringLiteral("Yayın tarihi: 23/01/2010");
     s.copiesMax = 20;
     s.generateEnabledAtStart = true;
+    s.comicCaptions = true;
+    s.controls = {
+        {kTamSaat, ControlKind::Check, QRect(30, 39, 150, 19), QStringLiteral("Tam saat")},
+        {kYarimSaat, ControlKind::Check, QRect(30, 62, 150, 19), QStringLiteral("Yarım saat")},
+        {kCeyrekSaat, ControlKind::Check, QRect(30, 85, 150, 19), QStringLiteral("Çeyrek saat")},
+        {kBesDakika, ControlKind::Check, QRect(30, 108, 150, 19), QStringLiteral("5'er dakika")},
+        {kYirmiDortluk, ControlKind::Check, QRect(8, 139, 140, 19), QStringLiteral("24'lük olabilir")},
+    };
+    s.tabChain = {kTamSaat, kYarimSaat, kCeyrekSaat, kBesDakika, kYirmiDortluk};
     return s;
 }
-
-struct Check
-{
-    const char *caption;
-    QRect box;
-};
-const Check kChecks[5] = {
-    {"Tam saat", {30, 39, 150, 19}},
-    {"Yarım saat", {30, 62, 150, 19}},
-    {"Çeyrek saat", {30, 85, 150, 19}},
-    {"5'er dakika", {30, 108, 150, 19}},
-    {"24'lük olabilir", {8, 139, 140, 19}},
-};
 
 } // namespace
 
@@ -57,55 +57,32 @@ TFormSorulikSaat::TFormSorulikSaat()
     : WorksheetWindow(settings())
     , m_page(saat::buildQuickRepSayilar())
 {
-    for (int k = 1; k <= 5; ++k)
-        m_checks[size_t(k - 1)] = makeCheck(QStringLiteral("CheckBox%1").arg(k),
-                                            QString::fromUtf8(kChecks[k - 1].caption), kChecks[k - 1].box);
-    m_checks[0]->setChecked(true);
+    registerPage(m_page);
+    check(kTamSaat)->setChecked(true);
     // "24'lük olabilir" has its caption left of the box.
-    m_checks[4]->setLayoutDirection(Qt::RightToLeft);
-    applyFonts();
+    check(kYirmiDortluk)->setLayoutDirection(Qt::RightToLeft);
 }
 
-// Labels and check boxes in "Comic Sans MS" 13 px bold, the buttons bold.
-// The copies caption keeps the window font: in the larger one it would run
-// under its list.
-void TFormSorulikSaat::applyFonts()
+void TFormSorulikSaat::clearTable()
 {
-    QFont caption(QStringLiteral("Comic Sans MS"));
-    caption.setPixelSize(13);
-    caption.setBold(true);
-    for (QLabel *l : findChildren<QLabel *>()) {
-        if (controlKind(l) == QLatin1String("label") && l->objectName() != QLatin1String("Label6")) {
-            l->setFont(caption);
-            l->adjustSize();
-        }
-    }
-    for (QCheckBox *c : m_checks)
-        c->setFont(caption);
-    for (QPushButton *b : {generateButton(), previewButton(), printButton()}) {
-        QFont f = b->font();
-        f.setBold(true);
-        b->setFont(f);
-    }
-}
-
-PageTemplate *TFormSorulikSaat::pageTemplate(const QString &name)
-{
-    return name == m_page.name() ? &m_page : nullptr;
+    m_soruMetinleri.clear();
 }
 
 void TFormSorulikSaat::ButtonHazirlaClick()
 {
     saat::Options o;
-    o.tamSaat = m_checks[0]->isChecked();
-    o.yarimSaat = m_checks[1]->isChecked();
-    o.ceyrekSaat = m_checks[2]->isChecked();
-    o.besDakika = m_checks[3]->isChecked();
-    o.yirmiDortluk = m_checks[4]->isChecked();
-    const saat::Sonuc sonuc = saat::generate(randomSource(), o, platform().dialogs());
-    m_soruMetinleri = sonuc.SoruMetinleri;
+    o.tamSaat = check(kTamSaat)->isChecked();
+    o.yarimSaat = check(kYarimSaat)->isChecked();
+    o.ceyrekSaat = check(kCeyrekSaat)->isChecked();
+    o.besDakika = check(kBesDakika)->isChecked();
+    o.yirmiDortluk = check(kYirmiDortluk)->isChecked();
+    const std::optional<Sheet> sheet = saat::generate(randomSource(), o, platform().dialogs());
+    if (sheet)
+        m_soruMetinleri = sheet->SoruMetinleri;
+    else
+        clearTable();
     SayfayiDoldur();
-    setOutputEnabled(sonuc.basarili);
+    setOutputEnabled(sheet.has_value());
     writeFooter();
 }
 

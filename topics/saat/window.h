@@ -5,10 +5,6 @@
 #include "core/worksheetwindow.h"
 #include "topics/saat/generators.h"
 
-#include <array>
-
-class QCheckBox;
-
 // Settings window of the clock sheets: the kinds of times and whether
 // 24-hour values may occur.
 class TFormSorulikSaat : public WorksheetWindow
@@ -18,22 +14,18 @@ public:
     TFormSorulikSaat();
 
     const QuestionTable *questionTable() const override { return &m_soruMetinleri; }
-    PageTemplate *pageTemplate(const QString &name) override;
 
     // A press without a kind still draws, shows its message and empties the
     // time boxes; preview and print follow the check.
     void ButtonHazirlaClick() override;
 
 protected:
-    void clearTable() override {}
+    void clearTable() override;
     void generate() override {}
     void SayfayiDoldur() override;
     PageTemplate &currentPage() override { return m_page; }
 
 private:
-    void applyFonts();
-
-    std::array<QCheckBox *, 5> m_checks{}; // CheckBox1..5
     QuestionTable m_soruMetinleri{1, saat::SlotSayisi};
     PageTemplate m_page;
 };
