@@ -47,7 +47,7 @@ private slots:
     // 250 boxes of 60 x 20, open at the top, on the documented rows and columns.
     void grid()
     {
-        const PageTemplate page = buildQuickRepSayilar();
+        const PageTemplate page = makeRitmikPage();
         QCOMPARE(page.name(), QStringLiteral("QuickRepSayilar"));
         QCOMPARE(page.marginSet(), MarginSet::Standard);
         std::set<QString> names;
@@ -87,7 +87,7 @@ private slots:
 
     void headerAndFooter()
     {
-        const PageTemplate page = buildQuickRepSayilar();
+        const PageTemplate page = makeRitmikPage();
         QCOMPARE(page.element("QRLabel55").box.topLeft(), QPoint(40, 0));
         QCOMPARE(page.element("QRLabel56").box.topLeft(), QPoint(425, 0));
         QCOMPARE(page.element("QRLabel57").box.topLeft(), QPoint(565, 0));
@@ -102,12 +102,12 @@ private slots:
     // seven stay empty, and a second sheet leaves nothing of the first.
     void filled()
     {
-        PageTemplate page = buildQuickRepSayilar();
+        PageTemplate page = makeRitmikPage();
         QuestionTable t(1, GirdiSayisi);
         for (int q = 1; q <= 25; ++q)
             for (int i = 0; i < 3; ++i)
                 t(0, girdi(q, i)) = QString::number(100 * q + i);
-        fillPage(page, t);
+        fillRitmikPage(page, t);
         for (int q = 1; q <= 25; ++q) {
             for (int c = 1; c <= 10; ++c)
                 QCOMPARE(page.text(kutu(q, c)), c <= 3 ? QString::number(100 * q + c - 1) : QString());
@@ -118,7 +118,7 @@ private slots:
         Options o;
         o.adimlar[2] = true;
         const std::optional<Sheet> s = generate(rng, o, dialogs);
-        fillPage(page, s->SoruMetinleri);
+        fillRitmikPage(page, s->SoruMetinleri);
         for (int q = 1; q <= 25; ++q)
             for (int i = 0; i < 3; ++i)
                 QCOMPARE(page.text(kutu(q, i + 1)), s->SoruMetinleri(0, girdi(q, i)));
@@ -128,12 +128,12 @@ private slots:
     // left, right and bottom sides but no top.
     void rendered()
     {
-        PageTemplate page = buildQuickRepSayilar();
+        PageTemplate page = makeRitmikPage();
         QuestionTable t(1, GirdiSayisi);
         for (int q = 1; q <= 25; ++q)
             for (int i = 0; i < 3; ++i)
                 t(0, girdi(q, i)) = QStringLiteral("9999");
-        fillPage(page, t);
+        fillRitmikPage(page, t);
         const QImage img = renderPageImage(page);
         for (int q : {1, 2, 3, 24, 25}) {
             const QRect box = page.element(kutu(q, 3)).box;

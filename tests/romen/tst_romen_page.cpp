@@ -39,7 +39,7 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QList<int>, slotsLeftToRight);
-        const PageTemplate page = buildQuickRepSayilar();
+        const PageTemplate page = makeRomenPage();
         const int lefts[] = {12, 191, 372, 552};
         for (int c = 1; c <= 4; ++c) {
             QCOMPARE(slotAt(row, c), slotsLeftToRight[c - 1]);
@@ -51,7 +51,7 @@ private slots:
 
     void cellsAndLines()
     {
-        const PageTemplate page = buildQuickRepSayilar();
+        const PageTemplate page = makeRomenPage();
         QCOMPARE(page.name(), QStringLiteral("QuickRepSayilar"));
         QCOMPARE(page.marginSet(), MarginSet::Standard);
         std::set<int> shown;
@@ -95,12 +95,12 @@ private slots:
 
     void filled()
     {
-        PageTemplate page = buildQuickRepSayilar();
+        PageTemplate page = makeRomenPage();
         RandomSource rng;
         rng.seed(3);
         ScriptedDialogs dialogs;
         const QuestionTable t = generate(rng, Options{"20"}, dialogs).SoruMetinleri;
-        fillPage(page, t);
+        fillRomenPage(page, t);
         for (int k = 1; k <= 100; ++k)
             QCOMPARE(page.text(QStringLiteral("QRRichText%1").arg(k)), t(0, k));
     }

@@ -56,7 +56,7 @@ private slots:
         QFETCH(int, clock);
         QFETCH(QRect, picture);
         QFETCH(QRect, timeBox);
-        const PageTemplate page = saat::buildQuickRepSayilar();
+        const PageTemplate page = saat::makeSaatPage();
         const PageElement &img = page.element(QStringLiteral("QRImage%1").arg(clock + 2));
         QCOMPARE(img.kind, ElementKind::Image);
         QCOMPARE(img.box, picture);
@@ -72,7 +72,7 @@ private slots:
 
     void linesAndFooter()
     {
-        const PageTemplate page = saat::buildQuickRepSayilar();
+        const PageTemplate page = saat::makeSaatPage();
         QCOMPARE(page.name(), QStringLiteral("QuickRepSayilar"));
         QCOMPARE(page.marginSet(), MarginSet::Standard);
         QCOMPARE(page.element("QRShape1").box, QRect(226, 53, 9, 982));
@@ -101,11 +101,11 @@ private slots:
     // its time box shows the time.
     void renderedWhole()
     {
-        PageTemplate page = saat::buildQuickRepSayilar();
+        PageTemplate page = saat::makeSaatPage();
         QuestionTable t(1, 13);
         for (int k = 1; k <= 12; ++k)
             t(0, k) = QStringLiteral("%1:45").arg(k + 12);
-        saat::fillPage(page, t);
+        saat::fillSaatPage(page, t);
         const QImage img = renderPageImage(page);
         const QImage art(QStringLiteral(":/assets/saat.jpg"));
         const QRect artInk = inkBounds(art, art.rect());

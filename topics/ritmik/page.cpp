@@ -38,7 +38,7 @@ QString kutu(int satir, int sutun)
     return QStringLiteral("QRRichText%1").arg(n);
 }
 
-PageTemplate buildQuickRepSayilar()
+PageTemplate makeRitmikPage()
 {
     PageTemplate page(QStringLiteral("QuickRepSayilar"), MarginSet::Standard);
     addHeader(page, HeaderPlacement::C);
@@ -51,7 +51,7 @@ PageTemplate buildQuickRepSayilar()
     return page;
 }
 
-void fillPage(PageTemplate &quickRepSayilar, const QuestionTable &table)
+void fillRitmikPage(PageTemplate &quickRepSayilar, const QuestionTable &table)
 {
     for (int satir = 1; satir <= SatirSayisi; ++satir)
         for (int terim = 0; terim < 3; ++terim)

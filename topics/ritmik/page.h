@@ -12,9 +12,9 @@ constexpr int KutuSutunu = 10;
 // Element name of the box in row 1..25, column 1..10.
 QString kutu(int satir, int sutun);
 
-PageTemplate buildQuickRepSayilar();
+PageTemplate makeRitmikPage();
 
 // The three given terms of every row into their boxes.
-void fillPage(PageTemplate &quickRepSayilar, const QuestionTable &table);
+void fillRitmikPage(PageTemplate &quickRepSayilar, const QuestionTable &table);
 
 } // namespace ritmik

@@ -74,7 +74,7 @@ WorksheetSettings settings()
 
 TFormSorulikRitmik::TFormSorulikRitmik()
     : WorksheetWindow(settings())
-    , m_page(ritmik::buildQuickRepSayilar())
+    , m_page(ritmik::makeRitmikPage())
 {
     registerPage(m_page);
     edit(kEnKucuk)->setMaxLength(2);
@@ -105,5 +105,5 @@ void TFormSorulikRitmik::ButtonHazirlaClick()
 
 void TFormSorulikRitmik::SayfayiDoldur()
 {
-    ritmik::fillPage(m_page, m_soruMetinleri);
+    ritmik::fillRitmikPage(m_page, m_soruMetinleri);
 }

@@ -50,7 +50,7 @@ int slotAt(int satir, int sutun)
     }
 }
 
-PageTemplate buildQuickRepSayilar()
+PageTemplate makeRomenPage()
 {
     PageTemplate page(QStringLiteral("QuickRepSayilar"), MarginSet::Standard);
     addHeader(page, HeaderPlacement::C);
@@ -67,7 +67,7 @@ PageTemplate buildQuickRepSayilar()
     return page;
 }
 
-void fillPage(PageTemplate &quickRepSayilar, const QuestionTable &table)
+void fillRomenPage(PageTemplate &quickRepSayilar, const QuestionTable &table)
 {
     for (int k = 1; k <= SoruSayisi; ++k)
         quickRepSayilar.setText(cell(k), table(0, k));

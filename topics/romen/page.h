@@ -10,9 +10,9 @@ namespace romen {
 // The slot (1..100) shown in row 1..25 of column 1..4; cell `QRRichText`(slot).
 int slotAt(int satir, int sutun);
 
-PageTemplate buildQuickRepSayilar();
+PageTemplate makeRomenPage();
 
 // Slot k into `QRRichText`(k), k = 1..100.
-void fillPage(PageTemplate &quickRepSayilar, const QuestionTable &table);
+void fillRomenPage(PageTemplate &quickRepSayilar, const QuestionTable &table);
 
 } // namespace romen

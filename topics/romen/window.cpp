@@ -49,7 +49,7 @@ WorksheetSettings settings()
 
 TFormSorulikRomen::TFormSorulikRomen()
     : WorksheetWindow(settings())
-    , m_page(romen::buildQuickRepSayilar())
+    , m_page(romen::makeRomenPage())
 {
     registerPage(m_page);
     onChoose(list(kEnBuyuk), this, [this] { ComboBox1Change(); });
@@ -75,5 +75,5 @@ void TFormSorulikRomen::generate()
 
 void TFormSorulikRomen::SayfayiDoldur()
 {
-    romen::fillPage(m_page, m_soruMetinleri);
+    romen::fillRomenPage(m_page, m_soruMetinleri);
 }

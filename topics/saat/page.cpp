@@ -28,7 +28,7 @@ QString timeBox(int k)
 
 } // namespace
 
-PageTemplate buildQuickRepSayilar()
+PageTemplate makeSaatPage()
 {
     PageTemplate page(QStringLiteral("QuickRepSayilar"), MarginSet::Standard);
     addHeader(page, HeaderPlacement::C);
@@ -49,7 +49,7 @@ PageTemplate buildQuickRepSayilar()
     return page;
 }
 
-void fillPage(PageTemplate &quickRepSayilar, const QuestionTable &table)
+void fillSaatPage(PageTemplate &quickRepSayilar, const QuestionTable &table)
 {
     for (int k = 1; k <= SaatSayisi; ++k)
         quickRepSayilar.setText(timeBox(k), table(0, k));

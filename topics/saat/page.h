@@ -7,9 +7,9 @@
 // three, each with a framed box for its time, and two column lines.
 namespace saat {
 
-PageTemplate buildQuickRepSayilar();
+PageTemplate makeSaatPage();
 
 // Slot k into the time box `QRRichText`(k), k = 1..12.
-void fillPage(PageTemplate &quickRepSayilar, const QuestionTable &table);
+void fillSaatPage(PageTemplate &quickRepSayilar, const QuestionTable &table);
 
 } // namespace saat

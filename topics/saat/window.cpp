@@ -55,7 +55,7 @@ WorksheetSettings settings()
 
 TFormSorulikSaat::TFormSorulikSaat()
     : WorksheetWindow(settings())
-    , m_page(saat::buildQuickRepSayilar())
+    , m_page(saat::makeSaatPage())
 {
     registerPage(m_page);
     check(kTamSaat)->setChecked(true);
@@ -88,5 +88,5 @@ void TFormSorulikSaat::ButtonHazirlaClick()
 
 void TFormSorulikSaat::SayfayiDoldur()
 {
-    saat::fillPage(m_page, m_soruMetinleri);
+    saat::fillSaatPage(m_page, m_soruMetinleri);
 }
