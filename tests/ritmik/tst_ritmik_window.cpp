@@ -1,6 +1,7 @@
 // The rhythmic counting window: its controls, one message per press, the
 // previous sheet kept after a failed check, and the driver's view of it.
 
+#include "app/windowset.h"
 #include "core/fonts.h"
 #include "core/page.h"
 #include "core/platform.h"
@@ -226,6 +227,34 @@ private slots:
         m_w->previewButton()->click();
         QCOMPARE(m_output->jobs, (QStringList{"print:QuickRepSayilar", "print:QuickRepSayilar",
                                               "print:QuickRepSayilar", "preview:QuickRepSayilar"}));
+    }
+
+    // Start-up creates the rhythmic counting window right after the four
+    // operations, the clock window just before the empty Form1 and the Roman
+    // numeral window last, after the release notes; the main-menu buttons
+    // show them.
+    void startUpAndMainMenu()
+    {
+        WindowSet windows;
+        windows.createAll();
+        QStringList order;
+        for (const auto &w : windows.windows())
+            order << w->objectName();
+        QCOMPARE(order.indexOf("TFormSorulikRitmik"), order.indexOf("TFormSorulikAltAltaTamSayfa") + 1);
+        QVERIFY(order.indexOf("TFormSorulikSaat") > order.indexOf("TFormSorulikRitmik"));
+        QCOMPARE(order.indexOf("TFormSorulikSaat"), order.indexOf("TForm1") - 1);
+        QCOMPARE(order.last(), QStringLiteral("TFormSorulikRomen"));
+        QCOMPARE(order.indexOf("TFormSorulikRomen"), order.indexOf("TFormYenilik") + 1);
+        auto *main = windows.find(QStringLiteral("TFormSorulikAna"));
+        for (const auto &[button, window] : {std::pair{"ButtonRitmik", "TFormSorulikRitmik"},
+                                             std::pair{"ButtonSaat", "TFormSorulikSaat"},
+                                             std::pair{"ButtonRomen", "TFormSorulikRomen"}}) {
+            SorulikWindow *w = windows.find(QString::fromLatin1(window));
+            QVERIFY(!w->isVisible());
+            main->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+            QVERIFY2(w->isVisible(), window);
+            w->close();
+        }
     }
 
     // Through the driver: the table is 1 x 76, the formerly endless case
