@@ -8,9 +8,12 @@
 #include "topics/kesir/window.h"
 #include "topics/kesiralistirma/window.h"
 #include "topics/ondalik/window.h"
+#include "tools/eski/window.h"
 #include "tools/hesapmakinesi/window.h"
 #include "tools/rakamtren/window.h"
-#include "tools/eski/window.h"
+#include "topics/ritmik/window.h"
+#include "topics/romen/window.h"
+#include "topics/saat/window.h"
 
 namespace {
 
@@ -39,7 +42,9 @@ const std::vector<WindowEntry> &windowEntries()
         {QStringLiteral("TFormSorulikAna"),
          [](WindowSet &set) { return std::unique_ptr<SorulikWindow>(new TFormSorulikAna(set)); }},
         entry<TFormSorulikAltAltaTamSayfa>("TFormSorulikAltAltaTamSayfa"),
+        entry<TFormSorulikRitmik>("TFormSorulikRitmik"),
         entry<TFormSorulikEski>("TFormSorulikEski"),
+        entry<TFormSorulikSaat>("TFormSorulikSaat"),
         entry<TForm1>("TForm1"),
         entry<TFormSorulikKesir>("TFormSorulikKesir"),
         entry<TFormSorulikKesirAlistirma>("TFormSorulikKesirAlistirma"),
@@ -48,6 +53,7 @@ const std::vector<WindowEntry> &windowEntries()
         entry<TFormRakamtren>("TFormRakamtren"),
         entry<TFormHesapMakinesi>("TFormHesapMakinesi"),
         entry<TFormYenilik>("TFormYenilik"),
+        entry<TFormSorulikRomen>("TFormSorulikRomen"),
     };
     return entries;
 }

@@ -68,15 +68,19 @@ QImage clockFace()
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPointF c(w / 2.0, 118);
+    // The smallest picture box on the clock page is 210 px high and cuts the
+    // picture off below that: the whole drawing, feet included, ends above it.
+    const qreal bottom = 205;
+    const QPointF c(w / 2.0, 110);
     const qreal r = 80;
+    const qreal bellY = c.y() - 82;
 
     // bells and hammer
     p.setPen(QPen(Qt::black, 2));
     p.setBrush(Qt::white);
     for (int side = -1; side <= 1; side += 2) {
         QPainterPath bell;
-        const QPointF bc(c.x() + side * 58, 36);
+        const QPointF bc(c.x() + side * 58, bellY);
         bell.moveTo(bc + QPointF(-26, 12));
         bell.cubicTo(bc + QPointF(-26, -22), bc + QPointF(26, -22), bc + QPointF(26, 12));
         bell.closeSubpath();
@@ -86,14 +90,14 @@ QImage clockFace()
         t.translate(-bc.x(), -bc.y());
         p.drawPath(t.map(bell));
     }
-    p.drawLine(QPointF(c.x(), 36), QPointF(c.x(), 22));
-    p.drawEllipse(QPointF(c.x(), 18), 5, 5);
-    p.drawLine(QPointF(c.x() - 14, 36), QPointF(c.x() + 14, 36));
+    p.drawLine(QPointF(c.x(), bellY), QPointF(c.x(), bellY - 14));
+    p.drawEllipse(QPointF(c.x(), bellY - 18), 5, 5);
+    p.drawLine(QPointF(c.x() - 14, bellY), QPointF(c.x() + 14, bellY));
 
     // feet
     p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(c.x() - 50, c.y() + 62), QPointF(c.x() - 66, h - 6));
-    p.drawLine(QPointF(c.x() + 50, c.y() + 62), QPointF(c.x() + 66, h - 6));
+    p.drawLine(QPointF(c.x() - 50, c.y() + 62), QPointF(c.x() - 64, bottom));
+    p.drawLine(QPointF(c.x() + 50, c.y() + 62), QPointF(c.x() + 64, bottom));
 
     // case and dial
     p.setPen(QPen(Qt::black, 3));

@@ -18,6 +18,27 @@ QString tarihMetni(const QDate &date)
     return QString::asprintf("%02d/%02d/%d", date.day(), date.month(), date.year());
 }
 
+namespace {
+
+void useComicCaptions(const std::vector<QWidget *> &captions, std::initializer_list<QPushButton *> buttons)
+{
+    QFont caption(QStringLiteral("Comic Sans MS"));
+    caption.setPixelSize(13);
+    caption.setBold(true);
+    for (QWidget *w : captions) {
+        w->setFont(caption);
+        if (qobject_cast<QLabel *>(w))
+            w->adjustSize();
+    }
+    for (QPushButton *b : buttons) {
+        QFont f = b->font();
+        f.setBold(true);
+        b->setFont(f);
+    }
+}
+
+} // namespace
+
 QString ogretmenSatiri(const QString &name)
 {
     return name.isEmpty() ? QString() : QStringLiteral("Hazırlayan: ") + name;
@@ -29,11 +50,11 @@ WorksheetWindow::WorksheetWindow(const WorksheetSettings &settings)
 {
     const WorksheetLayout &l = settings.layout;
     makeSitePanel(QStringLiteral("Panel1"), l.panel1);
-    makeLabel(settings.teacherLabelName, settings.teacherCaption, l.teacherLabel.x(), l.teacherLabel.y(),
-              settings.boldCaptions);
+    QLabel *teacherLabel = makeLabel(settings.teacherLabelName, settings.teacherCaption, l.teacherLabel.x(),
+                                     l.teacherLabel.y(), settings.boldCaptions);
     m_edit1 = makeEdit(QStringLiteral("Edit1"), l.teacherEdit);
-    makeLabel(settings.dateLabelName, QStringLiteral("Tarih"), l.dateLabel.x(), l.dateLabel.y(),
-              settings.boldCaptions);
+    QLabel *dateLabel = makeLabel(settings.dateLabelName, QStringLiteral("Tarih"), l.dateLabel.x(), l.dateLabel.y(),
+                                  settings.boldCaptions);
     m_edit2 = makeEdit(QStringLiteral("Edit2"), l.dateEdit);
 
     const bool k = settings.fractionButtons;
@@ -58,6 +79,13 @@ WorksheetWindow::WorksheetWindow(const WorksheetSettings &settings)
     }
 
     makeControls(settings.controls);
+    if (settings.comicCaptions) {
+        std::vector<QWidget *> captions{teacherLabel, dateLabel};
+        for (const ControlSpec &c : settings.controls)
+            if (c.kind == ControlKind::Label || c.kind == ControlKind::Check)
+                captions.push_back(control(c.name));
+        useComicCaptions(captions, {m_generate, m_preview, m_print});
+    }
     if (!settings.tabChain.isEmpty()) {
         std::vector<QWidget *> common = {m_edit1, m_edit2, m_generate, m_preview, m_print};
         if (m_copies)

@@ -43,6 +43,10 @@ struct WorksheetSettings
     QString teacherLabelName = QStringLiteral("LabelOgretmen");
     QString dateLabelName = QStringLiteral("LabelTarih");
     bool boldCaptions = false;    // teacher and date captions in bold
+    // Labels and check boxes in "Comic Sans MS" 13 px bold, the three buttons
+    // bold. The copies caption keeps the window font: in the larger one it
+    // would run under its list.
+    bool comicCaptions = false;
     bool generateEnabledAtStart = false;
     bool seedsRandomSource = false;
     // The topic's own controls, built after the common ones, in this order.

@@ -1,0 +1,79 @@
+#include "topics/romen/window.h"
+
+#include "core/handlers.h"
+#include "core/platform.h"
+#include "core/random.h"
+#include "topics/romen/page.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+const QString kEnBuyuk = QStringLiteral("ComboBox1");
+
+WorksheetSettings settings()
+{
+    WorksheetSettings s;
+    s.className = QStringLiteral("TFormSorulikRomen");
+    s.caption = QStringLiteral("Romen Rakamları");
+    s.clientSize = QSize(205, 199);
+    WorksheetLayout &l = s.layout;
+    l.panel1 = QRect(8, 8, 190, 25);
+    l.teacherLabel = QPoint(5, 71);
+    l.teacherEdit = QRect(47, 66, 145, 21);
+    l.dateLabel = QPoint(5, 95);
+    l.dateEdit = QRect(47, 90, 145, 21);
+    l.copiesLabel = QPoint(7, 122);
+    l.copiesList = QRect(137, 117, 55, 21);
+    l.generateButton = QRect(9, 141, 70, 25);
+    l.previewButton = QRect(86, 141, 50, 25);
+    l.printButton = QRect(145, 141, 50, 25);
+    l.panel2 = QRect(9, 173, 190, 17);
+    s.teacherCaption = QStringLiteral("Öğrtm.");
+    s.teacherLabelName = QStringLiteral("Label3");
+    s.dateLabelName = QStringLiteral("Label4");
+    s.copiesLabelName = QStringLiteral("Label6");
+    s.bottomText = QStringLiteral("Yayın tarihi: 16/01/2010");
+    s.copiesMax = 20;
+    s.generateEnabledAtStart = true;
+    s.controls = {
+        {QStringLiteral("Label1"), ControlKind::Label, QRect(7, 40, 0, 0), QStringLiteral("En büyük sayı kaç olsun :")},
+        {kEnBuyuk, ControlKind::List, QRect(137, 39, 55, 21), {}, romen::enBuyukItems(), 0},
+    };
+    s.tabChain = {kEnBuyuk};
+    return s;
+}
+
+} // namespace
+
+TFormSorulikRomen::TFormSorulikRomen()
+    : WorksheetWindow(settings())
+    , m_page(romen::makeRomenPage())
+{
+    registerPage(m_page);
+    onChoose(list(kEnBuyuk), this, [this] { ComboBox1Change(); });
+}
+
+// A sheet made for another largest number is not printed under this one.
+void TFormSorulikRomen::ComboBox1Change()
+{
+    setOutputEnabled(false);
+    generateButton()->setEnabled(true);
+}
+
+void TFormSorulikRomen::clearTable()
+{
+    m_soruMetinleri.clear();
+}
+
+void TFormSorulikRomen::generate()
+{
+    const romen::Options options{list(kEnBuyuk)->currentText()};
+    m_soruMetinleri = romen::generate(randomSource(), options, platform().dialogs()).SoruMetinleri;
+}
+
+void TFormSorulikRomen::SayfayiDoldur()
+{
+    romen::fillRomenPage(m_page, m_soruMetinleri);
+}

@@ -1,0 +1,92 @@
+#include "topics/saat/window.h"
+
+#include "core/platform.h"
+#include "core/random.h"
+#include "topics/saat/page.h"
+
+#include <QCheckBox>
+
+namespace {
+
+const QString kTamSaat = QStringLiteral("CheckBox1");
+const QString kYarimSaat = QStringLiteral("CheckBox2");
+const QString kCeyrekSaat = QStringLiteral("CheckBox3");
+const QString kBesDakika = QStringLiteral("CheckBox4");
+const QString kYirmiDortluk = QStringLiteral("CheckBox5");
+
+WorksheetSettings settings()
+{
+    WorksheetSettings s;
+    s.className = QStringLiteral("TFormSorulikSaat");
+    s.caption = QStringLiteral("Saat");
+    s.clientSize = QSize(208, 296);
+    WorksheetLayout &l = s.layout;
+    l.panel1 = QRect(8, 8, 190, 25);
+    l.teacherLabel = QPoint(8, 160);
+    l.teacherEdit = QRect(60, 162, 140, 21);
+    l.dateLabel = QPoint(8, 185);
+    l.dateEdit = QRect(60, 186, 140, 21);
+    l.copiesLabel = QPoint(8, 212);
+    l.copiesList = QRect(160, 213, 40, 21);
+    l.generateButton = QRect(15, 237, 80, 25);
+    l.previewButton = QRect(100, 237, 45, 25);
+    l.printButton = QRect(151, 237, 50, 25);
+    l.panel2 = QRect(10, 268, 190, 17);
+    s.teacherCaption = QStringLiteral("Öğrtm.");
+    s.teacherLabelName = QStringLiteral("Label3");
+    s.dateLabelName = QStringLiteral("Label4");
+    s.copiesLabelName = QStringLiteral("Label6");
+    s.bottomText = QStringLiteral("Yayın tarihi: 23/01/2010");
+    s.copiesMax = 20;
+    s.generateEnabledAtStart = true;
+    s.comicCaptions = true;
+    s.controls = {
+        {kTamSaat, ControlKind::Check, QRect(30, 39, 150, 19), QStringLiteral("Tam saat")},
+        {kYarimSaat, ControlKind::Check, QRect(30, 62, 150, 19), QStringLiteral("Yarım saat")},
+        {kCeyrekSaat, ControlKind::Check, QRect(30, 85, 150, 19), QStringLiteral("Çeyrek saat")},
+        {kBesDakika, ControlKind::Check, QRect(30, 108, 150, 19), QStringLiteral("5'er dakika")},
+        {kYirmiDortluk, ControlKind::Check, QRect(8, 139, 140, 19), QStringLiteral("24'lük olabilir")},
+    };
+    s.tabChain = {kTamSaat, kYarimSaat, kCeyrekSaat, kBesDakika, kYirmiDortluk};
+    return s;
+}
+
+} // namespace
+
+TFormSorulikSaat::TFormSorulikSaat()
+    : WorksheetWindow(settings())
+    , m_page(saat::makeSaatPage())
+{
+    registerPage(m_page);
+    check(kTamSaat)->setChecked(true);
+    // "24'lük olabilir" has its caption left of the box.
+    check(kYirmiDortluk)->setLayoutDirection(Qt::RightToLeft);
+}
+
+void TFormSorulikSaat::clearTable()
+{
+    m_soruMetinleri.clear();
+}
+
+void TFormSorulikSaat::ButtonHazirlaClick()
+{
+    saat::Options o;
+    o.tamSaat = check(kTamSaat)->isChecked();
+    o.yarimSaat = check(kYarimSaat)->isChecked();
+    o.ceyrekSaat = check(kCeyrekSaat)->isChecked();
+    o.besDakika = check(kBesDakika)->isChecked();
+    o.yirmiDortluk = check(kYirmiDortluk)->isChecked();
+    const std::optional<Sheet> sheet = saat::generate(randomSource(), o, platform().dialogs());
+    if (sheet)
+        m_soruMetinleri = sheet->SoruMetinleri;
+    else
+        clearTable();
+    SayfayiDoldur();
+    setOutputEnabled(sheet.has_value());
+    writeFooter();
+}
+
+void TFormSorulikSaat::SayfayiDoldur()
+{
+    saat::fillSaatPage(m_page, m_soruMetinleri);
+}
