@@ -1,0 +1,98 @@
+// A text wider than its cell is drawn whole: the font shrinks just enough,
+// never below the readable size; past that the text takes two lines within
+// its line pitch.
+
+#include "core/fonts.h"
+#include "core/textfit.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QtTest>
+
+namespace {
+
+QFont arial(int pixelSize)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixelSize);
+    return f;
+}
+
+qreal width(const QString &line, int pixelSize)
+{
+    return QFontMetricsF(arial(pixelSize)).horizontalAdvance(line.trimmed());
+}
+
+} // namespace
+
+class TestTextFit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void fitted_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cellWidth");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("fits as it is") << "kırk yedi bin yedi yüz yetmiş yedi" << 330 << 1;
+        QTest::newRow("trailing blank takes no room") << "299 dakika = ........ saat + ........ dakika " << 330 << 1;
+        QTest::newRow("6 digits, slightly too long: one smaller line")
+            << "doksan dokuz bin dokuz yüz doksan dokuz" << 330 << 1;
+        QTest::newRow("6 digits, longest: two lines") << "dokuz yüz doksan dokuz bin dokuz yüz doksan dokuz" << 330 << 2;
+        QTest::newRow("9 digits in the wide cell: one line")
+            << "dokuz yüz doksan dokuz milyon dokuz yüz doksan dokuz bin dokuz yüz doksan dokuz" << 688 << 1;
+        QTest::newRow("9-digit row of five numbers: two lines")
+            << "999999999, 999999999, 999999999, 999999999, 999999999" << 330 << 2;
+        QTest::newRow("7-digit row of five numbers") << "9999999, 9999999, 9999999, 9999999, 9999999" << 330 << 2;
+    }
+    void fitted()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, cellWidth);
+        QFETCH(int, lines);
+        const TextFit fit = fitText(text, arial(19), cellWidth, 40, 16);
+        QCOMPARE(fit.lines, lines);
+        QVERIFY(fit.pixelSize >= 16 && fit.pixelSize <= 19);
+        const QStringList parts = fit.text.split(QLatin1Char('\n'));
+        QCOMPARE(parts.size(), lines);
+        for (const QString &part : parts)
+            QVERIFY2(width(part, fit.pixelSize) <= cellWidth, qPrintable(part));
+        if (lines == 1) {
+            QCOMPARE(fit.text, text);
+            // Just enough: one pixel more would not fit.
+            if (fit.pixelSize < 19)
+                QVERIFY(width(text, fit.pixelSize + 1) > cellWidth);
+            QCOMPARE(fit.baselineShift,
+                     QFontMetricsF(arial(19)).ascent() - QFontMetricsF(arial(fit.pixelSize)).ascent());
+        } else {
+            // Broken at a blank, nothing lost, both lines within the pitch.
+            QCOMPARE(parts.join(QLatin1Char(' ')).simplified(), text.simplified());
+            QVERIFY(2 * QFontMetricsF(arial(fit.pixelSize)).lineSpacing() <= 40);
+            QVERIFY(width(text, 16) > cellWidth);
+        }
+    }
+
+    // Number words part after their group word when that is as even.
+    void breaksAfterGroupWord()
+    {
+        const TextFit fit =
+            fitText(QStringLiteral("dokuz yüz doksan dokuz bin dokuz yüz doksan dokuz"), arial(19), 330, 40, 16);
+        QCOMPARE(fit.text, QStringLiteral("dokuz yüz doksan dokuz bin\ndokuz yüz doksan dokuz"));
+    }
+
+    // No blank to break at and too wide even at the readable size: still whole, smaller.
+    void unbreakableShrinksFurther()
+    {
+        const QString text = QStringLiteral("1234567890123456789012345678901234567890");
+        const TextFit fit = fitText(text, arial(19), 330, 40, 16);
+        QCOMPARE(fit.lines, 1);
+        QCOMPARE(fit.text, text);
+        QVERIFY(fit.pixelSize < 16);
+        QVERIFY(width(text, fit.pixelSize) <= 330);
+    }
+};
+
+QTEST_MAIN(TestTextFit)
+#include "tst_textfit.moc"
