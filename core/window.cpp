@@ -196,6 +196,83 @@ QFrame *SorulikWindow::makeBevel(const QString &name, const QRect &geometry)
     return f;
 }
 
+void SorulikWindow::makeControls(const std::vector<ControlSpec> &table)
+{
+    for (const ControlSpec &spec : table)
+        makeControl(spec);
+}
+
+QWidget *SorulikWindow::makeControl(const ControlSpec &c)
+{
+    QWidget *w = nullptr;
+    switch (c.kind) {
+    case ControlKind::Label:
+        w = makeLabel(c.name, c.caption, c.geometry.x(), c.geometry.y(), c.bold);
+        break;
+    case ControlKind::Panel:
+        w = makePanel(c.name, c.caption, c.geometry);
+        break;
+    case ControlKind::List: {
+        QComboBox *list = makeList(c.name, c.geometry, c.items);
+        list->setCurrentIndex(c.current);
+        w = list;
+        break;
+    }
+    case ControlKind::Edit:
+        w = makeEdit(c.name, c.geometry, c.caption);
+        break;
+    case ControlKind::Button:
+        w = makeButton(c.name, c.caption, c.geometry, c.bold);
+        break;
+    case ControlKind::Check:
+        w = makeCheck(c.name, c.caption, c.geometry);
+        break;
+    case ControlKind::Bevel:
+        w = makeBevel(c.name, c.geometry);
+        break;
+    }
+    m_controls.insert(c.name, w);
+    return w;
+}
+
+QWidget *SorulikWindow::control(const QString &name) const
+{
+    QWidget *w = m_controls.value(name);
+    Q_ASSERT_X(w, "SorulikWindow::control", "not in the window's control table");
+    return w;
+}
+
+QLabel *SorulikWindow::label(const QString &name) const
+{
+    return qobject_cast<QLabel *>(control(name));
+}
+
+QComboBox *SorulikWindow::list(const QString &name) const
+{
+    return qobject_cast<QComboBox *>(control(name));
+}
+
+QLineEdit *SorulikWindow::edit(const QString &name) const
+{
+    return qobject_cast<QLineEdit *>(control(name));
+}
+
+QPushButton *SorulikWindow::button(const QString &name) const
+{
+    return qobject_cast<QPushButton *>(control(name));
+}
+
+QCheckBox *SorulikWindow::check(const QString &name) const
+{
+    return qobject_cast<QCheckBox *>(control(name));
+}
+
+void SorulikWindow::chainTabs(const std::vector<QWidget *> &chain)
+{
+    for (size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
 QStringList numberItems(int from, int to)
 {
     QStringList items;

@@ -2,7 +2,12 @@
 
 #include <QWidget>
 
+#include <QHash>
+#include <QRect>
+#include <QStringList>
+
 #include <initializer_list>
+#include <vector>
 
 class PageTemplate;
 class QuestionTable;
@@ -12,6 +17,20 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+// One control of a window's control table, in creation order.
+enum class ControlKind { Label, Panel, List, Edit, Button, Check, Bevel };
+
+struct ControlSpec
+{
+    QString name;      // the documented control name, the object name
+    ControlKind kind;
+    QRect geometry;    // labels: only the top-left corner, they size to their caption
+    QString caption;   // label, panel, button and check box caption; an edit field's text
+    QStringList items = {}; // lists: the design items
+    int current = -1;  // lists: the item chosen at creation (-1: none)
+    bool bold = false; // labels and buttons
+};
 
 // Base of every window of the application. Windows are created once at
 // start-up, hidden; closing one only hides it. Controls carry their
@@ -51,6 +70,20 @@ public:
     static QString controlText(const QWidget *control);
 
 protected:
+    // Builds the controls of a table in its order. Each is then found by its
+    // name with label(), list(), edit(), button(), check().
+    void makeControls(const std::vector<ControlSpec> &table);
+    QWidget *makeControl(const ControlSpec &spec);
+    // The window's own table controls (never those its base builds itself).
+    QWidget *control(const QString &name) const;
+    QLabel *label(const QString &name) const;
+    QComboBox *list(const QString &name) const;
+    QLineEdit *edit(const QString &name) const;
+    QPushButton *button(const QString &name) const;
+    QCheckBox *check(const QString &name) const;
+    // Sets the keyboard order along the chain, first to last.
+    void chainTabs(const std::vector<QWidget *> &chain);
+
     QLabel *makeLabel(const QString &name, const QString &caption, int left, int top, bool bold = false);
     QLabel *makePanel(const QString &name, const QString &caption, const QRect &geometry);
     QLabel *makeSitePanel(const QString &name, const QRect &geometry);
@@ -64,6 +97,7 @@ protected:
 
 private:
     bool m_centred = false;
+    QHash<QString, QWidget *> m_controls;
 };
 
 // "1".."n" as list items.

@@ -54,6 +54,18 @@ WorksheetWindow::WorksheetWindow(const WorksheetSettings &settings)
         m_copies->setCurrentIndex(0);
     }
 
+    makeControls(settings.controls);
+    if (!settings.tabChain.isEmpty()) {
+        std::vector<QWidget *> chain;
+        for (const QString &name : settings.tabChain)
+            chain.push_back(control(name));
+        chain.insert(chain.end(), {m_edit1, m_edit2, m_generate, m_preview, m_print});
+        if (m_copies)
+            chain.push_back(m_copies);
+        chainTabs(chain);
+        chain.front()->setFocus();
+    }
+
     onClick(m_generate, this, [this] { ButtonHazirlaClick(); });
     onClick(m_preview, this, [this] { ButtonBakClick(); });
     onClick(m_print, this, [this] { ButtonYazdirClick(); });
@@ -67,6 +79,20 @@ void WorksheetWindow::FormCreate()
     m_generate->setEnabled(m_settings.generateEnabledAtStart);
     createTopic();
     m_edit2->setText(tarihMetni(platform().clock().today()));
+}
+
+void WorksheetWindow::registerPage(PageTemplate &page)
+{
+    m_pages.push_back(&page);
+}
+
+PageTemplate *WorksheetWindow::pageTemplate(const QString &name)
+{
+    for (PageTemplate *page : m_pages) {
+        if (page->name() == name)
+            return page;
+    }
+    return nullptr;
 }
 
 void WorksheetWindow::setOutputEnabled(bool enabled)

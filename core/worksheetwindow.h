@@ -45,6 +45,12 @@ struct WorksheetSettings
     bool boldCaptions = false;    // teacher and date captions in bold
     bool generateEnabledAtStart = false;
     bool seedsRandomSource = false;
+    // The topic's own controls, built after the common ones, in this order.
+    std::vector<ControlSpec> controls;
+    // The keyboard order of the topic's own controls; the teacher and date
+    // fields, the three buttons and the copies list follow. The first gets
+    // the focus. Empty: the topic sets its order itself.
+    QStringList tabChain;
 };
 
 // Day/month/year with two-digit day and month, e.g. 05/03/2011.
@@ -71,6 +77,8 @@ public:
     QLineEdit *dateEdit() const { return m_edit2; }
     QComboBox *copiesList() const { return m_copies; }
 
+    PageTemplate *pageTemplate(const QString &name) override;
+
     // Enables or disables preview and print together.
     void setOutputEnabled(bool enabled);
 
@@ -93,6 +101,9 @@ protected:
     virtual void writeFooter();
     // Topic's own creation steps (disable lists, fill lists built at run time).
     virtual void createTopic() {}
+    // Makes a page of the window reachable by its name (preview, print, the
+    // scripted driver); the page lives as long as the window.
+    void registerPage(PageTemplate &page);
 
     static void writeFooterLines(PageTemplate &page, const QString &teacher, const QString &date,
                                  const QString &teacherLabel = QStringLiteral("QRLabel53"),
@@ -106,4 +117,5 @@ private:
     QPushButton *m_preview = nullptr;
     QPushButton *m_print = nullptr;
     QComboBox *m_copies = nullptr;
+    std::vector<PageTemplate *> m_pages;
 };

@@ -3,6 +3,7 @@
 // must give the same table, the same instruction and the same final random
 // state (no draw more, none less, none reordered).
 
+#include "core/platform.h"
 #include "core/random.h"
 #include "topics/kesiralistirma/generators.h"
 
@@ -195,12 +196,12 @@ QString refKarisik(RandomSource &r, QuestionTable &t, KesirTuru type, std::set<i
     return "Aşağıdaki alıştırmaları yapınız.";
 }
 
-using Generator = Sheet (*)(RandomSource &, KesirTuru);
+using TypedBuilder = Sheet (*)(RandomSource &, KesirTuru);
 
 } // namespace
 
 Q_DECLARE_METATYPE(Reference)
-Q_DECLARE_METATYPE(Generator)
+Q_DECLARE_METATYPE(TypedBuilder)
 
 class TestKesirAlistirmaDrawOrder : public QObject
 {
@@ -208,13 +209,13 @@ class TestKesirAlistirmaDrawOrder : public QObject
 private slots:
     void sheetReplayed_data()
     {
-        QTest::addColumn<Generator>("generator");
+        QTest::addColumn<TypedBuilder>("generator");
         QTest::addColumn<Reference>("reference");
         QTest::addColumn<KesirTuru>("type");
         QTest::addColumn<int>("branches"); // how many branches the seeds must exercise
 
-        const Generator bilesik = [](RandomSource &r, KesirTuru) { return generateBilesikKesreCevirme(r); };
-        const Generator tam = [](RandomSource &r, KesirTuru) { return generateTamKesreCevirme(r); };
+        const TypedBuilder bilesik = [](RandomSource &r, KesirTuru) { return generateBilesikKesreCevirme(r); };
+        const TypedBuilder tam = [](RandomSource &r, KesirTuru) { return generateTamKesreCevirme(r); };
         const struct
         {
             const char *type;
@@ -224,7 +225,7 @@ private slots:
                      {"Tam Sayılı Kesir", KesirTuru::TamSayili},
                      {"Karışık", KesirTuru::Karisik}};
         for (const auto &ty : types) {
-            const auto row = [&](const char *kind, Generator g, Reference ref, int branches) {
+            const auto row = [&](const char *kind, TypedBuilder g, Reference ref, int branches) {
                 QTest::newRow((QByteArray(kind) + ", " + ty.type).constData()) << g << ref << ty.value << branches;
             };
             row("Kesir Okuma", generateKesirOkuma, refOkuma, 0);
@@ -233,14 +234,14 @@ private slots:
             row("Sadeleştirme: named factor and simplest form", generateSadelestirme, refSadelestirme, 2);
             row("Karışık Alıştırmalar: all seven exercises", generateKarisikAlistirmalar, refKarisik, 7);
         }
-        QTest::newRow("Şekil Çizme, Karışık") << Generator(generateSekilCizme) << Reference(refSekil)
+        QTest::newRow("Şekil Çizme, Karışık") << TypedBuilder(generateSekilCizme) << Reference(refSekil)
                                               << KesirTuru::Karisik << 0;
         QTest::newRow("Bileşik Kesre Çevirme") << bilesik << Reference(refBilesikKesre) << KesirTuru::Basit << 0;
         QTest::newRow("Tam Kesre Çevirme") << tam << Reference(refTamKesre) << KesirTuru::Basit << 0;
     }
     void sheetReplayed()
     {
-        QFETCH(Generator, generator);
+        QFETCH(TypedBuilder, generator);
         QFETCH(Reference, reference);
         QFETCH(KesirTuru, type);
         QFETCH(int, branches);
@@ -282,7 +283,7 @@ private slots:
         RandomSource rng;
         rng.seed(1230422401);
         RandomSource replay = rng;
-        const Sheet sheet = generate(rng, Options{item, typeText});
+        const Sheet sheet = *generate(rng, Options{item, typeText}, platform().dialogs());
         QuestionTable expected(4, 27);
         QCOMPARE(sheet.instruction, reference(replay, expected, type, seen));
         QVERIFY(sheet.SoruMetinleri == expected);

@@ -1,4 +1,5 @@
 #include "core/errors.h"
+#include "core/platform.h"
 #include "core/random.h"
 #include "topics/kesiralistirma/generators.h"
 
@@ -275,7 +276,7 @@ private slots:
         QFETCH(QString, instruction);
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
-            const Sheet sheet = generate(rng, Options{item, QStringLiteral("Karışık")});
+            const Sheet sheet = *generate(rng, Options{item, QStringLiteral("Karışık")}, platform().dialogs());
             QCOMPARE(sheet.instruction, instruction);
             QCOMPARE(checkSlotZeroEmpty(sheet.SoruMetinleri), QString());
             for (int slot = 1; slot <= 26; ++slot)
@@ -452,10 +453,10 @@ private slots:
         QCOMPARE(islemItems(),
                  (QStringList{"Karışık Alıştırmalar", "Şekil Çizme", "Kesir Okuma", "Kesir Yazma",
                               "Bileşik Kesre Çevirme", "Tam Kesre Çevirme", "Genişletme", "Sadeleştirme"}));
-        for (const auto &kind : exerciseKinds()) {
-            const bool noType = kind.item == QStringLiteral("Bileşik Kesre Çevirme")
-                || kind.item == QStringLiteral("Tam Kesre Çevirme");
-            QCOMPARE(kind.usesKesirTuru, !noType);
+        for (const auto &kind : kinds().kinds()) {
+            const bool noType = kind.texts.first() == QStringLiteral("Bileşik Kesre Çevirme")
+                || kind.texts.first() == QStringLiteral("Tam Kesre Çevirme");
+            QCOMPARE(kind.has(UsesKesirTuru), !noType);
         }
         QCOMPARE(kesirTuruItems(), (QStringList{"Basit Kesir", "Bileşik Kesir", "Tam Sayılı Kesir", "Karışık"}));
         QCOMPARE(kesirTuruFromText(QStringLiteral("Tam Sayılı Kesir")), KesirTuru::TamSayili);
@@ -479,8 +480,8 @@ private slots:
         QFETCH(int, which);
         RandomSource rng = seeded(42);
         RandomSource twin = seeded(42);
-        const Sheet viaList = generate(rng, Options{item, typeText});
-        Sheet direct;
+        const Sheet viaList = *generate(rng, Options{item, typeText}, platform().dialogs());
+        Sheet direct = makeSlotSheet();
         switch (which) {
         case 0: direct = generateGenisletme(twin, KesirTuru::Bilesik); break;
         case 1: direct = generateSadelestirme(twin, KesirTuru::Basit); break;
@@ -494,8 +495,8 @@ private slots:
     void unknownSelectionRaises()
     {
         RandomSource rng = seeded(1);
-        QVERIFY_THROWS_EXCEPTION(ConversionError, generate(rng, Options{QStringLiteral("Genişletme"), QString()}));
-        QVERIFY_THROWS_EXCEPTION(ConversionError, generate(rng, Options{QString(), QStringLiteral("Karışık")}));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, generate(rng, Options{QStringLiteral("Genişletme"), QString()}, platform().dialogs()));
+        QVERIFY(!generate(rng, Options{QString(), QStringLiteral("Karışık")}, platform().dialogs())); // no kind, no generator
         QCOMPARE(rng.state(), seeded(1).state()); // nothing drawn
     }
 };

@@ -1,5 +1,6 @@
 #include "app/windowset.h"
 #include "core/page.h"
+#include "core/platform.h"
 #include "core/random.h"
 #include "testsupport.h"
 #include "topics/kesiralistirma/generators.h"
@@ -247,7 +248,7 @@ private slots:
             RandomSource twin = randomSource();
             w.generateButton()->click();
 
-            const kesiralistirma::Sheet sheet = kesiralistirma::generate(twin, {kind, type});
+            const Sheet sheet = *kesiralistirma::generate(twin, {kind, type}, platform().dialogs());
             QVERIFY(*w.questionTable() == sheet.SoruMetinleri);
             QCOMPARE(randomSource().state(), twin.state());
 

@@ -9,17 +9,17 @@
 
 namespace {
 
-enum class Sheet { KesirAlistirma, Ondalik };
+enum class GridSheet { KesirAlistirma, Ondalik };
 
-PageTemplate makeSheet(Sheet sheet)
+PageTemplate makeSheet(GridSheet sheet)
 {
-    return sheet == Sheet::KesirAlistirma ? makeKesirAlistirmaPage() : makeOndalikPage();
+    return sheet == GridSheet::KesirAlistirma ? makeKesirAlistirmaPage() : makeOndalikPage();
 }
 
 // A generation's page steps; on the decimal sheet as for a fraction kind.
-void fillSheet(Sheet sheet, PageTemplate &page, const QuestionTable &table, ColumnLayout layout)
+void fillSheet(GridSheet sheet, PageTemplate &page, const QuestionTable &table, ColumnLayout layout)
 {
-    if (sheet == Sheet::Ondalik)
+    if (sheet == GridSheet::Ondalik)
         fillOndalikPage(page, table, layout, true);
     else
         fillKesirAlistirmaPage(page, table, layout);
@@ -83,7 +83,7 @@ QSize roomyInk(const QString &text)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Sheet)
+Q_DECLARE_METATYPE(GridSheet)
 Q_DECLARE_METATYPE(ColumnLayout)
 
 class TestKesirGrid : public QObject
@@ -129,7 +129,7 @@ void TestKesirGrid::slotTableHasTwentySixSlots()
 
 void TestKesirGrid::slotCells_data()
 {
-    QTest::addColumn<Sheet>("sheet");
+    QTest::addColumn<GridSheet>("sheet");
     QTest::addColumn<int>("slot");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QRect>("numerator");
@@ -137,8 +137,8 @@ void TestKesirGrid::slotCells_data()
     QTest::addColumn<QRect>("whole");
     QTest::addColumn<QRect>("text");
 
-    const auto K = Sheet::KesirAlistirma;
-    const auto O = Sheet::Ondalik;
+    const auto K = GridSheet::KesirAlistirma;
+    const auto O = GridSheet::Ondalik;
     const QStringList s1 = {"QRRichText1", "QRRichText2", "QRRichText3", "QRRichText4"};
     const QStringList s2 = {"QRRichText8", "QRRichText9", "QRRichText10", "QRRichText11"};
     const QStringList s5 = {"QRRichText29", "QRRichText30", "QRRichText31", "QRRichText32"};
@@ -177,7 +177,7 @@ void TestKesirGrid::slotCells_data()
 
 void TestKesirGrid::slotCells()
 {
-    QFETCH(Sheet, sheet);
+    QFETCH(GridSheet, sheet);
     QFETCH(int, slot);
     QFETCH(QStringList, names);
     QFETCH(QRect, numerator);
@@ -205,14 +205,14 @@ void TestKesirGrid::slotCells()
 
 void TestKesirGrid::fixedElements_data()
 {
-    QTest::addColumn<Sheet>("sheet");
-    QTest::newRow("kesir alıştırma") << Sheet::KesirAlistirma;
-    QTest::newRow("ondalık") << Sheet::Ondalik;
+    QTest::addColumn<GridSheet>("sheet");
+    QTest::newRow("kesir alıştırma") << GridSheet::KesirAlistirma;
+    QTest::newRow("ondalık") << GridSheet::Ondalik;
 }
 
 void TestKesirGrid::fixedElements()
 {
-    QFETCH(Sheet, sheet);
+    QFETCH(GridSheet, sheet);
     const PageTemplate page = makeSheet(sheet);
     QCOMPARE(page.marginSet(), MarginSet::Narrow);
 
@@ -265,7 +265,7 @@ void TestKesirGrid::numeratorsDrawnAfterEveryCellTheyTouch_data()
 
 void TestKesirGrid::numeratorsDrawnAfterEveryCellTheyTouch()
 {
-    QFETCH(Sheet, sheet);
+    QFETCH(GridSheet, sheet);
     PageTemplate page = makeSheet(sheet);
     fillKesirAlistirmaPage(page, tableOfNames(), ColumnLayout::Two);
     const auto &elements = page.elements();
@@ -309,16 +309,16 @@ void TestKesirGrid::numeratorsDrawnAfterEveryCellTheyTouch()
 
 void TestKesirGrid::barsPrintUnbroken_data()
 {
-    QTest::addColumn<Sheet>("sheet");
+    QTest::addColumn<GridSheet>("sheet");
     QTest::addColumn<bool>("emptyNumerators");
-    QTest::newRow("kesir, numbers above the bars") << Sheet::KesirAlistirma << false;
-    QTest::newRow("kesir, Kesir Yazma: empty bars") << Sheet::KesirAlistirma << true;
-    QTest::newRow("ondalik, fraction kind") << Sheet::Ondalik << false;
+    QTest::newRow("kesir, numbers above the bars") << GridSheet::KesirAlistirma << false;
+    QTest::newRow("kesir, Kesir Yazma: empty bars") << GridSheet::KesirAlistirma << true;
+    QTest::newRow("ondalik, fraction kind") << GridSheet::Ondalik << false;
 }
 
 void TestKesirGrid::barsPrintUnbroken()
 {
-    QFETCH(Sheet, sheet);
+    QFETCH(GridSheet, sheet);
     QFETCH(bool, emptyNumerators);
     PageTemplate page = makeSheet(sheet);
     QuestionTable table = tableOfNames();
@@ -341,23 +341,23 @@ void TestKesirGrid::barsPrintUnbroken()
 
 void TestKesirGrid::textsPrintUncut_data()
 {
-    QTest::addColumn<Sheet>("sheet");
+    QTest::addColumn<GridSheet>("sheet");
     QTest::addColumn<int>("slot");
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("denominator in a 17 px cell") << Sheet::KesirAlistirma << 1 << int(SlotField::Payda) << "9";
-    QTest::newRow("numerator above the bar") << Sheet::KesirAlistirma << 3 << int(SlotField::Pay) << "53";
+    QTest::newRow("denominator in a 17 px cell") << GridSheet::KesirAlistirma << 1 << int(SlotField::Payda) << "9";
+    QTest::newRow("numerator above the bar") << GridSheet::KesirAlistirma << 3 << int(SlotField::Pay) << "53";
     QTest::newRow("text with descenders, 17 px")
-        << Sheet::KesirAlistirma << 2 << int(SlotField::Metin) << "kesrini bileşik kesre çeviriniz.";
-    QTest::newRow("decimal commas, 18 px") << Sheet::Ondalik << 7 << int(SlotField::Metin) << "12,075 + 3,40 =";
-    QTest::newRow("whole part 99 wider than its cell") << Sheet::Ondalik << 4 << int(SlotField::Tam) << "99";
-    QTest::newRow("1000 in the decimal denominator") << Sheet::Ondalik << 26 << int(SlotField::Payda) << "1000";
+        << GridSheet::KesirAlistirma << 2 << int(SlotField::Metin) << "kesrini bileşik kesre çeviriniz.";
+    QTest::newRow("decimal commas, 18 px") << GridSheet::Ondalik << 7 << int(SlotField::Metin) << "12,075 + 3,40 =";
+    QTest::newRow("whole part 99 wider than its cell") << GridSheet::Ondalik << 4 << int(SlotField::Tam) << "99";
+    QTest::newRow("1000 in the decimal denominator") << GridSheet::Ondalik << 26 << int(SlotField::Payda) << "1000";
 }
 
 void TestKesirGrid::textsPrintUncut()
 {
-    QFETCH(Sheet, sheet);
+    QFETCH(GridSheet, sheet);
     QFETCH(int, slot);
     QFETCH(int, field);
     QFETCH(QString, text);
@@ -385,17 +385,17 @@ void TestKesirGrid::textsPrintUncut()
 
 void TestKesirGrid::fillerCopiesAndClears_data()
 {
-    QTest::addColumn<Sheet>("sheet");
+    QTest::addColumn<GridSheet>("sheet");
     QTest::addColumn<ColumnLayout>("layout");
-    QTest::newRow("kesir, two columns") << Sheet::KesirAlistirma << ColumnLayout::Two;
-    QTest::newRow("kesir, one column: hidden slots filled too") << Sheet::KesirAlistirma << ColumnLayout::One;
-    QTest::newRow("ondalik, two columns") << Sheet::Ondalik << ColumnLayout::Two;
-    QTest::newRow("ondalik, one column: hidden slots filled too") << Sheet::Ondalik << ColumnLayout::One;
+    QTest::newRow("kesir, two columns") << GridSheet::KesirAlistirma << ColumnLayout::Two;
+    QTest::newRow("kesir, one column: hidden slots filled too") << GridSheet::KesirAlistirma << ColumnLayout::One;
+    QTest::newRow("ondalik, two columns") << GridSheet::Ondalik << ColumnLayout::Two;
+    QTest::newRow("ondalik, one column: hidden slots filled too") << GridSheet::Ondalik << ColumnLayout::One;
 }
 
 void TestKesirGrid::fillerCopiesAndClears()
 {
-    QFETCH(Sheet, sheet);
+    QFETCH(GridSheet, sheet);
     QFETCH(ColumnLayout, layout);
     PageTemplate page = makeSheet(sheet);
     const auto fill = [&](const QuestionTable &t) { fillSheet(sheet, page, t, layout); };
@@ -423,18 +423,18 @@ void TestKesirGrid::columnLayout_data()
 {
     const auto One = ColumnLayout::One;
     const auto Two = ColumnLayout::Two;
-    QTest::addColumn<Sheet>("sheet");
+    QTest::addColumn<GridSheet>("sheet");
     QTest::addColumn<ColumnLayout>("before");
     QTest::addColumn<ColumnLayout>("layout");
-    QTest::newRow("kesir, Tek Sütun") << Sheet::KesirAlistirma << Two << One;
-    QTest::newRow("kesir, İki Sütun after Tek Sütun") << Sheet::KesirAlistirma << One << Two;
-    QTest::newRow("ondalik, Tek Sütun") << Sheet::Ondalik << Two << One;
-    QTest::newRow("ondalik, İki Sütun after Tek Sütun") << Sheet::Ondalik << One << Two;
+    QTest::newRow("kesir, Tek Sütun") << GridSheet::KesirAlistirma << Two << One;
+    QTest::newRow("kesir, İki Sütun after Tek Sütun") << GridSheet::KesirAlistirma << One << Two;
+    QTest::newRow("ondalik, Tek Sütun") << GridSheet::Ondalik << Two << One;
+    QTest::newRow("ondalik, İki Sütun after Tek Sütun") << GridSheet::Ondalik << One << Two;
 }
 
 void TestKesirGrid::columnLayout()
 {
-    QFETCH(Sheet, sheet);
+    QFETCH(GridSheet, sheet);
     QFETCH(ColumnLayout, before);
     QFETCH(ColumnLayout, layout);
     PageTemplate page = makeSheet(sheet);

@@ -3,6 +3,7 @@
 // the same table, the same instruction and the same final random state (no
 // draw more, none less, none reordered).
 
+#include "core/platform.h"
 #include "core/random.h"
 #include "topics/ondalik/generators.h"
 
@@ -286,7 +287,7 @@ private slots:
             RandomSource rng;
             rng.seed(seed);
             RandomSource replay = rng;
-            const Sheet sheet = generate(rng, Options{item});
+            const Sheet sheet = *generate(rng, Options{item}, platform().dialogs());
             QuestionTable expected(4, 27);
             const QString instruction = reference(replay, expected, seen);
             for (int f : {Pay, Payda, Tam, Metin})

@@ -1,4 +1,5 @@
 #include "core/errors.h"
+#include "core/platform.h"
 #include "core/random.h"
 #include "topics/ondalik/generators.h"
 
@@ -227,12 +228,12 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, instruction);
         QFETCH(bool, fractionForm);
-        const ExerciseKind *kind = findExerciseKind(item);
+        const ExerciseKind *kind = kinds().find({item});
         QVERIFY(kind);
-        QCOMPARE(kind->fractionForm, fractionForm);
+        QCOMPARE(kind->has(FractionForm), fractionForm);
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
-            const Sheet sheet = generate(rng, Options{item});
+            const Sheet sheet = *generate(rng, Options{item}, platform().dialogs());
             if (!instruction.isEmpty())
                 QCOMPARE(sheet.instruction, instruction);
             const QuestionTable &t = sheet.SoruMetinleri;
@@ -452,7 +453,7 @@ private slots:
                               "Ondalık Sayıya Çevirme (Zor)", "Ondalık Sayıyı Kesre Çevirme", "Ondalık Sayı Sıralama",
                               "Ondalık Sayı Karşılaştırma"}));
         RandomSource rng = seeded(1);
-        QVERIFY_THROWS_EXCEPTION(ConversionError, generate(rng, Options{QString()}));
+        QVERIFY(!generate(rng, Options{QString()}, platform().dialogs())); // no kind, no generator
         QCOMPARE(rng.state(), seeded(1).state()); // nothing drawn
     }
 };

@@ -1,4 +1,5 @@
 #include "core/page.h"
+#include "core/platform.h"
 #include "core/random.h"
 #include "testsupport.h"
 #include "topics/ondalik/generators.h"
@@ -190,7 +191,7 @@ private slots:
             RandomSource twin = randomSource();
             w.generateButton()->click();
 
-            const kesiralistirma::Sheet sheet = ondalik::generate(twin, {kind});
+            const Sheet sheet = *ondalik::generate(twin, {kind}, platform().dialogs());
             QVERIFY(*w.questionTable() == sheet.SoruMetinleri);
             QCOMPARE(randomSource().state(), twin.state());
             const PageTemplate &page = *w.pageTemplate(kPage);

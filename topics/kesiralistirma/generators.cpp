@@ -59,8 +59,7 @@ void sadelestir(RandomSource &rng, QuestionTable &table, int slot, Kesir k)
 
 Sheet fractionsOnly(RandomSource &rng, KesirTuru type, const QString &instruction)
 {
-    Sheet sheet;
-    sheet.instruction = instruction;
+    Sheet sheet = makeSlotSheet(instruction);
     for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
         writeKesir(sheet.SoruMetinleri, slot, RastgeleKesir(rng, 8, type));
         sheet.SoruMetinleri(Metin, slot) = QStringLiteral(" ");
@@ -107,13 +106,6 @@ QString KesirOkunusu(RandomSource &rng, int pay, int payda, int tam)
     return s;
 }
 
-void writeKesir(QuestionTable &table, int slot, const Kesir &k)
-{
-    table(Pay, slot) = num(k.pay);
-    table(Payda, slot) = num(k.payda);
-    table(Tam, slot) = k.tam == 0 ? QString() : num(k.tam);
-}
-
 Sheet generateSekilCizme(RandomSource &rng, KesirTuru type)
 {
     return fractionsOnly(rng, type, QStringLiteral("Aşağıdaki kesirlerin şekillerini çiziniz."));
@@ -126,7 +118,7 @@ Sheet generateKesirOkuma(RandomSource &rng, KesirTuru type)
 
 Sheet generateKesirYazma(RandomSource &rng, KesirTuru type)
 {
-    Sheet sheet;
+    Sheet sheet = makeSlotSheet();
     sheet.instruction = QStringLiteral("Aşağıdaki kesirleri yazınız.");
     for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
         const Kesir k = RastgeleKesir(rng, 8, type);
@@ -137,7 +129,7 @@ Sheet generateKesirYazma(RandomSource &rng, KesirTuru type)
 
 Sheet generateBilesikKesreCevirme(RandomSource &rng)
 {
-    Sheet sheet;
+    Sheet sheet = makeSlotSheet();
     sheet.instruction = QStringLiteral("Aşağıdaki tam kesirleri bileşik kesre çeviriniz.");
     for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
         writeKesir(sheet.SoruMetinleri, slot, tamKesir(rng));
@@ -148,7 +140,7 @@ Sheet generateBilesikKesreCevirme(RandomSource &rng)
 
 Sheet generateTamKesreCevirme(RandomSource &rng)
 {
-    Sheet sheet;
+    Sheet sheet = makeSlotSheet();
     sheet.instruction = QStringLiteral("Aşağıdaki bileşik kesirleri tam kesre çeviriniz.");
     for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
         writeKesir(sheet.SoruMetinleri, slot, bilesikKesir(rng));
@@ -159,7 +151,7 @@ Sheet generateTamKesreCevirme(RandomSource &rng)
 
 Sheet generateGenisletme(RandomSource &rng, KesirTuru type)
 {
-    Sheet sheet;
+    Sheet sheet = makeSlotSheet();
     sheet.instruction = QStringLiteral("Aşağıdaki kesirleri genişletiniz.");
     for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
         writeKesir(sheet.SoruMetinleri, slot, RastgeleKesir(rng, 8, type));
@@ -170,7 +162,7 @@ Sheet generateGenisletme(RandomSource &rng, KesirTuru type)
 
 Sheet generateSadelestirme(RandomSource &rng, KesirTuru type)
 {
-    Sheet sheet;
+    Sheet sheet = makeSlotSheet();
     sheet.instruction = QStringLiteral("Aşağıdaki kesirleri sadeleştiriniz.");
     for (int slot = FirstSlot; slot <= LastSlot; ++slot)
         sadelestir(rng, sheet.SoruMetinleri, slot, RastgeleKesir(rng, 5, type));
@@ -179,7 +171,7 @@ Sheet generateSadelestirme(RandomSource &rng, KesirTuru type)
 
 Sheet generateKarisikAlistirmalar(RandomSource &rng, KesirTuru type)
 {
-    Sheet sheet;
+    Sheet sheet = makeSlotSheet();
     sheet.instruction = QStringLiteral("Aşağıdaki alıştırmaları yapınız.");
     QuestionTable &t = sheet.SoruMetinleri;
     for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
@@ -218,38 +210,41 @@ Sheet generateKarisikAlistirmalar(RandomSource &rng, KesirTuru type)
     return sheet;
 }
 
-const std::vector<ExerciseKind> &exerciseKinds()
+namespace {
+
+// A kind's generator over a typed sheet builder.
+template <Sheet (*F)(RandomSource &, KesirTuru)>
+Sheet withType(RandomSource &rng, const Options &options, Dialogs &)
 {
-    static const std::vector<ExerciseKind> kinds = {
-        {QStringLiteral("Karışık Alıştırmalar"), true, generateKarisikAlistirmalar},
-        {QStringLiteral("Şekil Çizme"), true, generateSekilCizme},
-        {QStringLiteral("Kesir Okuma"), true, generateKesirOkuma},
-        {QStringLiteral("Kesir Yazma"), true, generateKesirYazma},
-        {QStringLiteral("Bileşik Kesre Çevirme"), false,
-         [](RandomSource &rng, KesirTuru) { return generateBilesikKesreCevirme(rng); }},
-        {QStringLiteral("Tam Kesre Çevirme"), false,
-         [](RandomSource &rng, KesirTuru) { return generateTamKesreCevirme(rng); }},
-        {QStringLiteral("Genişletme"), true, generateGenisletme},
-        {QStringLiteral("Sadeleştirme"), true, generateSadelestirme},
-    };
-    return kinds;
+    return F(rng, kesirTuruFromText(options.kesirTuru));
 }
 
-const ExerciseKind *findExerciseKind(const QString &item)
+template <Sheet (*F)(RandomSource &)>
+Sheet withoutType(RandomSource &rng, const Options &, Dialogs &)
 {
-    for (const auto &kind : exerciseKinds()) {
-        if (kind.item == item)
-            return &kind;
-    }
-    return nullptr;
+    return F(rng);
+}
+
+} // namespace
+
+const KindTable<Options> &kinds()
+{
+    static const KindTable<Options> table = {
+        {{QStringLiteral("Karışık Alıştırmalar")}, withType<generateKarisikAlistirmalar>, UsesKesirTuru},
+        {{QStringLiteral("Şekil Çizme")}, withType<generateSekilCizme>, UsesKesirTuru},
+        {{QStringLiteral("Kesir Okuma")}, withType<generateKesirOkuma>, UsesKesirTuru},
+        {{QStringLiteral("Kesir Yazma")}, withType<generateKesirYazma>, UsesKesirTuru},
+        {{QStringLiteral("Bileşik Kesre Çevirme")}, withoutType<generateBilesikKesreCevirme>},
+        {{QStringLiteral("Tam Kesre Çevirme")}, withoutType<generateTamKesreCevirme>},
+        {{QStringLiteral("Genişletme")}, withType<generateGenisletme>, UsesKesirTuru},
+        {{QStringLiteral("Sadeleştirme")}, withType<generateSadelestirme>, UsesKesirTuru},
+    };
+    return table;
 }
 
 QStringList islemItems()
 {
-    QStringList items;
-    for (const auto &kind : exerciseKinds())
-        items << kind.item;
-    return items;
+    return kinds().items();
 }
 
 QStringList kesirTuruItems()
@@ -268,13 +263,9 @@ KesirTuru kesirTuruFromText(const QString &item)
     return values[i];
 }
 
-Sheet generate(RandomSource &rng, const Options &options)
+std::optional<Sheet> generate(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
-    const ExerciseKind *kind = findExerciseKind(options.islem);
-    if (!kind)
-        throw ConversionError(QStringLiteral("\"%1\" bir alıştırma türü değil.").arg(options.islem));
-    const KesirTuru type = kind->usesKesirTuru ? kesirTuruFromText(options.kesirTuru) : KesirTuru::Basit;
-    return kind->generate(rng, type);
+    return kinds().run({options.islem}, rng, options, dialogs);
 }
 
 } // namespace kesiralistirma

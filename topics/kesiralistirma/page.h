@@ -1,6 +1,6 @@
 #pragma once
 
-#include "topics/kesiralistirma/grid.h"
+#include "core/sheet/slotgrid.h"
 
 // The fraction exercise sheet: the slot grid with narrow fraction cells.
 PageTemplate makeKesirAlistirmaPage();

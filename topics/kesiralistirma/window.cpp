@@ -1,17 +1,19 @@
 #include "topics/kesiralistirma/window.h"
 
 #include "core/handlers.h"
+#include "core/platform.h"
 #include "core/random.h"
 #include "topics/kesiralistirma/generators.h"
 #include "topics/kesiralistirma/page.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 
-#include <iterator>
-
 namespace {
+
+const QString kIslemList = QStringLiteral("ComboBox1");  // exercise kind
+const QString kTurList = QStringLiteral("ComboBox2");    // fraction type, filled by the first list
+const QString kSutunList = QStringLiteral("ComboBox3");  // layout, read only at generation
 
 WorksheetSettings settings()
 {
@@ -35,6 +37,16 @@ WorksheetSettings settings()
     s.bottomText = QStringLiteral("Yapım tarihi: 28/12/2008");
     s.fractionButtons = true;
     s.seedsRandomSource = true;
+    s.controls = {
+        {QStringLiteral("Label1"), ControlKind::Label, QRect(8, 56, 0, 0), QStringLiteral("İşlem :")},
+        {kIslemList, ControlKind::List, QRect(64, 48, 120, 21)},
+        {QStringLiteral("Label2"), ControlKind::Label, QRect(8, 80, 0, 0), QStringLiteral("Tam/Basit")},
+        {kTurList, ControlKind::List, QRect(64, 72, 120, 21)},
+        {QStringLiteral("Label3"), ControlKind::Label, QRect(8, 104, 0, 0), QStringLiteral("Sütun :")},
+        {kSutunList, ControlKind::List, QRect(64, 96, 121, 21), {}, columnLayoutItems(), kDefaultColumnLayoutIndex},
+    };
+    // The lists come first for the keyboard, as they do on screen.
+    s.tabChain = {kIslemList, kTurList, kSutunList};
     return s;
 }
 
@@ -42,52 +54,36 @@ WorksheetSettings settings()
 
 TFormSorulikKesirAlistirma::TFormSorulikKesirAlistirma()
     : WorksheetWindow(settings())
+    , m_soruMetinleri(makeSlotTable())
     , m_page(makeKesirAlistirmaPage())
 {
-    makeLabel(QStringLiteral("Label1"), QStringLiteral("İşlem :"), 8, 56);
-    m_comboBox1 = makeList(QStringLiteral("ComboBox1"), QRect(64, 48, 120, 21));
-    makeLabel(QStringLiteral("Label2"), QStringLiteral("Tam/Basit"), 8, 80);
-    m_comboBox2 = makeList(QStringLiteral("ComboBox2"), QRect(64, 72, 120, 21));
-    makeLabel(QStringLiteral("Label3"), QStringLiteral("Sütun :"), 8, 104);
-    m_comboBox3 = makeList(QStringLiteral("ComboBox3"), QRect(64, 96, 121, 21), columnLayoutItems());
-    m_comboBox3->setCurrentIndex(kDefaultColumnLayoutIndex);
-
-    // The lists come first for the keyboard, as they do on screen.
-    QWidget *const order[] = {m_comboBox1, m_comboBox2, m_comboBox3, teacherEdit(),
-                                dateEdit(), generateButton(), previewButton(), printButton()};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-    m_comboBox1->setFocus();
-
-    onChoose(m_comboBox1, this, [this] { ComboBox1Change(); });
-    onChoose(m_comboBox2, this, [this] { ComboBox2Change(); });
-}
-
-PageTemplate *TFormSorulikKesirAlistirma::pageTemplate(const QString &name)
-{
-    return name == m_page.name() ? &m_page : nullptr;
+    registerPage(m_page);
+    onChoose(list(kIslemList), this, [this] { ComboBox1Change(); });
+    onChoose(list(kTurList), this, [this] { ComboBox2Change(); });
 }
 
 void TFormSorulikKesirAlistirma::createTopic()
 {
-    m_comboBox2->setEnabled(false);
-    m_comboBox1->clear();
-    m_comboBox1->addItems(kesiralistirma::islemItems());
-    m_comboBox1->setCurrentIndex(-1);
+    list(kTurList)->setEnabled(false);
+    QComboBox *islem = list(kIslemList);
+    islem->clear();
+    islem->addItems(kesiralistirma::islemItems());
+    islem->setCurrentIndex(-1);
 }
 
 void TFormSorulikKesirAlistirma::ComboBox1Change()
 {
-    m_comboBox2->clear();
-    const kesiralistirma::ExerciseKind *kind = kesiralistirma::findExerciseKind(m_comboBox1->currentText());
-    const bool needsType = !kind || kind->usesKesirTuru;
+    QComboBox *tur = list(kTurList);
+    tur->clear();
+    const kesiralistirma::ExerciseKind *kind = kesiralistirma::kinds().find({list(kIslemList)->currentText()});
+    const bool needsType = !kind || kind->has(kesiralistirma::UsesKesirTuru);
     if (needsType) {
-        m_comboBox2->addItems(kesiralistirma::kesirTuruItems());
-        m_comboBox2->setCurrentIndex(-1);
+        tur->addItems(kesiralistirma::kesirTuruItems());
+        tur->setCurrentIndex(-1);
     }
     // Conversions need no fraction type: they can be generated at once.
     generateButton()->setEnabled(!needsType);
-    m_comboBox2->setEnabled(needsType);
+    tur->setEnabled(needsType);
     setOutputEnabled(false);
 }
 
@@ -104,14 +100,15 @@ void TFormSorulikKesirAlistirma::clearTable()
 
 void TFormSorulikKesirAlistirma::generate()
 {
-    const kesiralistirma::Sheet sheet = kesiralistirma::generate(
-        randomSource(), kesiralistirma::Options{m_comboBox1->currentText(), m_comboBox2->currentText()});
-    m_soruMetinleri = sheet.SoruMetinleri;
-    setInstruction(m_page, sheet.instruction);
+    const kesiralistirma::Options options{list(kIslemList)->currentText(), list(kTurList)->currentText()};
+    if (const auto sheet = kesiralistirma::generate(randomSource(), options, platform().dialogs())) {
+        m_soruMetinleri = sheet->SoruMetinleri;
+        setInstruction(m_page, sheet->instruction);
+    }
 }
 
 void TFormSorulikKesirAlistirma::SayfayiDoldur()
 {
     // The layout list has no handler of its own: it takes effect here.
-    fillKesirAlistirmaPage(m_page, m_soruMetinleri, columnLayoutFromText(m_comboBox3->currentText()));
+    fillKesirAlistirmaPage(m_page, m_soruMetinleri, columnLayoutFromText(list(kSutunList)->currentText()));
 }

@@ -3,19 +3,16 @@
 #include "core/page.h"
 #include "core/questiontable.h"
 #include "core/worksheetwindow.h"
-#include "topics/kesiralistirma/grid.h"
-
-class QComboBox;
 
 // Settings window of the fraction exercise sheets: the exercise kind, for
 // most kinds a fraction type, and the layout of one or two columns.
 class TFormSorulikKesirAlistirma : public WorksheetWindow
 {
+    Q_OBJECT
 public:
     TFormSorulikKesirAlistirma();
 
     const QuestionTable *questionTable() const override { return &m_soruMetinleri; }
-    PageTemplate *pageTemplate(const QString &name) override;
 
     void ComboBox1Change();
     void ComboBox2Change();
@@ -28,9 +25,6 @@ protected:
     PageTemplate &currentPage() override { return m_page; }
 
 private:
-    QComboBox *m_comboBox1 = nullptr; // exercise kind
-    QComboBox *m_comboBox2 = nullptr; // fraction type, filled by the first list
-    QComboBox *m_comboBox3 = nullptr; // layout, read only at generation
-    QuestionTable m_soruMetinleri = makeSlotTable();
+    QuestionTable m_soruMetinleri;
     PageTemplate m_page;
 };

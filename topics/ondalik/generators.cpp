@@ -5,8 +5,6 @@
 
 namespace ondalik {
 
-using kesiralistirma::Kesir;
-using kesiralistirma::writeKesir;
 using namespace SlotField;
 
 namespace {
@@ -45,9 +43,7 @@ int wholePart(RandomSource &rng, int zeroCase, int smallRange, int largeRange)
 
 Sheet textSheet(const QString &instruction)
 {
-    Sheet sheet;
-    sheet.instruction = instruction;
-    return sheet;
+    return makeSlotSheet(instruction);
 }
 
 QString toplamaText(RandomSource &rng)
@@ -233,46 +229,48 @@ Sheet generateKarsilastirma(RandomSource &rng)
     });
 }
 
-const std::vector<ExerciseKind> &exerciseKinds()
+namespace {
+
+// A kind's generator over a sheet builder that needs no options.
+template <Sheet (*F)(RandomSource &)>
+Sheet kind(RandomSource &rng, const Options &, Dialogs &)
 {
-    static const std::vector<ExerciseKind> kinds = {
-        {QStringLiteral("Ondalık Sayılarla Toplama"), false, generateToplama},
-        {QStringLiteral("Ondalık Sayılarla Çıkarma"), false, generateCikarma},
-        {QStringLiteral("Ondalık Sayılarla Çarpma"), false, generateCarpma},
-        {QStringLiteral("Ondalık Sayılarla Bölme"), false, generateBolme},
-        {QStringLiteral("Ondalık Sayı Okuma"), false, generateOkuma},
-        {QStringLiteral("Ondalık Sayıya Çevirme (Kolay)"), true, generateCevirmeKolay},
-        {QStringLiteral("Ondalık Sayıya Çevirme (Zor)"), true, generateCevirmeZor},
-        {QStringLiteral("Ondalık Sayıyı Kesre Çevirme"), false, generateKesreCevirme},
-        {QStringLiteral("Ondalık Sayı Sıralama"), false, generateSiralama},
-        {QStringLiteral("Ondalık Sayı Karşılaştırma"), false, generateKarsilastirma},
-    };
-    return kinds;
+    return F(rng);
 }
 
-const ExerciseKind *findExerciseKind(const QString &item)
+} // namespace
+
+const KindTable<Options> &kinds()
 {
-    for (const auto &kind : exerciseKinds()) {
-        if (kind.item == item)
-            return &kind;
-    }
-    return nullptr;
+    static const KindTable<Options> table = {
+        {{QStringLiteral("Ondalık Sayılarla Toplama")}, kind<generateToplama>},
+        {{QStringLiteral("Ondalık Sayılarla Çıkarma")}, kind<generateCikarma>},
+        {{QStringLiteral("Ondalık Sayılarla Çarpma")}, kind<generateCarpma>},
+        {{QStringLiteral("Ondalık Sayılarla Bölme")}, kind<generateBolme>},
+        {{QStringLiteral("Ondalık Sayı Okuma")}, kind<generateOkuma>},
+        {{QStringLiteral("Ondalık Sayıya Çevirme (Kolay)")}, kind<generateCevirmeKolay>, FractionForm},
+        {{QStringLiteral("Ondalık Sayıya Çevirme (Zor)")}, kind<generateCevirmeZor>, FractionForm},
+        {{QStringLiteral("Ondalık Sayıyı Kesre Çevirme")}, kind<generateKesreCevirme>},
+        {{QStringLiteral("Ondalık Sayı Sıralama")}, kind<generateSiralama>},
+        {{QStringLiteral("Ondalık Sayı Karşılaştırma")}, kind<generateKarsilastirma>},
+    };
+    return table;
 }
 
 QStringList islemItems()
 {
-    QStringList items;
-    for (const auto &kind : exerciseKinds())
-        items << kind.item;
-    return items;
+    return kinds().items();
 }
 
-Sheet generate(RandomSource &rng, const Options &options)
+bool isFractionForm(const QString &islem)
 {
-    const ExerciseKind *kind = findExerciseKind(options.islem);
-    if (!kind)
-        throw ConversionError(QStringLiteral("\"%1\" bir alıştırma türü değil.").arg(options.islem));
-    return kind->generate(rng);
+    const ExerciseKind *k = kinds().find({islem});
+    return k && k->has(FractionForm);
+}
+
+std::optional<Sheet> generate(RandomSource &rng, const Options &options, Dialogs &dialogs)
+{
+    return kinds().run({options.islem}, rng, options, dialogs);
 }
 
 } // namespace ondalik

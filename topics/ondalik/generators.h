@@ -1,12 +1,14 @@
 #pragma once
 
-#include "topics/kesiralistirma/generators.h"
+#include "core/sheet/kinds.h"
+#include "core/sheet/slotgrid.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <vector>
 
+class Dialogs;
 class RandomSource;
 
 // Decimal number sheets: 26 exercises on the fraction-slot grid. Fraction
@@ -14,9 +16,8 @@ class RandomSource;
 // leave the fraction fields empty and put the whole exercise into Metin.
 namespace ondalik {
 
-using kesiralistirma::FirstSlot;
-using kesiralistirma::LastSlot;
-using kesiralistirma::Sheet;
+constexpr int FirstSlot = kFirstSlot;
+constexpr int LastSlot = kLastSlot;
 
 // The P (1..3) fractional digits of a decimal, never all zeros.
 QString OndalikHaneleri(RandomSource &rng, int P);
@@ -34,27 +35,22 @@ Sheet generateCevirmeZor(RandomSource &rng);
 Sheet generateSiralama(RandomSource &rng);
 Sheet generateKarsilastirma(RandomSource &rng);
 
-// What the window's list offers, so the window only reads this.
-
-struct ExerciseKind
-{
-    QString item;      // `ComboBox1` text
-    bool fractionForm; // numerator cells (the fraction bars) are shown
-    Sheet (*generate)(RandomSource &rng);
-};
-
-// `ComboBox1` items in list order.
-const std::vector<ExerciseKind> &exerciseKinds();
-const ExerciseKind *findExerciseKind(const QString &item);
-QStringList islemItems();
-
 // The text of `ComboBox1` at the time of "Yeni Hazırla".
 struct Options
 {
     QString islem;
 };
 
-// Runs the generator the selection names; raises ConversionError for an unknown text.
-Sheet generate(RandomSource &rng, const Options &options);
+// FractionForm: the kind poses fractions, so the page shows the numerator
+// cells (the fraction bars); the other kinds would print empty bars.
+enum Mark : unsigned { FractionForm = 1 };
+using ExerciseKind = Kind<Options>;
+// Chosen by `ComboBox1`; in list order.
+const KindTable<Options> &kinds();
+QStringList islemItems();
+bool isFractionForm(const QString &islem);
+
+// The sheet the options choose: no sheet when `islem` names no kind.
+std::optional<Sheet> generate(RandomSource &rng, const Options &options, Dialogs &dialogs);
 
 } // namespace ondalik

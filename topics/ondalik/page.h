@@ -1,6 +1,6 @@
 #pragma once
 
-#include "topics/kesiralistirma/grid.h"
+#include "core/sheet/slotgrid.h"
 
 // The decimal sheet: the fraction exercise grid with wider fraction cells.
 PageTemplate makeOndalikPage();

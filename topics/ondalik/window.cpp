@@ -1,17 +1,18 @@
 #include "topics/ondalik/window.h"
 
 #include "core/handlers.h"
+#include "core/platform.h"
 #include "core/random.h"
 #include "topics/ondalik/generators.h"
 #include "topics/ondalik/page.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 
-#include <iterator>
-
 namespace {
+
+const QString kIslemList = QStringLiteral("ComboBox1"); // exercise kind
+const QString kSutunList = QStringLiteral("ComboBox3"); // layout, read only at generation
 
 WorksheetSettings settings()
 {
@@ -35,6 +36,15 @@ WorksheetSettings settings()
     s.bottomText = QStringLiteral("Yapım tarihi: 07/03/2009");
     s.fractionButtons = true;
     s.seedsRandomSource = true;
+    s.controls = {
+        {QStringLiteral("Label1"), ControlKind::Label, QRect(8, 56, 0, 0), QStringLiteral("İşlem :")},
+        {kIslemList, ControlKind::List, QRect(64, 48, 177, 21)},
+        {QStringLiteral("Label3"), ControlKind::Label, QRect(8, 80, 0, 0), QStringLiteral("Sütun :")},
+        {kSutunList, ControlKind::List, QRect(64, 72, 121, 21), {}, columnLayoutItems(), kDefaultColumnLayoutIndex},
+        {QStringLiteral("Bevel1"), ControlKind::Bevel, QRect(192, 72, 49, 73)},
+    };
+    // The lists come first for the keyboard, as they do on screen.
+    s.tabChain = {kIslemList, kSutunList};
     return s;
 }
 
@@ -42,35 +52,19 @@ WorksheetSettings settings()
 
 TFormSorulikOndalik::TFormSorulikOndalik()
     : WorksheetWindow(settings())
+    , m_soruMetinleri(makeSlotTable())
     , m_page(makeOndalikPage())
 {
-    makeLabel(QStringLiteral("Label1"), QStringLiteral("İşlem :"), 8, 56);
-    m_comboBox1 = makeList(QStringLiteral("ComboBox1"), QRect(64, 48, 177, 21));
-    makeLabel(QStringLiteral("Label3"), QStringLiteral("Sütun :"), 8, 80);
-    m_comboBox3 = makeList(QStringLiteral("ComboBox3"), QRect(64, 72, 121, 21), columnLayoutItems());
-    m_comboBox3->setCurrentIndex(kDefaultColumnLayoutIndex);
-    makeBevel(QStringLiteral("Bevel1"), QRect(192, 72, 49, 73));
-
-    // The lists come first for the keyboard, as they do on screen.
-    QWidget *const order[] = {m_comboBox1, m_comboBox3, teacherEdit(),
-                                dateEdit(), generateButton(), previewButton(), printButton()};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-    m_comboBox1->setFocus();
-
-    onChoose(m_comboBox1, this, [this] { ComboBox1Change(); });
-}
-
-PageTemplate *TFormSorulikOndalik::pageTemplate(const QString &name)
-{
-    return name == m_page.name() ? &m_page : nullptr;
+    registerPage(m_page);
+    onChoose(list(kIslemList), this, [this] { ComboBox1Change(); });
 }
 
 void TFormSorulikOndalik::createTopic()
 {
-    m_comboBox1->clear();
-    m_comboBox1->addItems(ondalik::islemItems());
-    m_comboBox1->setCurrentIndex(-1);
+    QComboBox *islem = list(kIslemList);
+    islem->clear();
+    islem->addItems(ondalik::islemItems());
+    islem->setCurrentIndex(-1);
 }
 
 void TFormSorulikOndalik::ComboBox1Change()
@@ -86,18 +80,18 @@ void TFormSorulikOndalik::clearTable()
 
 void TFormSorulikOndalik::generate()
 {
-    // The layout comes before the generator; the fraction bars then follow
-    // the kind, and stay hidden in the right column of a one-column sheet.
-    const ColumnLayout layout = columnLayoutFromText(m_comboBox3->currentText());
-    applyColumnLayout(m_page, layout);
-    const QString islem = m_comboBox1->currentText();
-    const kesiralistirma::Sheet sheet = ondalik::generate(randomSource(), ondalik::Options{islem});
-    m_soruMetinleri = sheet.SoruMetinleri;
-    setInstruction(m_page, sheet.instruction);
-    setOndalikNumeratorsVisible(m_page, layout, ondalik::findExerciseKind(islem)->fractionForm);
+    // The layout is read before the generator runs: a layout that is no item
+    // stops the generation before any draw.
+    m_layout = columnLayoutFromText(list(kSutunList)->currentText());
+    const QString islem = list(kIslemList)->currentText();
+    m_fractionForm = ondalik::isFractionForm(islem);
+    if (const auto sheet = ondalik::generate(randomSource(), ondalik::Options{islem}, platform().dialogs())) {
+        m_soruMetinleri = sheet->SoruMetinleri;
+        setInstruction(m_page, sheet->instruction);
+    }
 }
 
 void TFormSorulikOndalik::SayfayiDoldur()
 {
-    fillSlots(m_page, m_soruMetinleri);
+    fillOndalikPage(m_page, m_soruMetinleri, m_layout, m_fractionForm);
 }

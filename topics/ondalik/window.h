@@ -2,20 +2,18 @@
 
 #include "core/page.h"
 #include "core/questiontable.h"
+#include "core/sheet/columnlayout.h"
 #include "core/worksheetwindow.h"
-#include "topics/kesiralistirma/grid.h"
-
-class QComboBox;
 
 // Settings window of the decimal number sheets: one of ten exercise kinds and
 // the layout of one or two columns.
 class TFormSorulikOndalik : public WorksheetWindow
 {
+    Q_OBJECT
 public:
     TFormSorulikOndalik();
 
     const QuestionTable *questionTable() const override { return &m_soruMetinleri; }
-    PageTemplate *pageTemplate(const QString &name) override;
 
     void ComboBox1Change();
 
@@ -27,8 +25,9 @@ protected:
     PageTemplate &currentPage() override { return m_page; }
 
 private:
-    QComboBox *m_comboBox1 = nullptr; // exercise kind
-    QComboBox *m_comboBox3 = nullptr; // layout, read only at generation
-    QuestionTable m_soruMetinleri = makeSlotTable();
+    QuestionTable m_soruMetinleri;
     PageTemplate m_page;
+    // Read before the generator runs, applied to the page after it.
+    ColumnLayout m_layout = ColumnLayout::Two;
+    bool m_fractionForm = false;
 };

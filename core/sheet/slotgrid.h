@@ -2,11 +2,13 @@
 
 #include "core/page.h"
 #include "core/questiontable.h"
+#include "core/sheet/columnlayout.h"
+#include "core/sheet/sheet.h"
 
 #include <QString>
 #include <QStringList>
 
-// The fraction-slot grid shared by the fraction exercise and decimal sheets:
+// The fraction-slot grid of the fraction exercise and decimal sheets:
 // 26 slots in 13 rows of two columns, odd slots on the left. A slot is a
 // numerator cell whose bottom frame is the fraction bar, a denominator, a
 // whole part left of them and an exercise text right of them.
@@ -17,9 +19,26 @@ enum : int { Pay = 0, Payda = 1, Tam = 2, Metin = 3 };
 }
 
 constexpr int kSlotCount = 26;
+constexpr int kFirstSlot = 1;
+constexpr int kLastSlot = kSlotCount;
 
 // Four fields; slots 1 to 26 are used, slot 0 stays empty.
 QuestionTable makeSlotTable();
+// An empty sheet of the grid's table shape.
+inline Sheet makeSlotSheet(const QString &instruction = {})
+{
+    return Sheet{makeSlotTable(), instruction};
+}
+
+// A fraction as the slots print it.
+struct Kesir
+{
+    int pay = 0;
+    int payda = 0;
+    int tam = 0; // 0: no whole part
+};
+// Pay, Payda and Tam of a slot; a whole part of 0 is left empty.
+void writeKesir(QuestionTable &table, int slot, const Kesir &k);
 
 // Horizontal geometry of one column of slots; the tops are the grid's own.
 struct SlotColumn
@@ -33,14 +52,6 @@ struct GridColumns
 {
     SlotColumn left, right;
 };
-
-// The layout list (`ComboBox3`) of both windows: one column prints only the
-// odd slots and hides the separator.
-enum class ColumnLayout { One, Two };
-QStringList columnLayoutItems();
-constexpr int kDefaultColumnLayoutIndex = 1; // "İki Sütun"
-// Raises ConversionError for a text that is not one of the items.
-ColumnLayout columnLayoutFromText(const QString &item);
 
 QString numeratorCell(int slot);
 QString denominatorCell(int slot);

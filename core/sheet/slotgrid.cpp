@@ -1,6 +1,4 @@
-#include "topics/kesiralistirma/grid.h"
-
-#include "core/errors.h"
+#include "core/sheet/slotgrid.h"
 
 namespace {
 
@@ -56,17 +54,11 @@ QuestionTable makeSlotTable()
     return QuestionTable(4, kSlotCount + 1);
 }
 
-QStringList columnLayoutItems()
+void writeKesir(QuestionTable &table, int slot, const Kesir &k)
 {
-    return {QStringLiteral("Tek Sütun"), QStringLiteral("İki Sütun")};
-}
-
-ColumnLayout columnLayoutFromText(const QString &item)
-{
-    const int i = columnLayoutItems().indexOf(item);
-    if (i < 0)
-        throw ConversionError(QStringLiteral("\"%1\" bir sütun düzeni değil.").arg(item));
-    return i == 0 ? ColumnLayout::One : ColumnLayout::Two;
+    table(SlotField::Pay, slot) = QString::number(k.pay);
+    table(SlotField::Payda, slot) = QString::number(k.payda);
+    table(SlotField::Tam, slot) = k.tam == 0 ? QString() : QString::number(k.tam);
 }
 
 QString numeratorCell(int slot)

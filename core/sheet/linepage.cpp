@@ -1,0 +1,92 @@
+#include "core/sheet/linepage.h"
+
+namespace {
+
+constexpr int kLeftColumnLeft = 30;
+constexpr int kFirstLineTop = 82;
+constexpr int kLinePitch = 40;
+constexpr int kLineHeight = 20;
+
+FontSpec lineFont()
+{
+    FontSpec f;
+    f.family = QStringLiteral("Arial");
+    f.pixelSize = 19;
+    return f;
+}
+
+int lineTop(int line)
+{
+    return kFirstLineTop + kLinePitch * (line - 1);
+}
+
+} // namespace
+
+QString lineCell(int column, int line)
+{
+    return QStringLiteral("QRRichText%1").arg(column == 0 ? line : line + 25);
+}
+
+PageTemplate makeLinePage(const QString &name, const LinePageGeometry &geometry)
+{
+    PageTemplate page(name, MarginSet::Standard);
+    const FontSpec font = lineFont();
+    for (int k = 1; k <= kLinesPerColumn; ++k)
+        page.addRichText(lineCell(1, k), QRect(geometry.rightLeft, lineTop(k), kNarrowLineWidth, kLineHeight), font);
+    for (int k = 1; k <= kLinesPerColumn; ++k) {
+        const int height = k == 6 ? 22 : kLineHeight;
+        PageElement &e =
+            page.addRichText(lineCell(0, k), QRect(kLeftColumnLeft, lineTop(k), kNarrowLineWidth, height), font);
+        e.autoStretch = k == 1;
+    }
+    FontSpec instruction = font;
+    instruction.underline = true;
+    page.addRichText(kLineInstructionCell, QRect(30, 55, 667, 20), instruction, Qt::AlignHCenter);
+    addHeader(page, HeaderPlacement::B);
+    addFooter(page, HeaderPlacement::B);
+    page.addLine(kLineSeparator, geometry.separator, true);
+    return page;
+}
+
+QuestionTable makeLineTable(LineTable shape)
+{
+    return shape == LineTable::Numbered ? QuestionTable(1, 2 * kLinesPerColumn + 1)
+                                        : QuestionTable(2, kLinesPerColumn + 1);
+}
+
+QString &lineQuestion(QuestionTable &table, LineTable shape, int column, int line)
+{
+    if (shape == LineTable::Numbered)
+        return table(0, line + column * kLinesPerColumn);
+    return table(column, line);
+}
+
+void fillLinePage(PageTemplate &page, QuestionTable &table, LineTable shape, ColumnLayout layout)
+{
+    const bool two = layout == ColumnLayout::Two;
+    if (!two) {
+        for (int k = 1; k <= kLinesPerColumn; ++k)
+            lineQuestion(table, shape, 1, k).clear();
+    }
+    setLineSeparatorVisible(page, two);
+    for (int k = 1; k <= kLinesPerColumn; ++k) {
+        page.setText(lineCell(0, k), lineQuestion(table, shape, 0, k));
+        page.setText(lineCell(1, k), lineQuestion(table, shape, 1, k));
+    }
+}
+
+void setLineInstruction(PageTemplate &page, const QString &text)
+{
+    page.setText(kLineInstructionCell, text);
+}
+
+void setLineSeparatorVisible(PageTemplate &page, bool visible)
+{
+    page.setVisible(kLineSeparator, visible);
+}
+
+void setLeftColumnWide(PageTemplate &page, bool wide)
+{
+    for (int k = 1; k <= kLinesPerColumn; ++k)
+        page.setWidth(lineCell(0, k), wide ? kWideLineWidth : kNarrowLineWidth);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/page.h"
+#include "core/questiontable.h"
+#include "core/sheet/columnlayout.h"
+
+#include <QRect>
+#include <QString>
+
+// The two-column line page: a standard-margin page (header and footer in
+// placement B) with an instruction line, two columns of 24 question lines and
+// a vertical separator between them. The windows that print on it differ only
+// in where the right column starts and in the separator's box.
+//
+//   instruction  QRRichText25            30, 55, 667 × 20, "Arial" 19 px underlined, centred
+//   left line k  QRRichText{k}           30, 82 + 40 (k − 1), 330 × 20 (line 6: 22 high;
+//                                        line 1 grows downward when its text needs it)
+//   right line k QRRichText{k + 25}      rightLeft, same top, 330 × 20
+//   separator    QRShape1                the given box, a vertical line of 1 px
+//
+// Drawing order: the 24 right-column lines, the 24 left-column lines, the
+// instruction line, the header and footer, the separator last; so a widened
+// left line covers the right line beside it.
+
+constexpr int kLinesPerColumn = 24;
+constexpr int kNarrowLineWidth = 330;
+constexpr int kWideLineWidth = 1000; // long texts: one wide left column
+
+struct LinePageGeometry
+{
+    int rightLeft;   // left edge of the right column (370 or 380)
+    QRect separator; // box of `QRShape1`
+};
+
+inline const QString kLineInstructionCell = QStringLiteral("QRRichText25");
+inline const QString kLineSeparator = QStringLiteral("QRShape1");
+// column 0 is the left column, 1 the right; line 1 to 24.
+QString lineCell(int column, int line);
+
+PageTemplate makeLinePage(const QString &name, const LinePageGeometry &geometry);
+
+// How a window's question table holds the 48 lines.
+enum class LineTable {
+    // One field, questions 1 to 48 in slots 1 to 48: line k of the left column
+    // is question k, of the right column question k + 24 (1 × 49).
+    Numbered,
+    // Field 0 the left column, field 1 the right column, line k in slot k (2 × 25).
+    TwoFields,
+};
+QuestionTable makeLineTable(LineTable shape);
+// The question shown on a line; column 0 or 1, line 1 to 24.
+QString &lineQuestion(QuestionTable &table, LineTable shape, int column, int line);
+
+// `SayfayiDoldur` of the line page: one column empties the right column's
+// questions in the table and hides the separator, two columns show it; then
+// every line of both columns gets its question.
+void fillLinePage(PageTemplate &page, QuestionTable &table, LineTable shape, ColumnLayout layout);
+
+void setLineInstruction(PageTemplate &page, const QString &text);
+void setLineSeparatorVisible(PageTemplate &page, bool visible);
+// The left column's 24 lines 330 px wide, or 1000 px for long texts.
+void setLeftColumnWide(PageTemplate &page, bool wide);
