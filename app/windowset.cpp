@@ -6,7 +6,9 @@
 #include "topics/dortislem/window.h"
 #include "topics/kesir/window.h"
 #include "topics/kesiralistirma/window.h"
+#include "topics/olculer/window.h"
 #include "topics/ondalik/window.h"
+#include "topics/sayilar/window.h"
 
 namespace {
 
@@ -35,9 +37,11 @@ const std::vector<WindowEntry> &windowEntries()
          [](WindowSet &set) { return std::unique_ptr<SorulikWindow>(new TFormSorulikAna(set)); }},
         entry<TFormSorulikAltAltaTamSayfa>("TFormSorulikAltAltaTamSayfa"),
         entry<TForm1>("TForm1"),
+        entry<TFormSorulikSayilar>("TFormSorulikSayilar"),
         entry<TFormSorulikKesir>("TFormSorulikKesir"),
         entry<TFormSorulikKesirAlistirma>("TFormSorulikKesirAlistirma"),
         entry<TFormSorulikOndalik>("TFormSorulikOndalik"),
+        entry<TFormSorulikOlculer>("TFormSorulikOlculer"),
         entry<TFormYenilik>("TFormYenilik"),
     };
     return entries;

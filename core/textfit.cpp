@@ -47,6 +47,8 @@ QString twoLines(const QFontMetricsF &fm, const QString &text, qreal width)
             second.remove(0, 1);
         if (first.trimmed().isEmpty() || second.trimmed().isEmpty())
             continue;
+        // The second line is indented, so it reads as the first one's continuation.
+        second.prepend(QStringLiteral("    "));
         const qreal w = qMax(inkWidth(fm, first), inkWidth(fm, second));
         // On a tie the later break wins: "... bin" ends the first line.
         if (w <= width && (best.isEmpty() || w < bestWidth + 0.5)) {
@@ -71,7 +73,8 @@ TextFit fitText(const QString &text, const QFont &font, qreal width, qreal heigh
     }
     for (int size = full; size >= floor; --size) {
         const QFontMetricsF fm(sized(font, size));
-        if (2 * fm.lineSpacing() > height)
+        // A little room stays between two such texts on neighbouring lines.
+        if (2 * fm.lineSpacing() + 2 > height)
             continue;
         const QString broken = twoLines(fm, text, width);
         if (!broken.isEmpty())

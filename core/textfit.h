@@ -13,7 +13,7 @@ struct TextFit
     int pixelSize; // the font's character height in pixels
     int lines;     // 1 or 2
     // How far to lower a shrunk single line so that it stands on the line of
-    // the full-size text beside it.
+    // the full-size text beside it (negative: how far two lines rise).
     qreal baselineShift = 0;
 };
 

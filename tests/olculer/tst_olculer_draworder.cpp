@@ -3,6 +3,8 @@
 // (the draws in order, then the text); both must give the same exercises and
 // the same final random state.
 
+#include "testsupport.h"
+
 #include "core/random.h"
 #include "topics/olculer/generators.h"
 
@@ -178,7 +180,8 @@ private slots:
             RandomSource rng;
             rng.seed(seed);
             RandomSource replay = rng;
-            const auto sheet = generate(rng, olcu, seviye);
+            ScriptedDialogs dialogs;
+            const auto sheet = kinds().run({olcu, seviye}, rng, Options{}, dialogs);
             QVERIFY(sheet);
             for (int i = 1; i <= 48; ++i) {
                 const QString expected = replayOne(replay, level, seen);

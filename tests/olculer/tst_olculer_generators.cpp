@@ -2,6 +2,8 @@
 // level's texts (trailing blanks included) with its numbers in range, every
 // kind occurs, and the 48 exercises fill two columns of 24.
 
+#include "testsupport.h"
+
 #include "core/random.h"
 #include "topics/olculer/generators.h"
 
@@ -20,7 +22,7 @@ const uint32_t kSeeds[] = {1, 7, 42, 1234, 2008, 31337, 99991, 4000000000u, 5, 6
 using Numbers = QList<long long>;
 using Check = std::function<bool(const Numbers &)>;
 
-struct Kind
+struct TextKind
 {
     QString name;
     QString pattern; // "#" stands for a plain decimal number, "." for a literal point
@@ -69,7 +71,7 @@ QRegularExpression compile(const QString &pattern)
     return QRegularExpression(QLatin1Char('^') + re + QLatin1Char('$'));
 }
 
-using Kinds = QList<Kind>;
+using Kinds = QList<TextKind>;
 
 Kinds uzunlukBasitKinds()
 {
@@ -209,7 +211,7 @@ private slots:
     {
         QTest::addColumn<QString>("olcu");
         QTest::addColumn<QString>("seviye");
-        QTest::addColumn<Kinds>("kinds");
+        QTest::addColumn<Kinds>("textKinds");
         QTest::newRow("length, easy") << "Uzunluk Ölçüleri" << "Basit" << uzunlukBasitKinds();
         QTest::newRow("length, medium") << "Uzunluk Ölçüleri" << "Orta" << uzunlukOrtaKinds();
         QTest::newRow("length, hard") << "Uzunluk Ölçüleri" << "Zor" << uzunlukZorKinds();
@@ -225,15 +227,16 @@ private slots:
     {
         QFETCH(QString, olcu);
         QFETCH(QString, seviye);
-        QFETCH(Kinds, kinds);
+        QFETCH(Kinds, textKinds);
         std::map<QString, int> hits;
         QList<QRegularExpression> patterns;
-        for (const Kind &kind : kinds)
+        for (const TextKind &kind : textKinds)
             patterns << compile(kind.pattern);
         for (uint32_t seed : kSeeds) {
             RandomSource rng;
             rng.seed(seed);
-            const auto sheet = generate(rng, olcu, seviye);
+            ScriptedDialogs dialogs;
+            const auto sheet = kinds().run({olcu, seviye}, rng, Options{}, dialogs);
             QVERIFY(sheet);
             QCOMPARE(sheet->instruction, QStringLiteral("Aşağıdaki alıştırmaları yapınız."));
             QVERIFY(sheet->SoruMetinleri(LeftField, 0).isEmpty());
@@ -242,8 +245,8 @@ private slots:
                 for (int slot = 1; slot <= RowsPerColumn; ++slot) {
                     const QString text = sheet->SoruMetinleri(field, slot);
                     int matches = 0;
-                    for (int k = 0; k < kinds.size(); ++k) {
-                        const Kind &kind = kinds.at(k);
+                    for (int k = 0; k < textKinds.size(); ++k) {
+                        const TextKind &kind = textKinds.at(k);
                         const auto m = patterns.at(k).match(text);
                         if (!m.hasMatch())
                             continue;
@@ -258,7 +261,7 @@ private slots:
                 }
             }
         }
-        for (const Kind &kind : kinds)
+        for (const TextKind &kind : textKinds)
             QVERIFY2(hits[kind.name] > 0, qPrintable(kind.name));
     }
 
@@ -273,7 +276,8 @@ private slots:
         for (uint32_t seed : kSeeds) {
             RandomSource rng;
             rng.seed(seed);
-            Sheet sheet = generateSheet(rng, uzunlukZor);
+            ScriptedDialogs dialogs;
+            Sheet sheet = generateUzunlukZor(rng, Options{}, dialogs);
             for (int i = 1; i <= ExerciseCount; ++i) {
                 const QString text = exercise(sheet.SoruMetinleri, i);
                 zero = zero || zeroWhole.match(text).hasMatch();
@@ -289,7 +293,8 @@ private slots:
         RandomSource a;
         a.seed(99);
         RandomSource b = a;
-        const Sheet sheet = generateSheet(a, zamanZor);
+        ScriptedDialogs dialogs;
+        const Sheet sheet = generateZamanZor(a, Options{}, dialogs);
         for (int i = 1; i <= ExerciseCount; ++i) {
             const QString expected = zamanZor(b);
             const int field = i <= 24 ? LeftField : RightField;
@@ -301,12 +306,12 @@ private slots:
 
     void lists()
     {
-        QCOMPARE(olcuItems(), (QStringList{"Uzunluk Ölçüleri", "Zaman Ölçüleri", "Kütle Ölçüleri", "Sıvı Ölçüleri"}));
-        QCOMPARE(seviyeItems("Uzunluk Ölçüleri"), (QStringList{"Basit", "Orta", "Zor"}));
-        QCOMPARE(seviyeItems("Zaman Ölçüleri"), (QStringList{"Basit", "Zor"}));
-        QCOMPARE(seviyeItems("Kütle Ölçüleri"), (QStringList{"Basit", "Zor"}));
-        QCOMPARE(seviyeItems("Sıvı Ölçüleri"), (QStringList{"Basit"}));
-        QCOMPARE(seviyeItems(QString()), QStringList{});
+        QCOMPARE(kinds().items(), (QStringList{"Uzunluk Ölçüleri", "Zaman Ölçüleri", "Kütle Ölçüleri", "Sıvı Ölçüleri"}));
+        QCOMPARE(kinds().items(1, {"Uzunluk Ölçüleri"}), (QStringList{"Basit", "Orta", "Zor"}));
+        QCOMPARE(kinds().items(1, {"Zaman Ölçüleri"}), (QStringList{"Basit", "Zor"}));
+        QCOMPARE(kinds().items(1, {"Kütle Ölçüleri"}), (QStringList{"Basit", "Zor"}));
+        QCOMPARE(kinds().items(1, {"Sıvı Ölçüleri"}), (QStringList{"Basit"}));
+        QCOMPARE(kinds().items(1, {QString()}), QStringList{});
     }
 
     void noGeneratorDrawsNothing_data()
@@ -324,7 +329,8 @@ private slots:
         RandomSource rng;
         rng.seed(3);
         const uint64_t before = rng.state();
-        QVERIFY(!generate(rng, olcu, seviye));
+        ScriptedDialogs dialogs;
+        QVERIFY(!kinds().run({olcu, seviye}, rng, Options{}, dialogs));
         QCOMPARE(rng.state(), before);
     }
 };

@@ -283,7 +283,7 @@ private slots:
             rng.seed(seed);
             RandomSource replay = rng;
             ScriptedDialogs dialogs;
-            const auto sheet = generate(rng, item, Options{p}, dialogs);
+            const auto sheet = kinds().run({item}, rng, Options{p}, dialogs);
             QVERIFY(sheet);
             Texts expected;
             for (int i = 0; i < 48; ++i)

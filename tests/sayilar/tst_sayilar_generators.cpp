@@ -357,17 +357,20 @@ private slots:
 
     void kindTable()
     {
-        QCOMPARE(islemItems(), (QStringList{"Sayı Okuma", "Sayı Yazma", "Karşılaştırma", "Sıralama",
+        QCOMPARE(kinds().items(), (QStringList{"Sayı Okuma", "Sayı Yazma", "Karşılaştırma", "Sıralama",
                                             "Tek ve Çift Sayılar", "Sayı Yuvarlama"}));
         RandomSource rng = seeded(5);
         const uint64_t before = rng.state();
         ScriptedDialogs dialogs;
-        QVERIFY(!generate(rng, QString(), Options{3}, dialogs));
+        QVERIFY(!kinds().run({QString()}, rng, Options{3}, dialogs));
         QCOMPARE(rng.state(), before);
         RandomSource direct = seeded(5);
-        const auto viaTable = generate(rng, QStringLiteral("Sıralama"), Options{4}, dialogs);
+        const auto viaTable = kinds().run({QStringLiteral("Sıralama")}, rng, Options{4}, dialogs);
         QVERIFY(viaTable);
         QCOMPARE(viaTable->SoruMetinleri, generateSiralama(direct, Options{4}, dialogs).SoruMetinleri);
+        // Only the number words carry the mark of the wide column.
+        for (const auto &kind : kinds().kinds())
+            QCOMPARE(kind.has(NumberWords), kind.texts == QStringList{QStringLiteral("Sayı Yazma")});
     }
 
     void sayiKur_data()

@@ -2,6 +2,7 @@
 #include "topics/olculer/generators_common.h"
 
 #include "core/random.h"
+#include "core/sheet/linepage.h"
 
 namespace olculer {
 
@@ -36,7 +37,8 @@ QString bolunmus(RandomSource &rng, int aRange, int bRange, int factor, const QS
 
 QString &exercise(QuestionTable &table, int i)
 {
-    return i <= RowsPerColumn ? table(LeftField, i) : table(RightField, i - RowsPerColumn);
+    const int column = i <= RowsPerColumn ? 0 : 1;
+    return lineQuestion(table, LineTable::TwoFields, column, i - column * RowsPerColumn);
 }
 
 QString kutleBasit(RandomSource &rng)
@@ -112,60 +114,76 @@ QString siviBasit(RandomSource &rng)
     }
 }
 
-const std::vector<Measure> &measures()
-{
-    const QString basit = QStringLiteral("Basit");
-    const QString orta = QStringLiteral("Orta");
-    const QString zor = QStringLiteral("Zor");
-    static const std::vector<Measure> list = {
-        {QStringLiteral("Uzunluk Ölçüleri"), {{basit, uzunlukBasit}, {orta, uzunlukOrta}, {zor, uzunlukZor}}},
-        {QStringLiteral("Zaman Ölçüleri"), {{basit, zamanBasit}, {zor, zamanZor}}},
-        {QStringLiteral("Kütle Ölçüleri"), {{basit, kutleBasit}, {zor, kutleZor}}},
-        {QStringLiteral("Sıvı Ölçüleri"), {{basit, siviBasit}}},
-    };
-    return list;
-}
+namespace {
 
-QStringList olcuItems()
-{
-    QStringList items;
-    for (const auto &m : measures())
-        items << m.item;
-    return items;
-}
+using ExerciseMaker = QString (*)(RandomSource &);
 
-QStringList seviyeItems(const QString &olcu)
+Sheet sheetOf(RandomSource &rng, ExerciseMaker make)
 {
-    QStringList items;
-    for (const auto &m : measures()) {
-        if (m.item == olcu) {
-            for (const auto &level : m.levels)
-                items << level.item;
-        }
-    }
-    return items;
-}
-
-Sheet generateSheet(RandomSource &rng, ExerciseMaker make)
-{
-    Sheet sheet;
-    sheet.instruction = QStringLiteral("Aşağıdaki alıştırmaları yapınız.");
+    Sheet sheet{makeLineTable(LineTable::TwoFields), QStringLiteral("Aşağıdaki alıştırmaları yapınız.")};
     for (int i = 1; i <= ExerciseCount; ++i)
         exercise(sheet.SoruMetinleri, i) = make(rng);
     return sheet;
 }
 
-std::optional<Sheet> generate(RandomSource &rng, const QString &olcu, const QString &seviye)
+} // namespace
+
+Sheet generateUzunlukBasit(RandomSource &rng, const Options &, Dialogs &)
 {
-    for (const auto &m : measures()) {
-        if (m.item != olcu)
-            continue;
-        for (const auto &level : m.levels) {
-            if (level.item == seviye)
-                return generateSheet(rng, level.make);
-        }
-    }
-    return std::nullopt;
+    return sheetOf(rng, uzunlukBasit);
+}
+
+Sheet generateUzunlukOrta(RandomSource &rng, const Options &, Dialogs &)
+{
+    return sheetOf(rng, uzunlukOrta);
+}
+
+Sheet generateUzunlukZor(RandomSource &rng, const Options &, Dialogs &)
+{
+    return sheetOf(rng, uzunlukZor);
+}
+
+Sheet generateKutleBasit(RandomSource &rng, const Options &, Dialogs &)
+{
+    return sheetOf(rng, kutleBasit);
+}
+
+Sheet generateKutleZor(RandomSource &rng, const Options &, Dialogs &)
+{
+    return sheetOf(rng, kutleZor);
+}
+
+Sheet generateZamanBasit(RandomSource &rng, const Options &, Dialogs &)
+{
+    return sheetOf(rng, zamanBasit);
+}
+
+Sheet generateZamanZor(RandomSource &rng, const Options &, Dialogs &)
+{
+    return sheetOf(rng, zamanZor);
+}
+
+Sheet generateSiviBasit(RandomSource &rng, const Options &, Dialogs &)
+{
+    return sheetOf(rng, siviBasit);
+}
+
+const KindTable<Options> &kinds()
+{
+    const QString uzunluk = QStringLiteral("Uzunluk Ölçüleri");
+    const QString zaman = QStringLiteral("Zaman Ölçüleri");
+    const QString kutle = QStringLiteral("Kütle Ölçüleri");
+    const QString sivi = QStringLiteral("Sıvı Ölçüleri");
+    const QString basit = QStringLiteral("Basit");
+    const QString orta = QStringLiteral("Orta");
+    const QString zor = QStringLiteral("Zor");
+    static const KindTable<Options> table = {
+        {{uzunluk, basit}, generateUzunlukBasit}, {{uzunluk, orta}, generateUzunlukOrta},
+        {{uzunluk, zor}, generateUzunlukZor},     {{zaman, basit}, generateZamanBasit},
+        {{zaman, zor}, generateZamanZor},         {{kutle, basit}, generateKutleBasit},
+        {{kutle, zor}, generateKutleZor},         {{sivi, basit}, generateSiviBasit},
+    };
+    return table;
 }
 
 } // namespace olculer

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "core/questiontable.h"
+#include "core/sheet/kinds.h"
 
 #include <QString>
-#include <QStringList>
 
-#include <optional>
-#include <vector>
-
+class Dialogs;
 class RandomSource;
 
 // Measure conversion sheets: 48 one-line exercises with a dotted gap for the
@@ -19,12 +16,6 @@ constexpr int ExerciseCount = 48;
 constexpr int RowsPerColumn = 24;
 constexpr int LeftField = 0;
 constexpr int RightField = 1;
-
-struct Sheet
-{
-    QuestionTable SoruMetinleri{2, RowsPerColumn + 1};
-    QString instruction;
-};
 
 // Exercise i (1..48) lives in the left column for i <= 24, else in the right one.
 QString &exercise(QuestionTable &table, int i);
@@ -39,30 +30,23 @@ QString zamanBasit(RandomSource &rng);
 QString zamanZor(RandomSource &rng);
 QString siviBasit(RandomSource &rng);
 
-using ExerciseMaker = QString (*)(RandomSource &);
-
-struct Level
+// The measure sheets need nothing from the window but the kind.
+struct Options
 {
-    QString item; // `ComboBox5` text
-    ExerciseMaker make;
 };
 
-struct Measure
-{
-    QString item; // `ComboBox1` text
-    std::vector<Level> levels;
-};
+// 48 exercises of one measure and level under the sheet's instruction.
+Sheet generateUzunlukBasit(RandomSource &rng, const Options &options, Dialogs &dialogs);
+Sheet generateUzunlukOrta(RandomSource &rng, const Options &options, Dialogs &dialogs);
+Sheet generateUzunlukZor(RandomSource &rng, const Options &options, Dialogs &dialogs);
+Sheet generateKutleBasit(RandomSource &rng, const Options &options, Dialogs &dialogs);
+Sheet generateKutleZor(RandomSource &rng, const Options &options, Dialogs &dialogs);
+Sheet generateZamanBasit(RandomSource &rng, const Options &options, Dialogs &dialogs);
+Sheet generateZamanZor(RandomSource &rng, const Options &options, Dialogs &dialogs);
+Sheet generateSiviBasit(RandomSource &rng, const Options &options, Dialogs &dialogs);
 
-// `ComboBox1` items in list order, each with its `ComboBox5` items.
-const std::vector<Measure> &measures();
-QStringList olcuItems();
-// The level items of a measure; none for a text that names no measure.
-QStringList seviyeItems(const QString &olcu);
-
-// 48 exercises of one maker under the sheet's instruction.
-Sheet generateSheet(RandomSource &rng, ExerciseMaker make);
-// The sheet of the measure and level the two lists name; none when they name
-// no generator (a list still empty), so nothing is drawn.
-std::optional<Sheet> generate(RandomSource &rng, const QString &olcu, const QString &seviye);
+// Measure (`ComboBox1`) and level (`ComboBox5`) texts in list order, each
+// pair with its generator.
+const KindTable<Options> &kinds();
 
 } // namespace olculer

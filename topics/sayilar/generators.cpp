@@ -2,6 +2,7 @@
 
 #include "core/platform.h"
 #include "core/random.h"
+#include "core/sheet/linepage.h"
 
 #include <array>
 
@@ -36,10 +37,15 @@ QString word(const std::array<const char *, 10> &table, int digit)
 }
 
 // Fills questions 1..48 in order, each from one call of make(q).
+Sheet emptySheet()
+{
+    return Sheet{makeLineTable(LineTable::Numbered), QString()};
+}
+
 template<typename Make>
 Sheet perQuestion(Make make)
 {
-    Sheet sheet;
+    Sheet sheet = emptySheet();
     for (int q = FirstQuestion; q <= LastQuestion; ++q)
         sheet.SoruMetinleri(QuestionField, q) = make(q);
     return sheet;
@@ -144,7 +150,7 @@ Sheet generateSayiOkuma(RandomSource &rng, const Options &options, Dialogs &)
         } while (value < floor);
         return num(value);
     };
-    Sheet sheet;
+    Sheet sheet = emptySheet();
     // Row by row: the left question, then the right one beside it.
     for (int r = 1; r <= RowsPerColumn; ++r) {
         sheet.SoruMetinleri(QuestionField, r) = number();
@@ -246,34 +252,17 @@ Sheet generateSayiYuvarlama(RandomSource &rng, const Options &options, Dialogs &
     return sheet;
 }
 
-const std::vector<ExerciseKind> &exerciseKinds()
+const KindTable<Options> &kinds()
 {
-    static const std::vector<ExerciseKind> kinds = {
-        {QStringLiteral("Sayı Okuma"), generateSayiOkuma},
-        {QStringLiteral("Sayı Yazma"), generateSayiYazma},
-        {QStringLiteral("Karşılaştırma"), generateKarsilastirma},
-        {QStringLiteral("Sıralama"), generateSiralama},
-        {QStringLiteral("Tek ve Çift Sayılar"), generateTekCift},
-        {QStringLiteral("Sayı Yuvarlama"), generateSayiYuvarlama},
+    static const KindTable<Options> table = {
+        {{QStringLiteral("Sayı Okuma")}, generateSayiOkuma},
+        {{QStringLiteral("Sayı Yazma")}, generateSayiYazma, NumberWords},
+        {{QStringLiteral("Karşılaştırma")}, generateKarsilastirma},
+        {{QStringLiteral("Sıralama")}, generateSiralama},
+        {{QStringLiteral("Tek ve Çift Sayılar")}, generateTekCift},
+        {{QStringLiteral("Sayı Yuvarlama")}, generateSayiYuvarlama},
     };
-    return kinds;
-}
-
-QStringList islemItems()
-{
-    QStringList items;
-    for (const auto &kind : exerciseKinds())
-        items << kind.item;
-    return items;
-}
-
-std::optional<Sheet> generate(RandomSource &rng, const QString &islem, const Options &options, Dialogs &dialogs)
-{
-    for (const auto &kind : exerciseKinds()) {
-        if (kind.item == islem)
-            return kind.generate(rng, options, dialogs);
-    }
-    return std::nullopt;
+    return table;
 }
 
 } // namespace sayilar

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "core/questiontable.h"
+#include "core/sheet/kinds.h"
 
 #include <QString>
-#include <QStringList>
-
-#include <optional>
-#include <vector>
 
 class Dialogs;
 class RandomSource;
@@ -20,14 +16,6 @@ constexpr int FirstQuestion = 1;
 constexpr int LastQuestion = 48;
 constexpr int RowsPerColumn = 24;
 constexpr int QuestionField = 0;
-
-// One generated sheet: the 48 question texts and the instruction line printed
-// centred above them.
-struct Sheet
-{
-    QuestionTable SoruMetinleri{1, LastQuestion + 1};
-    QString instruction;
-};
 
 // How often a digit comes out 0: one, two or three draws in a row must all be
 // non-zero before the last one counts.
@@ -47,6 +35,10 @@ struct Options
     int basamak = 3; // the digit count of the "Basamak" list, 1..9
 };
 
+// Number words from this many digits on do not fit a column of two: the
+// window prints them in one wide column.
+constexpr int kLongestTwoColumnWords = 6;
+
 Sheet generateSayiOkuma(RandomSource &rng, const Options &options, Dialogs &dialogs);
 Sheet generateSayiYazma(RandomSource &rng, const Options &options, Dialogs &dialogs);
 Sheet generateKarsilastirma(RandomSource &rng, const Options &options, Dialogs &dialogs);
@@ -58,20 +50,12 @@ Sheet generateSayiYuvarlama(RandomSource &rng, const Options &options, Dialogs &
 // The notice "Sayı Yuvarlama" shows when it raises the digit count to 2.
 QString yuvarlamaUyarisi();
 
-using Generator = Sheet (*)(RandomSource &, const Options &, Dialogs &);
-
-struct ExerciseKind
-{
-    QString item; // `ComboBox1` text
-    Generator generate;
+enum Mark : unsigned {
+    // The sheet of number words; long ones take one wide column.
+    NumberWords = 1,
 };
 
-// `ComboBox1` items in list order.
-const std::vector<ExerciseKind> &exerciseKinds();
-QStringList islemItems();
-
-// The sheet of the kind named by the list text; none when the text names no
-// kind (nothing chosen yet), so no generator runs.
-std::optional<Sheet> generate(RandomSource &rng, const QString &islem, const Options &options, Dialogs &dialogs);
+// `ComboBox1` items in list order, each with its generator.
+const KindTable<Options> &kinds();
 
 } // namespace sayilar

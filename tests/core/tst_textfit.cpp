@@ -20,7 +20,10 @@ QFont arial(int pixelSize)
 
 qreal width(const QString &line, int pixelSize)
 {
-    return QFontMetricsF(arial(pixelSize)).horizontalAdvance(line.trimmed());
+    QString ink = line;
+    while (ink.endsWith(QLatin1Char(' ')))
+        ink.chop(1);
+    return QFontMetricsF(arial(pixelSize)).horizontalAdvance(ink);
 }
 
 } // namespace
@@ -69,7 +72,8 @@ private slots:
         } else {
             // Broken at a blank, nothing lost, both lines within the pitch.
             QCOMPARE(parts.join(QLatin1Char(' ')).simplified(), text.simplified());
-            QVERIFY(2 * QFontMetricsF(arial(fit.pixelSize)).lineSpacing() <= 40);
+            QVERIFY(parts.at(1).startsWith(QStringLiteral("    ")));
+            QVERIFY(2 * QFontMetricsF(arial(fit.pixelSize)).lineSpacing() + 2 <= 40);
             QVERIFY(width(text, 16) > cellWidth);
         }
     }
@@ -79,7 +83,7 @@ private slots:
     {
         const TextFit fit =
             fitText(QStringLiteral("dokuz yüz doksan dokuz bin dokuz yüz doksan dokuz"), arial(19), 330, 40, 16);
-        QCOMPARE(fit.text, QStringLiteral("dokuz yüz doksan dokuz bin\ndokuz yüz doksan dokuz"));
+        QCOMPARE(fit.text, QStringLiteral("dokuz yüz doksan dokuz bin\n    dokuz yüz doksan dokuz"));
     }
 
     // No blank to break at and too wide even at the readable size: still whole, smaller.
