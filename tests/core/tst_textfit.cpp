@@ -3,6 +3,8 @@
 // its line pitch.
 
 #include "core/fonts.h"
+#include "core/page.h"
+#include "core/sheet/linepage.h"
 #include "core/textfit.h"
 
 #include <QFontMetricsF>
@@ -84,6 +86,43 @@ private slots:
         const TextFit fit =
             fitText(QStringLiteral("dokuz yüz doksan dokuz bin dokuz yüz doksan dokuz"), arial(19), 330, 40, 16);
         QCOMPARE(fit.text, QStringLiteral("dokuz yüz doksan dokuz bin\n    dokuz yüz doksan dokuz"));
+    }
+
+    // On the line page no ink of a long question reaches past its cell: not
+    // over the separator in two columns, not past the printable width in the
+    // wide column.
+    void longQuestionsStayInTheirCells_data()
+    {
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("6-digit words, two columns") << false << "dokuz yüz doksan dokuz bin dokuz yüz doksan dokuz";
+        QTest::newRow("9-digit row, two columns") << false << "999999999, 999999999, 999999999, 999999999, 999999999";
+        QTest::newRow("9-digit words, wide column")
+            << true << "dokuz yüz doksan dokuz milyon dokuz yüz doksan dokuz bin dokuz yüz doksan dokuz";
+    }
+    void longQuestionsStayInTheirCells()
+    {
+        QFETCH(bool, wide);
+        QFETCH(QString, text);
+        PageTemplate page = makeLinePage(QStringLiteral("QuickRepSayilar"), {370, QRect(364, 81, 3, 945)});
+        setLeftColumnWide(page, wide);
+        setLineSeparatorVisible(page, false);
+        page.setText(lineCell(0, 3), text);
+        const QImage image = renderPageImage(page);
+        const QPoint origin = printableOffsetPixels(page);
+        const int top = origin.y() + 82 + 80 - 12;
+        const int from = origin.x() + (wide ? 718 : 30 + 330);
+        int ink = 0;
+        for (int y = top; y < top + 44; ++y)
+            for (int x = from; x < from + 30; ++x)
+                ink += qGray(image.pixel(x, y)) < 128;
+        QCOMPARE(ink, 0);
+        // Something was drawn in the cell itself.
+        int inside = 0;
+        for (int y = top; y < top + 44; ++y)
+            for (int x = origin.x() + 30; x < origin.x() + 200; ++x)
+                inside += qGray(image.pixel(x, y)) < 128;
+        QVERIFY(inside > 100);
     }
 
     // No blank to break at and too wide even at the readable size: still whole, smaller.
