@@ -4,16 +4,18 @@
 #include "app/yenilik.h"
 #include "core/window.h"
 #include "tools/bilyaris/window.h"
-#include "topics/dortislem/window.h"
-#include "topics/kesir/window.h"
-#include "topics/kesiralistirma/window.h"
-#include "topics/ondalik/window.h"
 #include "tools/eski/window.h"
 #include "tools/hesapmakinesi/window.h"
 #include "tools/rakamtren/window.h"
+#include "topics/dortislem/window.h"
+#include "topics/kesir/window.h"
+#include "topics/kesiralistirma/window.h"
+#include "topics/olculer/window.h"
+#include "topics/ondalik/window.h"
 #include "topics/ritmik/window.h"
 #include "topics/romen/window.h"
 #include "topics/saat/window.h"
+#include "topics/sayilar/window.h"
 
 namespace {
 
@@ -46,9 +48,11 @@ const std::vector<WindowEntry> &windowEntries()
         entry<TFormSorulikEski>("TFormSorulikEski"),
         entry<TFormSorulikSaat>("TFormSorulikSaat"),
         entry<TForm1>("TForm1"),
+        entry<TFormSorulikSayilar>("TFormSorulikSayilar"),
         entry<TFormSorulikKesir>("TFormSorulikKesir"),
         entry<TFormSorulikKesirAlistirma>("TFormSorulikKesirAlistirma"),
         entry<TFormSorulikOndalik>("TFormSorulikOndalik"),
+        entry<TFormSorulikOlculer>("TFormSorulikOlculer"),
         entry<TBilyaris>("TBilyaris"),
         entry<TFormRakamtren>("TFormRakamtren"),
         entry<TFormHesapMakinesi>("TFormHesapMakinesi"),

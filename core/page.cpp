@@ -250,6 +250,26 @@ void addFooter(PageTemplate &page, HeaderPlacement placement, const FooterNames 
     page.addLabel(names.site, p.site.x(), p.site.y(), siteName(), f).box.setHeight(20);
 }
 
+TextFit fittedText(const PageTemplate &page, const PageElement &e)
+{
+    const int lines = int(textLines(e.text).size());
+    if (e.fitMinPixelSize <= 0 || e.text.isEmpty())
+        return {e.text, e.font.pixelSize, lines};
+    // What lies past the printable width is not printed.
+    const QMarginsF m = page.marginsMm();
+    const int printableWidth = qRound((210.0 - m.left() - m.right()) / kMmPerPx);
+    const int visibleWidth = qMin(e.box.left() + e.box.width(), printableWidth) - e.box.left();
+    TextFit fit =
+        fitText(e.text, toQFont(e.font), visibleWidth, qMax(e.fitHeight, e.box.height()), e.fitMinPixelSize);
+    // Two lines stand centred on the line they replace, apart from both neighbours.
+    if (fit.lines > 1) {
+        QFont font = toQFont(e.font);
+        font.setPixelSize(fit.pixelSize);
+        fit.baselineShift = (e.box.height() - fit.lines * QFontMetricsF(font).lineSpacing()) / 2;
+    }
+    return fit;
+}
+
 void renderPage(const PageTemplate &page, QPainter &painter)
 {
     painter.save();
@@ -268,23 +288,32 @@ void renderPage(const PageTemplate &page, QPainter &painter)
             painter.fillRect(box, Qt::white);
             if (!e.text.isEmpty()) {
                 painter.save();
-                const QFont font = toQFont(e.font);
+                const TextFit fit = fittedText(page, e);
+                QFont font = toQFont(e.font);
+                font.setPixelSize(fit.pixelSize);
                 const QFontMetricsF fm(font);
+                const bool fitted = e.fitMinPixelSize > 0;
                 // A label sized to its caption has nothing to wrap: a last glyph
                 // reaching past its advance ("Işık") would break off the last word.
-                const bool wrap = e.wordWrap && !(e.kind == ElementKind::Label && e.autoSize);
+                // A fitted text already has its lines.
+                const bool wrap = e.wordWrap && !fitted && !(e.kind == ElementKind::Label && e.autoSize);
                 const int flags = int(e.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop
                                   | (wrap ? Qt::TextWordWrap : 0) | Qt::TextDontClip;
-                const QRectF textBox(box);
-                const qreal lift = oneLineLift(fm, textBox, flags, e.text);
+                const QRectF textBox = QRectF(box).translated(0, fit.baselineShift);
+                const qreal lift = oneLineLift(fm, textBox, flags, fit.text);
                 // Only the height cuts text off: a number wider than its cell
                 // (a whole part of 99) still shows whole. A single line whose
                 // glyphs are taller than its cell (descenders of "ş", "ğ", "p"
                 // in a 17-pixel instruction line) keeps them whole too.
                 QRectF clip(box.left() - pagePixels().width(), box.top(), box.width() + 2 * pagePixels().width(),
                             box.height());
+                // A fitted text may use its line pitch (a lowered line, two lines).
+                if (fitted) {
+                    clip.setTop(qMin(clip.top(), textBox.top()));
+                    clip.setBottom(qMax(clip.bottom(), textBox.top() + e.fitHeight));
+                }
                 if (lift > 0) {
-                    const QRectF ink = fm.tightBoundingRect(e.text);
+                    const QRectF ink = fm.tightBoundingRect(fit.text);
                     const qreal baseline = textBox.top() - lift + fm.ascent();
                     clip.setTop(qMin(clip.top(), baseline + ink.top()));
                     clip.setBottom(qMax(clip.bottom(), baseline + ink.bottom() + 1));
@@ -292,7 +321,7 @@ void renderPage(const PageTemplate &page, QPainter &painter)
                 painter.setClipRect(clip);
                 painter.setFont(font);
                 painter.setPen(Qt::black);
-                painter.drawText(textBox.translated(0, -lift), flags, e.text);
+                painter.drawText(textBox.translated(0, -lift), flags, fit.text);
                 painter.restore();
             }
             if (e.frame != FrameNone) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/textfit.h"
+
 #include <QImage>
 #include <QMarginsF>
 #include <QRect>
@@ -44,6 +46,11 @@ struct PageElement
     bool center = true;       // images: centred in the box, else from its corner
     QString imagePath;        // images: resource path of a JPEG
     bool wordWrap = true;     // labels and rich text: a long line breaks at blanks
+    // Rich text: a text wider than the part of the box that is printed is
+    // drawn whole, its font shrunk just enough but not below this size, past
+    // that on two lines within fitHeight from the box's top. 0: off.
+    int fitMinPixelSize = 0;
+    int fitHeight = 0;
 };
 
 enum class MarginSet { Narrow, Standard };
@@ -116,6 +123,10 @@ void addHeader(PageTemplate &page, HeaderPlacement placement);
 void addHeader(PageTemplate &page, HeaderPlacement placement, const HeaderNames &names);
 void addFooter(PageTemplate &page, HeaderPlacement placement, const FooterNames &names = {});
 FontSpec headerFont();
+
+// The text of a label or cell as it is drawn: its font size and lines once a
+// cell that fits its text has done so.
+TextFit fittedText(const PageTemplate &page, const PageElement &e);
 
 // Paints the page in 96-dpi pixels with the origin at the printable area's
 // top-left corner; the caller sets up scaling and translation.

@@ -20,6 +20,18 @@ int lineTop(int line)
     return kFirstLineTop + kLinePitch * (line - 1);
 }
 
+// A question wider than what is printed of its line (long number words, five
+// long numbers) is drawn whole: smaller, but not below 12 pt, then on two
+// lines within the line pitch.
+constexpr int kSmallestQuestionFont = 16;
+
+PageElement &fitted(PageElement &e)
+{
+    e.fitMinPixelSize = kSmallestQuestionFont;
+    e.fitHeight = kLinePitch;
+    return e;
+}
+
 } // namespace
 
 QString lineCell(int column, int line)
@@ -32,12 +44,14 @@ PageTemplate makeLinePage(const QString &name, const LinePageGeometry &geometry)
     PageTemplate page(name, MarginSet::Standard);
     const FontSpec font = lineFont();
     for (int k = 1; k <= kLinesPerColumn; ++k)
-        page.addRichText(lineCell(1, k), QRect(geometry.rightLeft, lineTop(k), kNarrowLineWidth, kLineHeight), font);
+        fitted(page.addRichText(lineCell(1, k), QRect(geometry.rightLeft, lineTop(k), kNarrowLineWidth, kLineHeight),
+                                font));
     for (int k = 1; k <= kLinesPerColumn; ++k) {
         const int height = k == 6 ? 22 : kLineHeight;
         PageElement &e =
             page.addRichText(lineCell(0, k), QRect(kLeftColumnLeft, lineTop(k), kNarrowLineWidth, height), font);
         e.autoStretch = k == 1;
+        fitted(e);
     }
     FontSpec instruction = font;
     instruction.underline = true;

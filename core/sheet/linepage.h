@@ -18,6 +18,10 @@
 //   right line k QRRichText{k + 25}      rightLeft, same top, 330 × 20
 //   separator    QRShape1                the given box, a vertical line of 1 px
 //
+// A question wider than the printed part of its line is drawn whole: its font
+// shrinks just enough (not below 16 px), past that it takes two lines within
+// the line pitch of 40 px.
+//
 // Drawing order: the 24 right-column lines, the 24 left-column lines, the
 // instruction line, the header and footer, the separator last; so a widened
 // left line covers the right line beside it.

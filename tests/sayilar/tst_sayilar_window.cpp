@@ -1,0 +1,338 @@
+// The whole-number window: its controls, its cascade with the persistent
+// layout states, the generation sequence on the page, copies as jobs; and
+// the same states through the scripted driver.
+
+#include "testsupport.h"
+
+#include "core/fonts.h"
+#include "core/page.h"
+#include "core/random.h"
+#include "core/sheet/linepage.h"
+#include "topics/sayilar/generators.h"
+#include "topics/sayilar/window.h"
+
+#include <QComboBox>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <set>
+
+namespace {
+
+const QString kWindow = QStringLiteral("TFormSorulikSayilar");
+const QString kPage = QStringLiteral("QuickRepSayilar");
+
+class RecordingOutput : public PageOutput
+{
+public:
+    QStringList jobs;
+    void preview(const PageTemplate &page) override { jobs << QStringLiteral("preview:") + page.name(); }
+    bool print(const PageTemplate &page) override
+    {
+        jobs << QStringLiteral("print:") + page.name();
+        return true;
+    }
+};
+
+void choose(QWidget &window, const QString &list, const QString &item)
+{
+    auto *c = window.findChild<QComboBox *>(list);
+    QVERIFY2(c && c->isEnabled(), qPrintable(list));
+    const int i = c->findText(item, Qt::MatchExactly);
+    QVERIFY2(i >= 0, qPrintable(item));
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+QJsonObject control(const QJsonObject &window, const QString &name)
+{
+    for (const auto &c : window.value(QStringLiteral("controls")).toArray())
+        if (c.toObject().value(QStringLiteral("name")).toString() == name)
+            return c.toObject();
+    return {};
+}
+
+} // namespace
+
+class TestSayilarWindow : public QObject
+{
+    Q_OBJECT
+private:
+    RecordingOutput *m_output = nullptr;
+    ScriptedDialogs *m_dialogs = nullptr;
+    std::unique_ptr<TFormSorulikSayilar> m_window;
+
+    TFormSorulikSayilar &w() { return *m_window; }
+    PageTemplate &page() { return *w().pageTemplate(kPage); }
+    QComboBox *list(const QString &name) { return w().findChild<QComboBox *>(name); }
+    QString cell(int column, int line) { return page().text(lineCell(column, line)); }
+
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void init()
+    {
+        auto o = std::make_unique<RecordingOutput>();
+        m_output = o.get();
+        platform().setOutput(std::move(o));
+        auto d = std::make_unique<ScriptedDialogs>();
+        m_dialogs = d.get();
+        platform().setDialogs(std::move(d));
+        auto c = std::make_unique<FixedClock>();
+        c->date = QDate(2009, 6, 2);
+        platform().setClock(std::move(c));
+        randomSource().seed(20090602);
+        m_window = std::make_unique<TFormSorulikSayilar>();
+        m_window->FormCreate();
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("box"); // labels: only the corner counts
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Label1") << "Label1" << QRect(8, 52, 0, 0) << "İşlem :";
+        QTest::newRow("ComboBox1") << "ComboBox1" << QRect(56, 48, 140, 21) << "";
+        QTest::newRow("Label5") << "Label5" << QRect(8, 76, 0, 0) << "Basamak :";
+        QTest::newRow("ComboBox3") << "ComboBox3" << QRect(56, 72, 140, 21) << "3";
+        QTest::newRow("Label2") << "Label2" << QRect(8, 100, 0, 0) << "Sütun";
+        QTest::newRow("ComboBox2") << "ComboBox2" << QRect(56, 96, 140, 21) << "İki Sütun";
+        QTest::newRow("Label3") << "Label3" << QRect(8, 124, 0, 0) << "Öğretmen";
+        QTest::newRow("Edit1") << "Edit1" << QRect(56, 120, 140, 21) << "";
+        QTest::newRow("Label4") << "Label4" << QRect(8, 148, 0, 0) << "Tarih";
+        QTest::newRow("Edit2") << "Edit2" << QRect(56, 144, 140, 21) << "02/06/2009";
+        QTest::newRow("Label6") << "Label6" << QRect(8, 172, 0, 0) << "Yazdırma sayısı (Kopya) :";
+        QTest::newRow("ComboBox4") << "ComboBox4" << QRect(128, 168, 68, 21) << "1";
+        QTest::newRow("ButtonHazirla") << "ButtonHazirla" << QRect(8, 192, 70, 25) << "Yeni Hazırla";
+        QTest::newRow("ButtonBak") << "ButtonBak" << QRect(85, 192, 50, 25) << "Bak";
+        QTest::newRow("ButtonYazdir") << "ButtonYazdir" << QRect(144, 192, 50, 25) << "Yazdır";
+        QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 190, 25) << siteName();
+        QTest::newRow("Panel2") << "Panel2" << QRect(8, 224, 190, 17) << "Yayın tarihi: 02/06/2009";
+    }
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, box);
+        QFETCH(QString, text);
+        QWidget *c = w().findChild<QWidget *>(name);
+        QVERIFY2(c, qPrintable(name));
+        if (box.width() == 0)
+            QCOMPARE(c->pos(), box.topLeft());
+        else
+            QCOMPARE(c->geometry(), box);
+        QCOMPARE(SorulikWindow::controlText(c), text);
+    }
+
+    void startState()
+    {
+        QCOMPARE(w().windowTitle(), QStringLiteral("Sayı Alıştırmaları"));
+        QCOMPARE(w().size(), QSize(205, 248));
+        QCOMPARE(list("ComboBox1")->currentIndex(), -1);
+        QCOMPARE(list("ComboBox3")->count(), 9);
+        QCOMPARE(list("ComboBox4")->count(), 20);
+        QVERIFY(list("ComboBox2")->isEnabled());
+        QVERIFY(!w().generateButton()->isEnabled());
+        QVERIFY(!w().previewButton()->isEnabled());
+        QVERIFY(!w().printButton()->isEnabled());
+        QCOMPARE(w().questionTable()->fieldCount(), 1);
+        QCOMPARE(w().questionTable()->slotCount(), 49);
+    }
+
+    // The window's sheet is the generator's, drawn with the chosen digit count.
+    void sheetIsTheGenerators()
+    {
+        choose(w(), "ComboBox1", "Karşılaştırma");
+        choose(w(), "ComboBox3", "5");
+        RandomSource replay = randomSource();
+        w().generateButton()->click();
+        const Sheet expected = sayilar::generateKarsilastirma(replay, sayilar::Options{5}, *m_dialogs);
+        QCOMPARE(*w().questionTable(), expected.SoruMetinleri);
+        QCOMPARE(page().text(kLineInstructionCell), expected.instruction);
+        for (int k = 1; k <= 24; ++k) {
+            QCOMPARE(cell(0, k), expected.SoruMetinleri(0, k));
+            QCOMPARE(cell(1, k), expected.SoruMetinleri(0, k + 24));
+        }
+        QVERIFY(page().element(kLineSeparator).visible);
+        QVERIFY(w().previewButton()->isEnabled() && w().printButton()->isEnabled());
+        QCOMPARE(page().text("QRLabel53"), QString());
+        QCOMPARE(page().text("QRLabel54"), QStringLiteral("02/06/2009"));
+    }
+
+    void eightDigitWordsTakeOneWideColumn()
+    {
+        choose(w(), "ComboBox1", "Sayı Yazma");
+        choose(w(), "ComboBox3", "8");
+        QCOMPARE(list("ComboBox2")->currentText(), QStringLiteral("Tek Sütun"));
+        QVERIFY(!list("ComboBox2")->isEnabled());
+        w().generateButton()->click();
+        QVERIFY(!page().element(kLineSeparator).visible);
+        for (int k = 1; k <= 24; ++k) {
+            QCOMPARE(page().element(lineCell(0, k)).box.width(), 1000);
+            QVERIFY(!cell(0, k).isEmpty());
+            QCOMPARE(cell(1, k), QString());
+            QCOMPARE(w().questionTable()->operator()(0, k + 24), QString());
+        }
+    }
+
+    // Chosen 7 digits with number words, the layout list stays on one column
+    // when the kind changes; only a new digit count frees it.
+    void layoutListStaysUntilDigitsChange()
+    {
+        choose(w(), "ComboBox1", "Sayı Yazma");
+        choose(w(), "ComboBox3", "7");
+        choose(w(), "ComboBox1", "Sayı Okuma");
+        QVERIFY(!list("ComboBox2")->isEnabled());
+        QCOMPARE(list("ComboBox2")->currentText(), QStringLiteral("Tek Sütun"));
+        w().generateButton()->click();
+        QVERIFY(!page().element(kLineSeparator).visible);
+        QCOMPARE(page().element(lineCell(0, 1)).box.width(), 330);
+        QCOMPARE(cell(1, 1), QString());
+        choose(w(), "ComboBox3", "4");
+        QVERIFY(list("ComboBox2")->isEnabled());
+        QCOMPARE(list("ComboBox2")->currentText(), QStringLiteral("Tek Sütun"));
+    }
+
+    // After a wide sheet the list reads one column; choosing two columns
+    // again brings the separator back at the next sheet.
+    void wideSheetLeavesOneColumnChosen()
+    {
+        choose(w(), "ComboBox1", "Sayı Yazma");
+        choose(w(), "ComboBox3", "9");
+        w().generateButton()->click();
+        choose(w(), "ComboBox3", "6");
+        QCOMPARE(list("ComboBox2")->currentText(), QStringLiteral("Tek Sütun"));
+        choose(w(), "ComboBox2", "İki Sütun");
+        w().generateButton()->click();
+        QVERIFY(page().element(kLineSeparator).visible);
+        QCOMPARE(page().element(lineCell(0, 1)).box.width(), 330);
+        QVERIFY(!cell(1, 24).isEmpty());
+    }
+
+    void layoutBeforeKindGivesAnEmptySheet()
+    {
+        choose(w(), "ComboBox2", "Tek Sütun");
+        QVERIFY(w().generateButton()->isEnabled());
+        const uint64_t before = randomSource().state();
+        w().generateButton()->click();
+        QCOMPARE(randomSource().state(), before);
+        for (int k = 1; k <= 24; ++k)
+            QVERIFY(cell(0, k).isEmpty() && cell(1, k).isEmpty());
+        QCOMPARE(page().text(kLineInstructionCell), QString());
+        QVERIFY(w().previewButton()->isEnabled());
+    }
+
+    void kindChangeDisablesOutputAndNarrows()
+    {
+        choose(w(), "ComboBox1", "Sayı Yazma");
+        choose(w(), "ComboBox3", "9");
+        w().generateButton()->click();
+        choose(w(), "ComboBox1", "Sıralama");
+        QVERIFY(!w().previewButton()->isEnabled());
+        QVERIFY(!w().printButton()->isEnabled());
+        QVERIFY(w().generateButton()->isEnabled());
+        QCOMPARE(page().element(lineCell(0, 5)).box.width(), 330);
+    }
+
+    void roundingRaisesOneDigit()
+    {
+        choose(w(), "ComboBox1", "Sayı Yuvarlama");
+        choose(w(), "ComboBox3", "1");
+        w().generateButton()->click();
+        QCOMPARE(m_dialogs->log, QStringList{"notice:" + sayilar::yuvarlamaUyarisi()});
+        QVERIFY(QRegularExpression("^[1-9][0-9]   $").match(cell(0, 1)).hasMatch());
+    }
+
+    void copiesAreSeparateJobs()
+    {
+        choose(w(), "ComboBox1", "Tek ve Çift Sayılar");
+        w().generateButton()->click();
+        choose(w(), "ComboBox4", "3");
+        w().printButton()->click();
+        w().previewButton()->click();
+        QCOMPARE(m_output->jobs, (QStringList{"print:" + kPage, "print:" + kPage, "print:" + kPage,
+                                              "preview:" + kPage}));
+    }
+
+    // Which font sizes the long texts of the sheets take: whole, 16 px or more.
+    void longTextsFitTheirLines_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("digits");
+        QTest::newRow("Sayı Yazma, 6 digits") << "Sayı Yazma" << "6";
+        QTest::newRow("Sayı Yazma, 9 digits, wide") << "Sayı Yazma" << "9";
+        QTest::newRow("Sıralama, 9 digits") << "Sıralama" << "9";
+        QTest::newRow("Tek ve Çift, 9 digits") << "Tek ve Çift Sayılar" << "9";
+    }
+    void longTextsFitTheirLines()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, digits);
+        choose(w(), "ComboBox1", kind);
+        choose(w(), "ComboBox3", digits);
+        std::set<QString> sizes;
+        for (int sheet = 0; sheet < 5; ++sheet) {
+            w().generateButton()->click();
+            for (int column : {0, 1}) {
+                for (int k = 1; k <= 24; ++k) {
+                    const PageElement &e = page().element(lineCell(column, k));
+                    if (e.text.isEmpty())
+                        continue;
+                    const TextFit fit = fittedText(page(), e);
+                    QVERIFY2(fit.pixelSize >= 16, qPrintable(e.text));
+                    QFont font(e.font.family);
+                    font.setPixelSize(fit.pixelSize);
+                    const int visible = qMin(e.box.left() + e.box.width(), 718) - e.box.left();
+                    for (const QString &line : fit.text.split('\n'))
+                        QVERIFY2(QFontMetricsF(font).horizontalAdvance(line.trimmed()) <= visible, qPrintable(line));
+                    sizes.insert(QStringLiteral("%1px/%2").arg(fit.pixelSize).arg(fit.lines));
+                }
+            }
+        }
+        qInfo() << kind << digits << QStringList(sizes.begin(), sizes.end()).join(", ");
+    }
+
+    // The persistent layout states through the scripted driver.
+    void driverKeepsTheLayoutStates()
+    {
+        const QString W = kWindow;
+        const ScriptRun run = runDriver({"--clock", "1244000000", "--today", "2009-06-02",
+                                         "select:" + W + ".ComboBox1=Sayı Yazma", "select:" + W + ".ComboBox3=7",
+                                         "select:" + W + ".ComboBox1=Sayı Okuma", "dump-window:" + W,
+                                         "click:" + W + ".ButtonHazirla", "dump-page:" + W + "." + kPage,
+                                         "dump-table:" + W, "select:" + W + ".ComboBox3=3", "dump-window:" + W,
+                                         "select:" + W + ".ComboBox2=İki Sütun"});
+        QCOMPARE(run.exitCode, 0);
+        const auto windows = run.linesWith(QStringLiteral("controls"));
+        QCOMPARE(windows.size(), 2);
+        const QJsonObject locked = control(windows.at(0), QStringLiteral("ComboBox2"));
+        QCOMPARE(locked.value(QStringLiteral("text")).toString(), QStringLiteral("Tek Sütun"));
+        QCOMPARE(locked.value(QStringLiteral("enabled")).toBool(), false);
+        QCOMPARE(control(windows.at(1), QStringLiteral("ComboBox2")).value(QStringLiteral("enabled")).toBool(), true);
+        const auto tables = run.linesWith(QStringLiteral("fields"));
+        QCOMPARE(tables.size(), 1);
+        const QJsonArray fields = tables.first().value(QStringLiteral("fields")).toArray();
+        QCOMPARE(fields.size(), 1);
+        QCOMPARE(fields.at(0).toArray().size(), 49);
+        QVERIFY(!fields.at(0).toArray().at(1).toString().isEmpty());
+        QCOMPARE(fields.at(0).toArray().at(25).toString(), QString());
+    }
+
+    void driverPrintsCopiesAsJobs()
+    {
+        const QString W = kWindow;
+        const ScriptRun run = runDriver({"--clock", "1244000000", "--today", "2009-06-02",
+                                         "select:" + W + ".ComboBox1=Karşılaştırma", "click:" + W + ".ButtonHazirla",
+                                         "select:" + W + ".ComboBox4=3", "click:" + W + ".ButtonYazdir"});
+        QCOMPARE(run.exitCode, 0);
+        const auto jobs = run.linesWith(QStringLiteral("print"));
+        QCOMPARE(jobs.size(), 3);
+        QCOMPARE(jobs.first().value(QStringLiteral("print")).toString(), kPage);
+    }
+};
+
+QTEST_MAIN(TestSayilarWindow)
+#include "tst_sayilar_window.moc"

@@ -1,0 +1,115 @@
+#include "topics/olculer/window.h"
+
+#include "core/handlers.h"
+#include "core/platform.h"
+#include "core/random.h"
+#include "core/sheet/columnlayout.h"
+#include "core/sheet/linepage.h"
+#include "topics/olculer/generators.h"
+#include "topics/olculer/page.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+const QString kOlcuList = QStringLiteral("ComboBox1");   // measure
+const QString kSeviyeList = QStringLiteral("ComboBox5"); // level
+const QString kSutunList = QStringLiteral("ComboBox2");  // one or two columns
+
+WorksheetSettings settings()
+{
+    WorksheetSettings s;
+    s.className = QStringLiteral("TFormSorulikOlculer");
+    s.caption = QStringLiteral("Ölçüler");
+    s.clientSize = QSize(205, 249);
+    WorksheetLayout &l = s.layout;
+    l.panel1 = QRect(8, 8, 190, 25);
+    l.teacherLabel = QPoint(8, 124);
+    l.teacherEdit = QRect(56, 120, 140, 21);
+    l.dateLabel = QPoint(8, 148);
+    l.dateEdit = QRect(56, 144, 140, 21);
+    l.copiesLabel = QPoint(8, 172);
+    l.copiesList = QRect(128, 168, 68, 21);
+    l.generateButton = QRect(8, 192, 70, 25);
+    l.previewButton = QRect(85, 192, 50, 25);
+    l.printButton = QRect(144, 192, 50, 25);
+    l.panel2 = QRect(8, 224, 190, 17);
+    s.teacherCaption = QStringLiteral("Öğretmen");
+    s.teacherLabelName = QStringLiteral("Label3");
+    s.dateLabelName = QStringLiteral("Label4");
+    s.copiesLabelName = QStringLiteral("Label6");
+    s.copiesMax = 20;
+    s.bottomText = QStringLiteral("Yayın tarihi: 12/04/2009");
+    s.controls = {
+        {QStringLiteral("Label1"), ControlKind::Label, QRect(8, 52, 0, 0), QStringLiteral("İşlem :")},
+        {kOlcuList, ControlKind::List, QRect(56, 48, 140, 21), {}},
+        {QStringLiteral("Label7"), ControlKind::Label, QRect(8, 76, 0, 0), QStringLiteral("Seviye")},
+        {kSeviyeList, ControlKind::List, QRect(56, 72, 140, 21), {}},
+        {QStringLiteral("Label2"), ControlKind::Label, QRect(8, 100, 0, 0), QStringLiteral("Sütun")},
+        {kSutunList, ControlKind::List, QRect(56, 96, 140, 21), {}, columnLayoutItems(), kDefaultColumnLayoutIndex},
+    };
+    s.tabChain = {kOlcuList, kSeviyeList, kSutunList};
+    return s;
+}
+
+} // namespace
+
+TFormSorulikOlculer::TFormSorulikOlculer()
+    : WorksheetWindow(settings())
+    , m_soruMetinleri(olculer::makeOlculerTable())
+    , m_page(olculer::makeOlculerPage())
+{
+    registerPage(m_page);
+    onChoose(list(kOlcuList), this, [this] { ComboBox1Change(); });
+    onChoose(list(kSeviyeList), this, [this] { ComboBox5Change(); });
+    onChoose(list(kSutunList), this, [this] { ComboBox2Change(); });
+}
+
+void TFormSorulikOlculer::createTopic()
+{
+    QComboBox *olcu = list(kOlcuList);
+    olcu->clear();
+    olcu->addItems(olculer::kinds().items());
+    olcu->setCurrentIndex(-1);
+}
+
+void TFormSorulikOlculer::ComboBox1Change()
+{
+    QComboBox *seviye = list(kSeviyeList);
+    seviye->clear();
+    seviye->addItems(olculer::kinds().items(1, {list(kOlcuList)->currentText()}));
+    seviye->setCurrentIndex(-1);
+    setOutputEnabled(false);
+    generateButton()->setEnabled(false);
+}
+
+void TFormSorulikOlculer::ComboBox5Change()
+{
+    setOutputEnabled(false);
+    generateButton()->setEnabled(true);
+}
+
+void TFormSorulikOlculer::ComboBox2Change()
+{
+    generateButton()->setEnabled(true);
+}
+
+void TFormSorulikOlculer::clearTable()
+{
+    m_soruMetinleri.clear();
+}
+
+void TFormSorulikOlculer::generate()
+{
+    const QStringList texts = {list(kOlcuList)->currentText(), list(kSeviyeList)->currentText()};
+    if (const auto sheet = olculer::kinds().run(texts, randomSource(), olculer::Options{}, platform().dialogs())) {
+        m_soruMetinleri = sheet->SoruMetinleri;
+        setLineInstruction(m_page, sheet->instruction);
+    }
+}
+
+void TFormSorulikOlculer::SayfayiDoldur()
+{
+    olculer::fillOlculerPage(m_page, m_soruMetinleri, columnLayoutFromText(list(kSutunList)->currentText()));
+}

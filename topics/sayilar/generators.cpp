@@ -1,0 +1,268 @@
+#include "topics/sayilar/generators.h"
+
+#include "core/platform.h"
+#include "core/random.h"
+#include "core/sheet/linepage.h"
+
+#include <array>
+
+namespace sayilar {
+
+namespace {
+
+int power10(int e)
+{
+    int p = 1;
+    while (e-- > 0)
+        p *= 10;
+    return p;
+}
+
+QString num(int value)
+{
+    return QString::number(value);
+}
+
+// Index 0 is the empty word of a 0 digit.
+const std::array<const char *, 10> kBirler = {"",      "bir",   "iki",  "üç",    "dört",
+                                              "beş",   "altı",  "yedi", "sekiz", "dokuz"};
+const std::array<const char *, 10> kOnlar = {"",       "on ",     "yirmi ",  "otuz ",   "kırk ",
+                                             "elli ",  "altmış ", "yetmiş ", "seksen ", "doksan "};
+const std::array<const char *, 10> kYuzler = {"",          "yüz ",      "iki yüz ",  "üç yüz ",    "dört yüz ",
+                                              "beş yüz ",  "altı yüz ", "yedi yüz ", "sekiz yüz ", "dokuz yüz "};
+
+QString word(const std::array<const char *, 10> &table, int digit)
+{
+    return QString::fromUtf8(table.at(size_t(digit)));
+}
+
+// Fills questions 1..48 in order, each from one call of make(q).
+Sheet emptySheet()
+{
+    return Sheet{makeLineTable(LineTable::Numbered), QString()};
+}
+
+template<typename Make>
+Sheet perQuestion(Make make)
+{
+    Sheet sheet = emptySheet();
+    for (int q = FirstQuestion; q <= LastQuestion; ++q)
+        sheet.SoruMetinleri(QuestionField, q) = make(q);
+    return sheet;
+}
+
+QString joined(const std::array<int, 5> &numbers)
+{
+    QStringList texts;
+    for (int n : numbers)
+        texts << num(n);
+    return texts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+int rakam(RandomSource &rng, RakamCekimi cekim)
+{
+    int d = rng.Rastgele(10);
+    if (cekim != RakamCekimi::Tekli && d != 0)
+        d = rng.Rastgele(10);
+    if (cekim == RakamCekimi::Uclu && d != 0)
+        d = rng.Rastgele(10);
+    return d;
+}
+
+int SayiKur(RandomSource &rng, int n, RakamCekimi cekim)
+{
+    int value = 0;
+    int weight = 1;
+    for (int k = 1; k <= n; ++k) {
+        int d = rakam(rng, cekim);
+        if (k == n && d == 0)
+            d = rng.Rastgele(8) + 2;
+        value += d * weight;
+        if (k < n)
+            weight *= 10;
+    }
+    return value;
+}
+
+QString RastgeleSayiYazisi(RandomSource &rng, int p, int q)
+{
+    const int groups = p <= 3 ? 1 : (p - 1) / 3 + 1;
+    QString result;
+    for (int g = groups; g >= 1; --g) {
+        const int u = rakam(rng, RakamCekimi::Ikili);
+        const int t = rakam(rng, RakamCekimi::Ikili);
+        const int h = rakam(rng, RakamCekimi::Ikili);
+        QString U = word(kBirler, u);
+        QString T = word(kOnlar, t);
+        QString H = word(kYuzler, h);
+        if (g == groups && p % 3 == 1) {
+            T.clear();
+            H.clear();
+        }
+        if (g == groups && p % 3 == 2)
+            H.clear();
+        if ((q == 24 || q == 48) && (p == 5 || p == 6) && g == 1) {
+            T.clear();
+            H.clear();
+        }
+        const QString S = g == 1 ? QString() : g == 2 ? QStringLiteral(" bin ") : QStringLiteral(" milyon ");
+        // "bin", never "bir bin".
+        if (g == 2 && H.isEmpty() && T.isEmpty() && u == 1)
+            U.clear();
+        result += H + T + U + S;
+        if (result.isEmpty())
+            result = QStringLiteral("sıfır");
+    }
+    return result;
+}
+
+QString basamakAdi(int place)
+{
+    switch (place) {
+    case 1: return QStringLiteral("(onlar)");
+    case 2: return QStringLiteral("(yüzler)");
+    case 3: return QStringLiteral("(binler)");
+    case 4: return QStringLiteral("(onbinler)");
+    default: return QStringLiteral("(yüzbinler)");
+    }
+}
+
+QString yuvarlamaUyarisi()
+{
+    return QStringLiteral("Sayı yuvarlamada en az 2 basamaklı sayılar kullanılır. "
+                          "Sayfa 2 basamaklı sayılarla hazırlanacak.");
+}
+
+Sheet generateSayiOkuma(RandomSource &rng, const Options &options, Dialogs &)
+{
+    const int p = options.basamak;
+    const int half = p / 2;
+    const int floor = power10(half);
+    auto number = [&] {
+        int value;
+        do {
+            int n = rng.Rastgele(half + 1) + half;
+            if (2 * half < p)
+                ++n;
+            value = SayiKur(rng, n, RakamCekimi::Uclu);
+        } while (value < floor);
+        return num(value);
+    };
+    Sheet sheet = emptySheet();
+    // Row by row: the left question, then the right one beside it.
+    for (int r = 1; r <= RowsPerColumn; ++r) {
+        sheet.SoruMetinleri(QuestionField, r) = number();
+        sheet.SoruMetinleri(QuestionField, r + RowsPerColumn) = number();
+    }
+    sheet.instruction = QStringLiteral("Aşağıdaki sayıların okunuşunu yazınız.");
+    return sheet;
+}
+
+Sheet generateSayiYazma(RandomSource &rng, const Options &options, Dialogs &)
+{
+    Sheet sheet = perQuestion([&](int q) { return RastgeleSayiYazisi(rng, options.basamak, q); });
+    sheet.instruction = QStringLiteral("Aşağıdaki sayıları rakamla yazınız.");
+    return sheet;
+}
+
+Sheet generateKarsilastirma(RandomSource &rng, const Options &options, Dialogs &)
+{
+    const int p = options.basamak;
+    const int range = power10(p);
+    const int small = power10(p / 2);
+    auto number = [&] {
+        int x = rng.Rastgele(range) + 1;
+        // Small numbers are redrawn at most twice; the second redraw stands.
+        for (int redraw = 0; p >= 4 && x < small && redraw < 2; ++redraw)
+            x = rng.Rastgele(range) + 1;
+        return x;
+    };
+    Sheet sheet = perQuestion([&](int) {
+        const int a = number();
+        const int b = number();
+        return num(a) + QStringLiteral(" ..... ") + num(b);
+    });
+    sheet.instruction = QStringLiteral("Aşağıdaki sayıları karşılaştırınız.");
+    return sheet;
+}
+
+Sheet generateSiralama(RandomSource &rng, const Options &options, Dialogs &)
+{
+    const int p = options.basamak;
+    const int range = power10(p) - 1;
+    Sheet sheet = perQuestion([&](int q) {
+        std::array<int, 5> s;
+        for (int &x : s)
+            x = rng.Rastgele(range) + 1;
+        // The first and last row of each column keep to four digits.
+        if (p > 4 && (q == 1 || q == 24 || q == 25 || q == 48)) {
+            for (int &x : s)
+                x = rng.Rastgele(9999) + 1;
+        }
+        // One redraw each; a number may still repeat after it.
+        for (size_t i = 1; i < s.size(); ++i) {
+            for (size_t j = 0; j < i; ++j) {
+                if (s[i] == s[j]) {
+                    s[i] = rng.Rastgele(range) + 1;
+                    break;
+                }
+            }
+        }
+        return joined(s);
+    });
+    sheet.instruction = rng.Rastgele(2) == 0 ? QStringLiteral("Aşağıdaki sayıları büyükten küçüğe doğru sıralayınız.")
+                                             : QStringLiteral("Aşağıdaki sayıları küçükten büyüğe doğru sıralayınız.");
+    return sheet;
+}
+
+Sheet generateTekCift(RandomSource &rng, const Options &options, Dialogs &)
+{
+    const int range = power10(options.basamak);
+    Sheet sheet = perQuestion([&](int) {
+        std::array<int, 5> s;
+        for (int &x : s)
+            x = rng.Rastgele(range) + 1;
+        return joined(s);
+    });
+    sheet.instruction = rng.Rastgele(2) == 0 ? QStringLiteral("Aşağıdaki sayılardan çift olanları işaretleyiniz.")
+                                             : QStringLiteral("Aşağıdaki sayılardan tek olanları işaretleyiniz.");
+    return sheet;
+}
+
+Sheet generateSayiYuvarlama(RandomSource &rng, const Options &options, Dialogs &dialogs)
+{
+    int p = options.basamak;
+    if (p < 2) {
+        dialogs.notice(applicationTitle(), yuvarlamaUyarisi());
+        p = 2;
+    }
+    Sheet sheet = perQuestion([&](int) {
+        int n = 2;
+        int place = 1;
+        if (p > 2) {
+            n = rng.Rastgele(2) + p - 1;
+            place = rng.Rastgele(n - 1) + 1;
+        }
+        const int value = SayiKur(rng, n, RakamCekimi::Tekli);
+        return num(value) + QStringLiteral("   ") + (p <= 2 ? QString() : basamakAdi(place));
+    });
+    sheet.instruction = QStringLiteral("Aşağıdaki sayıları yuvarlayınız.");
+    return sheet;
+}
+
+const KindTable<Options> &kinds()
+{
+    static const KindTable<Options> table = {
+        {{QStringLiteral("Sayı Okuma")}, generateSayiOkuma},
+        {{QStringLiteral("Sayı Yazma")}, generateSayiYazma, NumberWords},
+        {{QStringLiteral("Karşılaştırma")}, generateKarsilastirma},
+        {{QStringLiteral("Sıralama")}, generateSiralama},
+        {{QStringLiteral("Tek ve Çift Sayılar")}, generateTekCift},
+        {{QStringLiteral("Sayı Yuvarlama")}, generateSayiYuvarlama},
+    };
+    return table;
+}
+
+} // namespace sayilar

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/sheet/kinds.h"
+
+#include <QString>
+
+class Dialogs;
+class RandomSource;
+
+// Whole-number sheets: 48 exercises on numbers of a chosen digit count, one
+// text each. Questions 1 to 24 are the left column from top to bottom, 25 to 48
+// the right column; the table has one field and slot 0 stays empty.
+namespace sayilar {
+
+constexpr int FirstQuestion = 1;
+constexpr int LastQuestion = 48;
+constexpr int RowsPerColumn = 24;
+constexpr int QuestionField = 0;
+
+// How often a digit comes out 0: one, two or three draws in a row must all be
+// non-zero before the last one counts.
+enum class RakamCekimi { Tekli, Ikili, Uclu };
+
+int rakam(RandomSource &rng, RakamCekimi cekim);
+// A number of exactly n (1..9) digits, units first; a leading 0 becomes 2..9.
+int SayiKur(RandomSource &rng, int n, RakamCekimi cekim);
+// The Turkish words of a number of up to p digits, drawn group by group.
+// Question q (24 or 48) keeps the units group of a 5- or 6-digit number short.
+QString RastgeleSayiYazisi(RandomSource &rng, int p, int q);
+// "(onlar)" for place 1 up to "(yüzbinler)" for 5 and above.
+QString basamakAdi(int place);
+
+struct Options
+{
+    int basamak = 3; // the digit count of the "Basamak" list, 1..9
+};
+
+// Number words from this many digits on do not fit a column of two: the
+// window prints them in one wide column.
+constexpr int kLongestTwoColumnWords = 6;
+
+Sheet generateSayiOkuma(RandomSource &rng, const Options &options, Dialogs &dialogs);
+Sheet generateSayiYazma(RandomSource &rng, const Options &options, Dialogs &dialogs);
+Sheet generateKarsilastirma(RandomSource &rng, const Options &options, Dialogs &dialogs);
+Sheet generateSiralama(RandomSource &rng, const Options &options, Dialogs &dialogs);
+Sheet generateTekCift(RandomSource &rng, const Options &options, Dialogs &dialogs);
+// Shows a notice and uses 2 digits when fewer are asked for.
+Sheet generateSayiYuvarlama(RandomSource &rng, const Options &options, Dialogs &dialogs);
+
+// The notice "Sayı Yuvarlama" shows when it raises the digit count to 2.
+QString yuvarlamaUyarisi();
+
+enum Mark : unsigned {
+    // The sheet of number words; long ones take one wide column.
+    NumberWords = 1,
+};
+
+// `ComboBox1` items in list order, each with its generator.
+const KindTable<Options> &kinds();
+
+} // namespace sayilar

@@ -1,0 +1,129 @@
+#include "topics/sayilar/window.h"
+
+#include "core/errors.h"
+#include "core/handlers.h"
+#include "core/platform.h"
+#include "core/random.h"
+#include "core/sheet/columnlayout.h"
+#include "core/sheet/linepage.h"
+#include "topics/sayilar/generators.h"
+#include "topics/sayilar/page.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+const QString kIslemList = QStringLiteral("ComboBox1");   // exercise kind
+const QString kSutunList = QStringLiteral("ComboBox2");   // one or two columns
+const QString kBasamakList = QStringLiteral("ComboBox3"); // digit count
+const QString kTekSutun = QStringLiteral("Tek Sütun");
+
+WorksheetSettings settings()
+{
+    WorksheetSettings s;
+    s.className = QStringLiteral("TFormSorulikSayilar");
+    s.caption = QStringLiteral("Sayı Alıştırmaları");
+    s.clientSize = QSize(205, 248);
+    WorksheetLayout &l = s.layout;
+    l.panel1 = QRect(8, 8, 190, 25);
+    l.teacherLabel = QPoint(8, 124);
+    l.teacherEdit = QRect(56, 120, 140, 21);
+    l.dateLabel = QPoint(8, 148);
+    l.dateEdit = QRect(56, 144, 140, 21);
+    l.copiesLabel = QPoint(8, 172);
+    l.copiesList = QRect(128, 168, 68, 21);
+    l.generateButton = QRect(8, 192, 70, 25);
+    l.previewButton = QRect(85, 192, 50, 25);
+    l.printButton = QRect(144, 192, 50, 25);
+    l.panel2 = QRect(8, 224, 190, 17);
+    s.teacherCaption = QStringLiteral("Öğretmen");
+    s.teacherLabelName = QStringLiteral("Label3");
+    s.dateLabelName = QStringLiteral("Label4");
+    s.copiesLabelName = QStringLiteral("Label6");
+    s.copiesMax = 20;
+    s.bottomText = QStringLiteral("Yayın tarihi: 02/06/2009");
+    s.controls = {
+        {QStringLiteral("Label1"), ControlKind::Label, QRect(8, 52, 0, 0), QStringLiteral("İşlem :")},
+        {kIslemList, ControlKind::List, QRect(56, 48, 140, 21), {}, sayilar::kinds().items()},
+        {QStringLiteral("Label5"), ControlKind::Label, QRect(8, 76, 0, 0), QStringLiteral("Basamak :")},
+        {kBasamakList, ControlKind::List, QRect(56, 72, 140, 21), {}, numberItems(1, 9), 2},
+        {QStringLiteral("Label2"), ControlKind::Label, QRect(8, 100, 0, 0), QStringLiteral("Sütun")},
+        {kSutunList, ControlKind::List, QRect(56, 96, 140, 21), {}, columnLayoutItems(), kDefaultColumnLayoutIndex},
+    };
+    s.tabChain = {kIslemList, kBasamakList, kSutunList};
+    return s;
+}
+
+} // namespace
+
+TFormSorulikSayilar::TFormSorulikSayilar()
+    : WorksheetWindow(settings())
+    , m_soruMetinleri(sayilar::makeSayilarTable())
+    , m_page(sayilar::makeSayilarPage())
+{
+    registerPage(m_page);
+    onChoose(list(kIslemList), this, [this] { ComboBox1Change(); });
+    onChoose(list(kSutunList), this, [this] { ComboBox2Change(); });
+    onChoose(list(kBasamakList), this, [this] { ComboBox3Change(); });
+}
+
+void TFormSorulikSayilar::ComboBox1Change()
+{
+    setLeftColumnWide(m_page, false);
+    setOutputEnabled(false);
+    generateButton()->setEnabled(true);
+}
+
+void TFormSorulikSayilar::ComboBox2Change()
+{
+    generateButton()->setEnabled(true);
+}
+
+bool TFormSorulikSayilar::numberWordsChosen() const
+{
+    const auto *kind = sayilar::kinds().find({list(kIslemList)->currentText()});
+    return kind && kind->has(sayilar::NumberWords);
+}
+
+// Long number words force one column; the layout list stays so until the
+// digit count changes again.
+void TFormSorulikSayilar::ComboBox3Change()
+{
+    QComboBox *sutun = list(kSutunList);
+    if (numberWordsChosen() && toWholeNumber(list(kBasamakList)->currentText()) > sayilar::kLongestTwoColumnWords) {
+        selectItem(sutun, kTekSutun);
+        sutun->setEnabled(false);
+    } else {
+        sutun->setEnabled(true);
+    }
+}
+
+void TFormSorulikSayilar::clearTable()
+{
+    m_soruMetinleri.clear();
+}
+
+void TFormSorulikSayilar::generate()
+{
+    const QString islem = list(kIslemList)->currentText();
+    const sayilar::Options options{toWholeNumber(list(kBasamakList)->currentText())};
+    if (const auto sheet = sayilar::kinds().run({islem}, randomSource(), options, platform().dialogs())) {
+        m_soruMetinleri = sheet->SoruMetinleri;
+        setLineInstruction(m_page, sheet->instruction);
+    }
+    // Long number words take one wide left column, over the right one.
+    if (numberWordsChosen()) {
+        const bool wide = options.basamak > sayilar::kLongestTwoColumnWords;
+        setLeftColumnWide(m_page, wide);
+        if (wide) {
+            setLineSeparatorVisible(m_page, false);
+            selectItem(list(kSutunList), kTekSutun);
+        }
+    }
+}
+
+void TFormSorulikSayilar::SayfayiDoldur()
+{
+    sayilar::fillSayilarPage(m_page, m_soruMetinleri, columnLayoutFromText(list(kSutunList)->currentText()));
+}
