@@ -3,7 +3,6 @@
 #include "core/platform.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -11,18 +10,13 @@
 
 #include <stdexcept>
 
-// The pictures are compiled into the static library, where nothing references
-// their object file: register them explicitly or the linker drops them.
-static void registerPictures()
-{
-    Q_INIT_RESOURCE(assets);
-}
-
 namespace {
 
 constexpr double kMmPerPx = 25.4 / 96.0;
 
-QFont toQFont(const FontSpec &font)
+} // namespace
+
+QFont qtFont(const FontSpec &font)
 {
     QFont f(font.family);
     f.setPixelSize(font.pixelSize);
@@ -32,40 +26,10 @@ QFont toQFont(const FontSpec &font)
     return f;
 }
 
-const QImage &cachedImage(const QString &path)
-{
-    static QHash<QString, QImage> cache;
-    static const bool registered = (registerPictures(), true);
-    Q_UNUSED(registered);
-    auto it = cache.find(path);
-    if (it == cache.end())
-        it = cache.insert(path, QImage(path));
-    return *it;
-}
-
 QStringList textLines(const QString &text)
 {
     return text.split(QLatin1Char('\n'));
 }
-
-// How far to raise a one-line text in a box lower than the font's line box.
-// The substitute fonts (Andika for Comic Sans MS) carry much more ascent than
-// the cells were designed for, which would push digits and commas below the
-// cell: centre the line box, then raise the glyphs further while their top
-// stays inside.
-qreal oneLineLift(const QFontMetricsF &fm, const QRectF &box, int flags, const QString &text)
-{
-    const qreal needed = fm.boundingRect(box, flags, text).height();
-    if (needed <= box.height() || needed >= fm.height() + fm.lineSpacing() / 2)
-        return 0;
-    const qreal lift = (needed - box.height()) / 2;
-    const QRectF ink = fm.tightBoundingRect(text);
-    const qreal inkTop = fm.ascent() - lift + ink.top();
-    const qreal inkBottom = fm.ascent() - lift + ink.bottom();
-    return lift + qBound<qreal>(0, inkBottom - box.height(), qMax<qreal>(0, inkTop));
-}
-
-} // namespace
 
 PageTemplate::PageTemplate(QString name, MarginSet margins)
     : m_name(std::move(name))
@@ -168,13 +132,13 @@ QRect PageTemplate::effectiveBox(const PageElement &e) const
 {
     QRect box = e.box;
     if (e.kind == ElementKind::Label && e.autoSize) {
-        const QFontMetricsF fm(toQFont(e.font));
+        const QFontMetricsF fm(qtFont(e.font));
         qreal width = 0;
         for (const auto &line : textLines(e.text))
             width = qMax(width, fm.horizontalAdvance(line));
         box.setWidth(qCeil(width));
     } else if (e.kind == ElementKind::RichText && e.autoStretch) {
-        const QFontMetricsF fm(toQFont(e.font));
+        const QFontMetricsF fm(qtFont(e.font));
         const int needed = qCeil(fm.lineSpacing() * textLines(e.text).size());
         box.setHeight(qMax(box.height(), needed));
     }
@@ -250,102 +214,6 @@ void addFooter(PageTemplate &page, HeaderPlacement placement, const FooterNames 
     page.addLabel(names.site, p.site.x(), p.site.y(), siteName(), f).box.setHeight(20);
 }
 
-void renderPage(const PageTemplate &page, QPainter &painter)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.fillRect(QRect(QPoint(0, 0), QSize(pagePixels())), Qt::white);
-
-    for (const auto &e : page.elements()) {
-        if (!e.visible)
-            continue;
-        const QRect box = page.effectiveBox(e);
-        switch (e.kind) {
-        case ElementKind::Label:
-        case ElementKind::RichText: {
-            painter.fillRect(box, Qt::white);
-            if (!e.text.isEmpty()) {
-                painter.save();
-                const QFont font = toQFont(e.font);
-                const QFontMetricsF fm(font);
-                // A label sized to its caption has nothing to wrap: a last glyph
-                // reaching past its advance ("Işık") would break off the last word.
-                const bool wrap = e.wordWrap && !(e.kind == ElementKind::Label && e.autoSize);
-                const int flags = int(e.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop
-                                  | (wrap ? Qt::TextWordWrap : 0) | Qt::TextDontClip;
-                const QRectF textBox(box);
-                const qreal lift = oneLineLift(fm, textBox, flags, e.text);
-                // Only the height cuts text off: a number wider than its cell
-                // (a whole part of 99) still shows whole. A single line whose
-                // glyphs are taller than its cell (descenders of "ş", "ğ", "p"
-                // in a 17-pixel instruction line) keeps them whole too.
-                QRectF clip(box.left() - pagePixels().width(), box.top(), box.width() + 2 * pagePixels().width(),
-                            box.height());
-                if (lift > 0) {
-                    const QRectF ink = fm.tightBoundingRect(e.text);
-                    const qreal baseline = textBox.top() - lift + fm.ascent();
-                    clip.setTop(qMin(clip.top(), baseline + ink.top()));
-                    clip.setBottom(qMax(clip.bottom(), baseline + ink.bottom() + 1));
-                }
-                painter.setClipRect(clip);
-                painter.setFont(font);
-                painter.setPen(Qt::black);
-                painter.drawText(textBox.translated(0, -lift), flags, e.text);
-                painter.restore();
-            }
-            if (e.frame != FrameNone) {
-                painter.save();
-                // Flat ends: a frame side stops at the box's edge.
-                painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
-                const QRectF r(box);
-                if (e.frame & FrameTop)
-                    painter.drawLine(QPointF(r.left(), r.top() + 0.5), QPointF(r.right(), r.top() + 0.5));
-                if (e.frame & FrameBottom)
-                    painter.drawLine(QPointF(r.left(), r.bottom() - 0.5), QPointF(r.right(), r.bottom() - 0.5));
-                if (e.frame & FrameLeft)
-                    painter.drawLine(QPointF(r.left() + 0.5, r.top()), QPointF(r.left() + 0.5, r.bottom()));
-                if (e.frame & FrameRight)
-                    painter.drawLine(QPointF(r.right() - 0.5, r.top()), QPointF(r.right() - 0.5, r.bottom()));
-                painter.restore();
-            }
-            break;
-        }
-        case ElementKind::Line: {
-            painter.save();
-            QPen pen(Qt::black, e.penWidth);
-            pen.setCapStyle(Qt::FlatCap);
-            painter.setPen(pen);
-            const QRectF r(box);
-            if (e.vertical)
-                painter.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
-            else
-                painter.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
-            painter.restore();
-            break;
-        }
-        case ElementKind::Image: {
-            const QImage &img = cachedImage(e.imagePath);
-            if (img.isNull())
-                break;
-            if (e.center) {
-                const QPoint topLeft(box.left() + (box.width() - img.width()) / 2,
-                                     box.top() + (box.height() - img.height()) / 2);
-                painter.drawImage(topLeft, img);
-            } else {
-                painter.save();
-                painter.setClipRect(box);
-                painter.drawImage(box.topLeft(), img);
-                painter.restore();
-            }
-            break;
-        }
-        }
-    }
-    painter.restore();
-}
-
 QSize pagePixels()
 {
     return QPageSize(QPageSize::A4).sizePixels(96);
@@ -355,6 +223,36 @@ QPoint printableOffsetPixels(const PageTemplate &page)
 {
     const QMarginsF m = page.marginsMm();
     return QPoint(qRound(m.left() / kMmPerPx), qRound(m.top() / kMmPerPx));
+}
+
+QPageLayout pageLayout(const PageTemplate &page)
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, page.marginsMm(), QPageLayout::Millimeter);
+}
+
+void setUpPageDevice(const PageTemplate &page, QPagedPaintDevice &device)
+{
+    device.setPageLayout(pageLayout(page));
+}
+
+void scaleToPagePixels(QPainter &painter, int resolution)
+{
+    const double scale = resolution / 96.0;
+    painter.scale(scale, scale);
+}
+
+PaintFailure paintPages(const PageTemplate &page, QPagedPaintDevice &device, int resolution, int pages)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return PaintFailure::Begin;
+    scaleToPagePixels(painter, resolution);
+    for (int i = 0; i < qMax(1, pages); ++i) {
+        if (i > 0 && !device.newPage())
+            return PaintFailure::NewPage;
+        renderPage(page, painter);
+    }
+    return painter.end() ? PaintFailure::None : PaintFailure::End;
 }
 
 QImage renderPageImage(const PageTemplate &page)
@@ -369,19 +267,10 @@ QImage renderPageImage(const PageTemplate &page)
 
 bool writePagePdf(const PageTemplate &page, const QString &path, int copies)
 {
+    constexpr int kPdfResolution = 1200;
     QPdfWriter writer(path);
-    writer.setResolution(1200);
+    writer.setResolution(kPdfResolution);
     writer.setCreator(applicationTitle());
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, page.marginsMm(), QPageLayout::Millimeter));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    painter.scale(1200 / 96.0, 1200 / 96.0);
-    for (int i = 0; i < qMax(1, copies); ++i) {
-        if (i > 0)
-            writer.newPage();
-        renderPage(page, painter);
-    }
-    return painter.end();
+    setUpPageDevice(page, writer);
+    return paintPages(page, writer, kPdfResolution, copies) == PaintFailure::None;
 }

@@ -4,9 +4,13 @@
 #include <QMarginsF>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
+class QFont;
+class QPageLayout;
+class QPagedPaintDevice;
 class QPainter;
 
 enum class ElementKind { Label, RichText, Line, Image };
@@ -115,6 +119,11 @@ void addHeader(PageTemplate &page, HeaderPlacement placement, const HeaderNames 
 void addFooter(PageTemplate &page, HeaderPlacement placement, const FooterNames &names = {});
 FontSpec headerFont();
 
+// The Qt font of a page font, sized in pixels.
+QFont qtFont(const FontSpec &font);
+// The lines of a text; a line break starts a new line.
+QStringList textLines(const QString &text);
+
 // Paints the page in 96-dpi pixels with the origin at the printable area's
 // top-left corner; the caller sets up scaling and translation.
 void renderPage(const PageTemplate &page, QPainter &painter);
@@ -122,6 +131,17 @@ void renderPage(const PageTemplate &page, QPainter &painter);
 // Page size in 96-dpi pixels and the printable area's offset.
 QSize pagePixels();
 QPoint printableOffsetPixels(const PageTemplate &page);
+
+// A4 portrait with the page's margins, for every printer and PDF writer.
+QPageLayout pageLayout(const PageTemplate &page);
+void setUpPageDevice(const PageTemplate &page, QPagedPaintDevice &device);
+// Scales a painter on a device of this resolution (dots per inch) so that one
+// unit is one 96-dpi pixel.
+void scaleToPagePixels(QPainter &painter, int resolution);
+
+enum class PaintFailure { None, Begin, NewPage, End };
+// Paints `pages` identical pages on a device already set up for the page.
+PaintFailure paintPages(const PageTemplate &page, QPagedPaintDevice &device, int resolution, int pages);
 
 QImage renderPageImage(const PageTemplate &page);
 // Writes `copies` identical pages into one PDF file; false when the file
