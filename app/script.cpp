@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <optional>
 #include <memory>
 
 namespace {
@@ -29,6 +30,8 @@ struct StepError
     QString message;
 };
 
+// The driver's output. A run stops by saying why; after that nothing more is
+// written, while the handler that was running returns as usual.
 class JsonOut
 {
 public:
@@ -36,8 +39,18 @@ public:
         : m_file(f)
     {
     }
+    void stop(const QString &why)
+    {
+        if (m_stopped)
+            return;
+        write({{"stopped", why}});
+        m_stopped = true;
+    }
+    bool stopped() const { return m_stopped; }
     void write(const QJsonObject &o)
     {
+        if (m_stopped)
+            return;
         const QByteArray line = QJsonDocument(o).toJson(QJsonDocument::Compact);
         std::fwrite(line.constData(), 1, size_t(line.size()), m_file);
         std::fputc('\n', m_file);
@@ -46,6 +59,7 @@ public:
 
 private:
     FILE *m_file;
+    bool m_stopped = false;
 };
 
 class ScriptDialogs : public Dialogs
@@ -59,15 +73,19 @@ public:
 
     bool question(const QString &, const QString &text) override
     {
-        const QString a = take();
-        const bool yes = a == QStringLiteral("yes");
+        const std::optional<QString> a = take();
+        if (!a)
+            return false;
+        const bool yes = *a == QStringLiteral("yes");
         m_out.write({{"dialog", "question"}, {"text", text}, {"answer", yes ? "yes" : "no"}});
         return yes;
     }
     QString input(const QString &, const QString &prompt, const QString &proposed) override
     {
-        const QString a = take();
-        const QString result = a == QStringLiteral("cancel") ? proposed : a;
+        const std::optional<QString> a = take();
+        if (!a)
+            return proposed;
+        const QString result = *a == QStringLiteral("cancel") ? proposed : *a;
         m_out.write({{"dialog", "input"}, {"prompt", prompt}, {"proposed", proposed}, {"answer", result}});
         return result;
     }
@@ -78,11 +96,16 @@ public:
     void error(const QString &text) override { m_out.write({{"dialog", "error"}, {"text", text}}); }
 
 private:
-    QString take()
+    // The next queued answer. With none queued the run stops; the dialog
+    // still returns (as if cancelled) so that the handler ends normally and
+    // nothing unwinds through the toolkit's frames.
+    std::optional<QString> take()
     {
+        if (m_out.stopped())
+            return std::nullopt;
         if (m_answers.empty()) {
-            m_out.write({{"stopped", "a dialog needs an answer and none is queued"}});
-            throw AbortRun{3};
+            m_out.stop(QStringLiteral("a dialog needs an answer and none is queued"));
+            return std::nullopt;
         }
         QString a = m_answers.front();
         m_answers.pop_front();
@@ -104,6 +127,8 @@ public:
     void preview(const PageTemplate &page) override { m_out.write({{"preview", page.name()}}); }
     bool print(const PageTemplate &page) override
     {
+        if (m_out.stopped())
+            return false;
         m_out.write({{"print", page.name()}, {"copies", page.copies()}});
         if (m_dir.isEmpty())
             return true;
@@ -362,7 +387,7 @@ private:
         const int times = s.hasValue ? s.value.toInt(&ok) : 1;
         if (!ok || times < 0)
             throw StepError{QStringLiteral("bad tick count \"%1\"").arg(s.value)};
-        for (int i = 0; i < times; ++i)
+        for (int i = 0; i < times && !m_out.stopped(); ++i)
             runHandler([timer] { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); });
     }
 
@@ -469,12 +494,13 @@ int runScript(const QStringList &arguments, FILE *out, FILE *err)
     try {
         windows.createAll();
         Runner runner(json, windows, answers);
-        for (const QString &step : steps)
+        for (const QString &step : steps) {
+            if (json.stopped())
+                break;
             runner.run(step);
+        }
     } catch (const StepError &e) {
         return fail(e.message);
-    } catch (const AbortRun &a) {
-        return a.exitCode;
     }
-    return 0;
+    return json.stopped() ? 3 : 0;
 }
