@@ -47,6 +47,8 @@ QMarginsF PageTemplate::marginsMm() const
 
 PageElement &PageTemplate::add(PageElement e)
 {
+    if (!m_index.contains(e.name))
+        m_index.insert(e.name, int(m_elements.size()));
     m_elements.push_back(std::move(e));
     return m_elements.back();
 }
@@ -105,10 +107,8 @@ PageElement &PageTemplate::addImage(const QString &name, const QRect &box, const
 
 PageElement *PageTemplate::find(const QString &name)
 {
-    for (auto &e : m_elements)
-        if (e.name == name)
-            return &e;
-    return nullptr;
+    const auto it = m_index.constFind(name);
+    return it == m_index.cend() ? nullptr : &m_elements[size_t(*it)];
 }
 
 const PageElement *PageTemplate::find(const QString &name) const

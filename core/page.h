@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QMarginsF>
 #include <QRect>
@@ -92,6 +93,9 @@ private:
     QString m_name;
     MarginSet m_margins;
     std::vector<PageElement> m_elements;
+    // Position of each name's first element. Positions, not pointers, so a
+    // copy of the template finds its own elements.
+    QHash<QString, int> m_index;
     int m_copies = 1;
 };
 
