@@ -413,7 +413,7 @@ private:
         if (s.value.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
             ok = writePagePdf(p, s.value);
         else if (s.value.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-            ok = renderPageImage(p).save(s.value, "PNG");
+            ok = writePagePng(p, s.value);
         else
             throw StepError{QStringLiteral("render needs a .pdf or .png file: %1").arg(s.value)};
         if (!ok)

@@ -265,6 +265,11 @@ QImage renderPageImage(const PageTemplate &page)
     return image;
 }
 
+bool writePagePng(const PageTemplate &page, const QString &path)
+{
+    return renderPageImage(page).convertToFormat(QImage::Format_Grayscale8).save(path, "PNG");
+}
+
 bool writePagePdf(const PageTemplate &page, const QString &path, int copies)
 {
     constexpr int kPdfResolution = 1200;

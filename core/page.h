@@ -148,6 +148,9 @@ enum class PaintFailure { None, Begin, NewPage, End };
 PaintFailure paintPages(const PageTemplate &page, QPagedPaintDevice &device, int resolution, int pages);
 
 QImage renderPageImage(const PageTemplate &page);
+// The page has no colour: it is saved as an 8-bit greyscale PNG, a third of
+// the colour file's size and much quicker to write, with the same pixels.
+bool writePagePng(const PageTemplate &page, const QString &path);
 // Writes `copies` identical pages into one PDF file; false when the file
 // cannot be written.
 bool writePagePdf(const PageTemplate &page, const QString &path, int copies = 1);
