@@ -45,6 +45,12 @@ QMarginsF PageTemplate::marginsMm() const
     return QMarginsF(10.0, 5.0, 10.0, 5.0);
 }
 
+int PageTemplate::printableWidth() const
+{
+    const QMarginsF m = marginsMm();
+    return qFloor((QPageSize(QPageSize::A4).size(QPageSize::Millimeter).width() - m.left() - m.right()) / kMmPerPx);
+}
+
 PageElement &PageTemplate::add(PageElement e)
 {
     if (!m_index.contains(e.name))
@@ -131,7 +137,10 @@ const PageElement &PageTemplate::element(const QString &name) const
 QRect PageTemplate::effectiveBox(const PageElement &e) const
 {
     QRect box = e.box;
-    if (e.kind == ElementKind::Label && e.autoSize) {
+    if (e.kind == ElementKind::Label && e.autoSize && e.maxWidth > 0) {
+        const FittedCaption fit = fittedCaption(e);
+        box.setWidth(qMin(e.maxWidth, qCeil(QFontMetricsF(qtFont(fit.font)).horizontalAdvance(fit.text))));
+    } else if (e.kind == ElementKind::Label && e.autoSize) {
         const QFontMetricsF fm(qtFont(e.font));
         qreal width = 0;
         for (const auto &line : textLines(e.text))
@@ -143,6 +152,26 @@ QRect PageTemplate::effectiveBox(const PageElement &e) const
         box.setHeight(qMax(box.height(), needed));
     }
     return box;
+}
+
+FittedCaption fittedCaption(const PageElement &e)
+{
+    FittedCaption fit{e.text, e.font, 0};
+    if (e.maxWidth <= 0)
+        return fit;
+    fit.text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    fit.text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    fit.text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    const qreal ascent = QFontMetricsF(qtFont(e.font)).ascent();
+    for (int size = e.font.pixelSize; size >= qMin(e.minPixelSize, e.font.pixelSize); --size) {
+        fit.font.pixelSize = size;
+        const QFontMetricsF fm(qtFont(fit.font));
+        fit.baselineShift = ascent - fm.ascent();
+        if (fm.horizontalAdvance(fit.text) <= e.maxWidth)
+            return fit;
+    }
+    fit.text = QFontMetricsF(qtFont(fit.font)).elidedText(fit.text, Qt::ElideRight, e.maxWidth);
+    return fit;
 }
 
 FontSpec headerFont()
@@ -209,9 +238,17 @@ void addFooter(PageTemplate &page, HeaderPlacement placement, const FooterNames 
     const FontSpec f = headerFont();
     page.addImage(names.ribbon, p.footer, QStringLiteral(":/assets/serit_alt.jpg"));
     const QString dots = QStringLiteral("...............");
-    page.addLabel(names.teacher, p.teacher.x(), p.teacher.y(), dots, f).box.setHeight(20);
-    page.addLabel(names.date, p.date.x(), p.date.y(), dots, f).box.setHeight(20);
-    page.addLabel(names.site, p.site.x(), p.site.y(), siteName(), f).box.setHeight(20);
+    // Each footer line ends a blank's width before the next one begins; the
+    // last before the printable area's right edge.
+    constexpr int kGap = 6;
+    auto line = [&](const QString &name, QPoint at, const QString &caption, int end) {
+        PageElement &e = page.addLabel(name, at.x(), at.y(), caption, f);
+        e.box.setHeight(20);
+        e.maxWidth = end - at.x();
+    };
+    line(names.teacher, p.teacher, dots, p.date.x() - kGap);
+    line(names.date, p.date, dots, p.site.x() - kGap);
+    line(names.site, p.site, siteName(), page.printableWidth());
 }
 
 QSize pagePixels()

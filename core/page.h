@@ -47,7 +47,21 @@ struct PageElement
     bool center = true;       // images: centred in the box, else from its corner
     QString imagePath;        // images: resource path of a JPEG
     bool wordWrap = true;     // labels and rich text: a long line breaks at blanks
+    // Labels: the widest the caption may grow (0: no limit). A longer caption
+    // stays on one line: its font shrinks down to minPixelSize, then it is
+    // cut with an ellipsis. Line breaks in it show as blanks.
+    int maxWidth = 0;
+    int minPixelSize = 10;
 };
+
+// What a label shows once fitted into its greatest width.
+struct FittedCaption
+{
+    QString text;
+    FontSpec font;
+    qreal baselineShift = 0; // a shrunk caption keeps the line's baseline
+};
+FittedCaption fittedCaption(const PageElement &e);
 
 enum class MarginSet { Narrow, Standard };
 
@@ -62,6 +76,8 @@ public:
     const QString &name() const { return m_name; }
     MarginSet marginSet() const { return m_margins; }
     QMarginsF marginsMm() const;
+    // Width of the printable area in 96-dpi pixels.
+    int printableWidth() const;
 
     PageElement &add(PageElement e);
     PageElement &addLabel(const QString &name, int left, int top, const QString &caption, const FontSpec &font,

@@ -44,15 +44,17 @@ qreal oneLineLift(const QFontMetricsF &fm, const QRectF &box, int flags, const Q
 void drawText(QPainter &painter, const PageElement &e, const QRect &box)
 {
     painter.save();
-    const QFont font = qtFont(e.font);
+    const FittedCaption fit = fittedCaption(e);
+    const QString &text = fit.text;
+    const QFont font = qtFont(fit.font);
     const QFontMetricsF fm(font);
     // A label sized to its caption has nothing to wrap: a last glyph
     // reaching past its advance ("Işık") would break off the last word.
     const bool wrap = e.wordWrap && !(e.kind == ElementKind::Label && e.autoSize);
     const int flags = int(e.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0)
                       | Qt::TextDontClip;
-    const QRectF textBox(box);
-    const qreal lift = oneLineLift(fm, textBox, flags, e.text);
+    const QRectF textBox = QRectF(box).translated(0, fit.baselineShift);
+    const qreal lift = oneLineLift(fm, textBox, flags, text);
     // Only the height cuts text off: a number wider than its cell (a whole
     // part of 99) still shows whole. A single line whose glyphs are taller
     // than its cell (descenders of "ş", "ğ", "p" in a 17-pixel instruction
@@ -60,7 +62,7 @@ void drawText(QPainter &painter, const PageElement &e, const QRect &box)
     const int pageWidth = pagePixels().width();
     QRectF clip(box.left() - pageWidth, box.top(), box.width() + 2 * pageWidth, box.height());
     if (lift > 0) {
-        const QRectF ink = fm.tightBoundingRect(e.text);
+        const QRectF ink = fm.tightBoundingRect(text);
         const qreal baseline = textBox.top() - lift + fm.ascent();
         clip.setTop(qMin(clip.top(), baseline + ink.top()));
         clip.setBottom(qMax(clip.bottom(), baseline + ink.bottom() + 1));
@@ -68,7 +70,7 @@ void drawText(QPainter &painter, const PageElement &e, const QRect &box)
     painter.setClipRect(clip);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(textBox.translated(0, -lift), flags, e.text);
+    painter.drawText(textBox.translated(0, -lift), flags, text);
     painter.restore();
 }
 
