@@ -6,7 +6,7 @@ namespace {
 
 constexpr int kColumns = 5;
 constexpr int kNumberWidth = 50;
-constexpr int kSignHeight = 24; // one line of the 21 px font
+constexpr int kSignHeight = 20; // as high as a number cell, so the sign sits on its line
 
 FontSpec numberFont()
 {
