@@ -29,10 +29,10 @@ millis() {
 
 echo "One press of \"Yeni Hazırla\" ($N presses after choosing a kind)"
 printf "%-20s %16s %12s\n" "topic" "instructions" "ms"
-for t in $("$B/sorulik-bench" topics); do
-  i0=$(instructions "$B/sorulik-bench" clicks "$t" 0)
-  i1=$(instructions "$B/sorulik-bench" clicks "$t" "$N")
-  ms=$("$B/sorulik-bench" clicks "$t" "$N" | awk '{print $(NF-2)}')
+for t in $("$B/bench/sorulik-bench" topics); do
+  i0=$(instructions "$B/bench/sorulik-bench" clicks "$t" 0)
+  i1=$(instructions "$B/bench/sorulik-bench" clicks "$t" "$N")
+  ms=$("$B/bench/sorulik-bench" clicks "$t" "$N" | awk '{print $(NF-2)}')
   printf "%-20s %16d %12s\n" "$t" $(((i1 - i0) / N)) "$ms"
 done
 
@@ -42,8 +42,8 @@ sheet=(--clock 1700000000 --today 2009-03-08 "select:$W.ComboBox1=Toplama" "sele
 echo
 echo "Whole processes (median of $RUNS runs; instructions by callgrind)"
 printf "%-34s %16s %10s %8s\n" "process" "instructions" "ms" "ratio"
-e_i=$(instructions "$B/sorulik-empty")
-e_ms=$(millis "$B/sorulik-empty")
+e_i=$(instructions "$B/bench/sorulik-empty")
+e_ms=$(millis "$B/bench/sorulik-empty")
 row() {
   local name=$1; shift
   local i ms
