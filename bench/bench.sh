@@ -32,7 +32,7 @@ printf "%-20s %16s %12s\n" "topic" "instructions" "ms"
 for t in $("$B/bench/sorulik-bench" topics); do
   i0=$(instructions "$B/bench/sorulik-bench" clicks "$t" 0)
   i1=$(instructions "$B/bench/sorulik-bench" clicks "$t" "$N")
-  ms=$("$B/bench/sorulik-bench" clicks "$t" "$N" | awk '{print $(NF-2)}')
+  ms=$("$B/bench/sorulik-bench" clicks "$t" "$N" | awk '{print $(NF-3)}')
   printf "%-20s %16d %12s\n" "$t" $(((i1 - i0) / N)) "$ms"
 done
 
