@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <optional>
 #include <memory>
 
 namespace {
@@ -30,6 +31,8 @@ struct StepError
     QString message;
 };
 
+// The driver's output. A run stops by saying why; after that nothing more is
+// written, while the handler that was running returns as usual.
 class JsonOut
 {
 public:
@@ -37,8 +40,18 @@ public:
         : m_file(f)
     {
     }
+    void stop(const QString &why)
+    {
+        if (m_stopped)
+            return;
+        write({{"stopped", why}});
+        m_stopped = true;
+    }
+    bool stopped() const { return m_stopped; }
     void write(const QJsonObject &o)
     {
+        if (m_stopped)
+            return;
         const QByteArray line = QJsonDocument(o).toJson(QJsonDocument::Compact);
         std::fwrite(line.constData(), 1, size_t(line.size()), m_file);
         std::fputc('\n', m_file);
@@ -47,6 +60,7 @@ public:
 
 private:
     FILE *m_file;
+    bool m_stopped = false;
 };
 
 class ScriptDialogs : public Dialogs
@@ -60,15 +74,19 @@ public:
 
     bool question(const QString &, const QString &text) override
     {
-        const QString a = take();
-        const bool yes = a == QStringLiteral("yes");
+        const std::optional<QString> a = take();
+        if (!a)
+            return false;
+        const bool yes = *a == QStringLiteral("yes");
         m_out.write({{"dialog", "question"}, {"text", text}, {"answer", yes ? "yes" : "no"}});
         return yes;
     }
     QString input(const QString &, const QString &prompt, const QString &proposed) override
     {
-        const QString a = take();
-        const QString result = a == QStringLiteral("cancel") ? proposed : a;
+        const std::optional<QString> a = take();
+        if (!a)
+            return proposed;
+        const QString result = *a == QStringLiteral("cancel") ? proposed : *a;
         m_out.write({{"dialog", "input"}, {"prompt", prompt}, {"proposed", proposed}, {"answer", result}});
         return result;
     }
@@ -79,11 +97,16 @@ public:
     void error(const QString &text) override { m_out.write({{"dialog", "error"}, {"text", text}}); }
 
 private:
-    QString take()
+    // The next queued answer. With none queued the run stops; the dialog
+    // still returns (as if cancelled) so that the handler ends normally and
+    // nothing unwinds through the toolkit's frames.
+    std::optional<QString> take()
     {
+        if (m_out.stopped())
+            return std::nullopt;
         if (m_answers.empty()) {
-            m_out.write({{"stopped", "a dialog needs an answer and none is queued"}});
-            throw AbortRun{3};
+            m_out.stop(QStringLiteral("a dialog needs an answer and none is queued"));
+            return std::nullopt;
         }
         QString a = m_answers.front();
         m_answers.pop_front();
@@ -105,6 +128,8 @@ public:
     void preview(const PageTemplate &page) override { m_out.write({{"preview", page.name()}}); }
     bool print(const PageTemplate &page) override
     {
+        if (m_out.stopped())
+            return false;
         m_out.write({{"print", page.name()}, {"copies", page.copies()}});
         if (m_dir.isEmpty())
             return true;
@@ -208,6 +233,18 @@ QJsonObject dumpPage(const PageTemplate &page)
     return {{"page", page.name()}, {"elements", elements}};
 }
 
+// One step as given: its verb, the window it names, the control, page or timer
+// after the window's name, and the value after "=".
+struct Step
+{
+    QString text;
+    QString target;
+    QString value;
+    bool hasValue = false;
+    SorulikWindow *window = nullptr;
+    QString part;
+};
+
 class Runner
 {
 public:
@@ -218,112 +255,172 @@ public:
     {
     }
 
-    void run(const QString &step)
+    void run(const QString &text)
     {
-        const int colon = step.indexOf(QLatin1Char(':'));
+        const int colon = text.indexOf(QLatin1Char(':'));
         if (colon < 0)
-            throw StepError{QStringLiteral("bad step \"%1\"").arg(step)};
-        const QString verb = step.left(colon);
-        const QString arg = step.mid(colon + 1);
+            throw StepError{QStringLiteral("bad step \"%1\"").arg(text)};
+        const QString verb = text.left(colon);
+        const QString arg = text.mid(colon + 1);
 
         if (verb == QLatin1String("answer")) {
             m_answers.push_back(arg);
             return;
         }
-        QString target = arg, value;
-        bool hasValue = false;
+        const Handler *handler = handlerFor(verb);
+        Step step;
+        step.text = text;
+        step.target = arg;
         const int eq = arg.indexOf(QLatin1Char('='));
-        if (eq >= 0 && verb != QLatin1String("show") && verb != QLatin1String("close")) {
-            target = arg.left(eq);
-            value = arg.mid(eq + 1);
-            hasValue = true;
+        if (eq >= 0 && !(handler && handler->wholeArgument)) {
+            step.target = arg.left(eq);
+            step.value = arg.mid(eq + 1);
+            step.hasValue = true;
         }
-        const int dot = target.indexOf(QLatin1Char('.'));
-        const QString windowName = dot < 0 ? target : target.left(dot);
-        const QString part = dot < 0 ? QString() : target.mid(dot + 1);
-        SorulikWindow *window = m_windows.find(windowName);
-        if (!window)
+        const int dot = step.target.indexOf(QLatin1Char('.'));
+        const QString windowName = dot < 0 ? step.target : step.target.left(dot);
+        step.part = dot < 0 ? QString() : step.target.mid(dot + 1);
+        step.window = m_windows.find(windowName);
+        if (!step.window)
             throw StepError{QStringLiteral("no window %1").arg(windowName)};
-
-        if (verb == QLatin1String("show")) {
-            window->show();
-            window->FormActivate();
-        } else if (verb == QLatin1String("close")) {
-            window->close();
-        } else if (verb == QLatin1String("activate")) {
-            window->FormActivate();
-        } else if (verb == QLatin1String("focus")) {
-            reachable(window, part)->setFocus();
-        } else if (verb == QLatin1String("select")) {
-            auto *list = qobject_cast<QComboBox *>(reachable(window, part));
-            if (!list)
-                throw StepError{QStringLiteral("%1 is not a list").arg(target)};
-            const int index = list->findText(value, Qt::MatchExactly);
-            if (index < 0)
-                throw StepError{QStringLiteral("%1 has no item \"%2\"").arg(target, value)};
-            list->setCurrentIndex(index);
-            emit list->activated(index);
-        } else if (verb == QLatin1String("type")) {
-            auto *edit = qobject_cast<QLineEdit *>(reachable(window, part));
-            if (!edit)
-                throw StepError{QStringLiteral("%1 is not an edit field").arg(target)};
-            edit->setText(value);
-            emit edit->textEdited(value);
-        } else if (verb == QLatin1String("check")) {
-            auto *check = qobject_cast<QCheckBox *>(reachable(window, part));
-            if (!check || (value != QLatin1String("1") && value != QLatin1String("0")))
-                throw StepError{QStringLiteral("bad check step \"%1\"").arg(step)};
-            if (check->isChecked() != (value == QLatin1String("1")))
-                check->click();
-        } else if (verb == QLatin1String("click")) {
-            auto *button = qobject_cast<QAbstractButton *>(reachable(window, part));
-            if (!button)
-                throw StepError{QStringLiteral("%1 is not a button").arg(target)};
-            button->click();
-        } else if (verb == QLatin1String("menu")) {
-            auto *action = window->findChild<QAction *>(part);
-            if (!action || !action->isEnabled() || !action->isVisible())
-                throw StepError{QStringLiteral("no menu item %1 to choose").arg(target)};
-            runHandler([action] { action->trigger(); });
-        } else if (verb == QLatin1String("tick")) {
-            auto *timer = window->findChild<QTimer *>(part);
-            if (!timer)
-                throw StepError{QStringLiteral("no timer %1").arg(target)};
-            bool ok = true;
-            const int times = hasValue ? value.toInt(&ok) : 1;
-            if (!ok || times < 0)
-                throw StepError{QStringLiteral("bad tick count \"%1\"").arg(value)};
-            for (int i = 0; i < times; ++i)
-                runHandler([timer] { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); });
-        } else if (verb == QLatin1String("dump-table")) {
-            const QuestionTable *table = window->questionTable();
-            if (!table)
-                throw StepError{QStringLiteral("%1 has no question table").arg(windowName)};
-            QJsonArray fields;
-            for (int f = 0; f < table->fieldCount(); ++f)
-                fields.append(QJsonArray::fromStringList(table->field(f)));
-            m_out.write({{"table", windowName}, {"fields", fields}});
-        } else if (verb == QLatin1String("dump-page")) {
-            m_out.write(dumpPage(page(window, part)));
-        } else if (verb == QLatin1String("dump-window")) {
-            m_out.write(dumpWindow(window));
-        } else if (verb == QLatin1String("render")) {
-            const PageTemplate &p = page(window, part);
-            bool ok = false;
-            if (value.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-                ok = writePagePdf(p, value);
-            else if (value.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-                ok = renderPageImage(p).save(value, "PNG");
-            else
-                throw StepError{QStringLiteral("render needs a .pdf or .png file: %1").arg(value)};
-            if (!ok)
-                throw StepError{QStringLiteral("cannot write %1").arg(value)};
-        } else {
+        if (!handler)
             throw StepError{QStringLiteral("unknown step \"%1\"").arg(verb)};
-        }
+        (this->*handler->run)(step);
     }
 
 private:
+    struct Handler
+    {
+        const char *verb;
+        void (Runner::*run)(const Step &);
+        // The whole argument names the window, "=" included.
+        bool wholeArgument = false;
+    };
+
+    static const Handler *handlerFor(const QString &verb)
+    {
+        static const Handler handlers[] = {
+            {"show", &Runner::show, true},
+            {"close", &Runner::close, true},
+            {"activate", &Runner::activate},
+            {"focus", &Runner::focus},
+            {"select", &Runner::select},
+            {"type", &Runner::type},
+            {"check", &Runner::check},
+            {"click", &Runner::click},
+            {"menu", &Runner::menu},
+            {"tick", &Runner::tick},
+            {"dump-table", &Runner::dumpTable},
+            {"dump-page", &Runner::dumpPageStep},
+            {"dump-window", &Runner::dumpWindowStep},
+            {"render", &Runner::render},
+        };
+        for (const auto &h : handlers)
+            if (verb == QLatin1String(h.verb))
+                return &h;
+        return nullptr;
+    }
+
+    void show(const Step &s)
+    {
+        s.window->show();
+        s.window->FormActivate();
+    }
+
+    void close(const Step &s) { s.window->close(); }
+
+    void activate(const Step &s) { s.window->FormActivate(); }
+
+    void focus(const Step &s) { reachable(s.window, s.part)->setFocus(); }
+
+    void select(const Step &s)
+    {
+        auto *list = qobject_cast<QComboBox *>(reachable(s.window, s.part));
+        if (!list)
+            throw StepError{QStringLiteral("%1 is not a list").arg(s.target)};
+        const int index = list->findText(s.value, Qt::MatchExactly);
+        if (index < 0)
+            throw StepError{QStringLiteral("%1 has no item \"%2\"").arg(s.target, s.value)};
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+
+    void type(const Step &s)
+    {
+        auto *edit = qobject_cast<QLineEdit *>(reachable(s.window, s.part));
+        if (!edit)
+            throw StepError{QStringLiteral("%1 is not an edit field").arg(s.target)};
+        edit->setText(s.value);
+        emit edit->textEdited(s.value);
+    }
+
+    void check(const Step &s)
+    {
+        auto *box = qobject_cast<QCheckBox *>(reachable(s.window, s.part));
+        if (!box || (s.value != QLatin1String("1") && s.value != QLatin1String("0")))
+            throw StepError{QStringLiteral("bad check step \"%1\"").arg(s.text)};
+        if (box->isChecked() != (s.value == QLatin1String("1")))
+            box->click();
+    }
+
+    void click(const Step &s)
+    {
+        auto *button = qobject_cast<QAbstractButton *>(reachable(s.window, s.part));
+        if (!button)
+            throw StepError{QStringLiteral("%1 is not a button").arg(s.target)};
+        button->click();
+    }
+
+    void menu(const Step &s)
+    {
+        auto *action = s.window->findChild<QAction *>(s.part);
+        if (!action || !action->isEnabled() || !action->isVisible())
+            throw StepError{QStringLiteral("no menu item %1 to choose").arg(s.target)};
+        runHandler([action] { action->trigger(); });
+    }
+
+    void tick(const Step &s)
+    {
+        auto *timer = s.window->findChild<QTimer *>(s.part);
+        if (!timer)
+            throw StepError{QStringLiteral("no timer %1").arg(s.target)};
+        bool ok = true;
+        const int times = s.hasValue ? s.value.toInt(&ok) : 1;
+        if (!ok || times < 0)
+            throw StepError{QStringLiteral("bad tick count \"%1\"").arg(s.value)};
+        for (int i = 0; i < times && !m_out.stopped(); ++i)
+            runHandler([timer] { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); });
+    }
+
+    void dumpTable(const Step &s)
+    {
+        const QuestionTable *table = s.window->questionTable();
+        if (!table)
+            throw StepError{QStringLiteral("%1 has no question table").arg(s.window->objectName())};
+        QJsonArray fields;
+        for (int f = 0; f < table->fieldCount(); ++f)
+            fields.append(QJsonArray::fromStringList(table->field(f)));
+        m_out.write({{"table", s.window->objectName()}, {"fields", fields}});
+    }
+
+    void dumpPageStep(const Step &s) { m_out.write(dumpPage(page(s.window, s.part))); }
+
+    void dumpWindowStep(const Step &s) { m_out.write(dumpWindow(s.window)); }
+
+    void render(const Step &s)
+    {
+        const PageTemplate &p = page(s.window, s.part);
+        bool ok = false;
+        if (s.value.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            ok = writePagePdf(p, s.value);
+        else if (s.value.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+            ok = writePagePng(p, s.value);
+        else
+            throw StepError{QStringLiteral("render needs a .pdf or .png file: %1").arg(s.value)};
+        if (!ok)
+            throw StepError{QStringLiteral("cannot write %1").arg(s.value)};
+    }
+
     QWidget *reachable(SorulikWindow *window, const QString &name)
     {
         auto *w = name.isEmpty() ? nullptr : window->findChild<QWidget *>(name);
@@ -407,12 +504,13 @@ int runScript(const QStringList &arguments, FILE *out, FILE *err)
     try {
         windows.createAll();
         Runner runner(json, windows, answers);
-        for (const QString &step : steps)
+        for (const QString &step : steps) {
+            if (json.stopped())
+                break;
             runner.run(step);
+        }
     } catch (const StepError &e) {
         return fail(e.message);
-    } catch (const AbortRun &a) {
-        return a.exitCode;
     }
-    return 0;
+    return json.stopped() ? 3 : 0;
 }

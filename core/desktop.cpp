@@ -8,8 +8,6 @@
 #include <QDesktopServices>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPageLayout>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProgressDialog>
@@ -58,36 +56,35 @@ void WidgetPageOutput::preview(const PageTemplate &page)
     window->activateWindow();
 }
 
-void setUpPrinter(const PageTemplate &page, QPrinter &printer)
-{
-    printer.setFullPage(false);
-    printer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, page.marginsMm(), QPageLayout::Millimeter));
-    printer.setDocName(QStringLiteral("%1 - %2").arg(applicationTitle(), page.name()));
-}
+namespace {
 
+// Sends the page to the printer, repeating it where the printer cannot make
+// copies itself (PDF output). Returns an empty text on success, else what
+// went wrong.
 QString printPage(const PageTemplate &page, QPrinter &printer)
 {
-    setUpPrinter(page, printer);
+    printer.setFullPage(false);
+    setUpPageDevice(page, printer);
+    printer.setDocName(QStringLiteral("%1 - %2").arg(applicationTitle(), page.name()));
     const int copies = qMax(1, page.copies());
     printer.setCopyCount(copies);
-    // A printer that cannot make copies (PDF output) gets the pages repeated.
     const int pages = printer.supportsMultipleCopies() ? 1 : copies;
-
-    QPainter painter;
-    if (!painter.begin(&printer))
+    switch (paintPages(page, printer, printer.resolution(), pages)) {
+    case PaintFailure::None:
+        break;
+    case PaintFailure::Begin:
         return QStringLiteral("Yazıcıya bağlanılamadı.");
-    const double scale = printer.resolution() / 96.0;
-    painter.scale(scale, scale);
-    for (int i = 0; i < pages; ++i) {
-        if (i > 0 && !printer.newPage())
-            return QStringLiteral("Sayfa yazıcıya gönderilemedi.");
-        renderPage(page, painter);
+    case PaintFailure::NewPage:
+        return QStringLiteral("Sayfa yazıcıya gönderilemedi.");
+    case PaintFailure::End:
+        return QStringLiteral("Yazdırma işi tamamlanamadı.");
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
+    if (printer.printerState() == QPrinter::Error)
         return QStringLiteral("Yazdırma işi tamamlanamadı.");
     return {};
 }
+
+} // namespace
 
 bool WidgetPageOutput::print(const PageTemplate &page)
 {

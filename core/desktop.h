@@ -2,8 +2,6 @@
 
 #include "core/platform.h"
 
-class QPrinter;
-class PageTemplate;
 
 // The interactive versions of the platform seams: real message boxes, the
 // preview window and the system's default printer, and the desktop's
@@ -30,9 +28,3 @@ class DesktopShell : public Shell
 public:
     bool openFile(const QString &path) override;
 };
-
-// Lays out `printer` for the page (A4 portrait, the page's margins) and
-// paints `copies` pages when the printer cannot make copies itself. Returns
-// an empty text on success, else what went wrong.
-QString printPage(const PageTemplate &page, QPrinter &printer);
-void setUpPrinter(const PageTemplate &page, QPrinter &printer);

@@ -18,9 +18,10 @@ void installFontSubstitutions()
         // Tahoma is about as narrow as Arial; DejaVu Sans would wrap the
         // pre-wrapped release notes a second time.
         {"Tahoma", {QStringLiteral("Liberation Sans")}},
-        // The window font: Arial metrics keep the bold captions of the
-        // 110-pixel menu buttons whole.
-        {"MS Sans Serif", {QStringLiteral("Liberation Sans")}},
+        // The window font. The fixed widths of the lists and buttons were
+        // laid out for a narrow face: the condensed Liberation Sans keeps
+        // every caption and list item whole, bold menu captions included.
+        {"MS Sans Serif", {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Liberation Sans")}},
         // The counting display's big digits: narrow, plain and clear from the
         // back of a classroom, so eight of them fit its 400-pixel panel.
         {"SimSun", {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans")}},

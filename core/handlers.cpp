@@ -10,8 +10,6 @@ void runHandler(const std::function<void()> &handler)
 {
     try {
         handler();
-    } catch (const AbortRun &) {
-        throw;
     } catch (const ConversionError &e) {
         platform().dialogs().error(e.message());
     } catch (const std::exception &e) {

@@ -6,12 +6,6 @@ class QAbstractButton;
 class QComboBox;
 class QObject;
 
-// Ends a scripted run from inside a handler; no handler guard swallows it.
-struct AbortRun
-{
-    int exitCode;
-};
-
 // Runs one user-interface handler. An error that escapes it is shown in an
 // error box and the window stays usable.
 void runHandler(const std::function<void()> &handler);

@@ -3,7 +3,6 @@
 #include "core/platform.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -11,18 +10,13 @@
 
 #include <stdexcept>
 
-// The pictures are compiled into the static library, where nothing references
-// their object file: register them explicitly or the linker drops them.
-static void registerPictures()
-{
-    Q_INIT_RESOURCE(assets);
-}
-
 namespace {
 
 constexpr double kMmPerPx = 25.4 / 96.0;
 
-QFont toQFont(const FontSpec &font)
+} // namespace
+
+QFont qtFont(const FontSpec &font)
 {
     QFont f(font.family);
     f.setPixelSize(font.pixelSize);
@@ -32,40 +26,10 @@ QFont toQFont(const FontSpec &font)
     return f;
 }
 
-const QImage &cachedImage(const QString &path)
-{
-    static QHash<QString, QImage> cache;
-    static const bool registered = (registerPictures(), true);
-    Q_UNUSED(registered);
-    auto it = cache.find(path);
-    if (it == cache.end())
-        it = cache.insert(path, QImage(path));
-    return *it;
-}
-
 QStringList textLines(const QString &text)
 {
     return text.split(QLatin1Char('\n'));
 }
-
-// How far to raise a one-line text in a box lower than the font's line box.
-// The substitute fonts (Andika for Comic Sans MS) carry much more ascent than
-// the cells were designed for, which would push digits and commas below the
-// cell: centre the line box, then raise the glyphs further while their top
-// stays inside.
-qreal oneLineLift(const QFontMetricsF &fm, const QRectF &box, int flags, const QString &text)
-{
-    const qreal needed = fm.boundingRect(box, flags, text).height();
-    if (needed <= box.height() || needed >= fm.height() + fm.lineSpacing() / 2)
-        return 0;
-    const qreal lift = (needed - box.height()) / 2;
-    const QRectF ink = fm.tightBoundingRect(text);
-    const qreal inkTop = fm.ascent() - lift + ink.top();
-    const qreal inkBottom = fm.ascent() - lift + ink.bottom();
-    return lift + qBound<qreal>(0, inkBottom - box.height(), qMax<qreal>(0, inkTop));
-}
-
-} // namespace
 
 PageTemplate::PageTemplate(QString name, MarginSet margins)
     : m_name(std::move(name))
@@ -81,8 +45,16 @@ QMarginsF PageTemplate::marginsMm() const
     return QMarginsF(10.0, 5.0, 10.0, 5.0);
 }
 
+int PageTemplate::printableWidth() const
+{
+    const QMarginsF m = marginsMm();
+    return qFloor((QPageSize(QPageSize::A4).size(QPageSize::Millimeter).width() - m.left() - m.right()) / kMmPerPx);
+}
+
 PageElement &PageTemplate::add(PageElement e)
 {
+    if (!m_index.contains(e.name))
+        m_index.insert(e.name, int(m_elements.size()));
     m_elements.push_back(std::move(e));
     return m_elements.back();
 }
@@ -141,10 +113,8 @@ PageElement &PageTemplate::addImage(const QString &name, const QRect &box, const
 
 PageElement *PageTemplate::find(const QString &name)
 {
-    for (auto &e : m_elements)
-        if (e.name == name)
-            return &e;
-    return nullptr;
+    const auto it = m_index.constFind(name);
+    return it == m_index.cend() ? nullptr : &m_elements[size_t(*it)];
 }
 
 const PageElement *PageTemplate::find(const QString &name) const
@@ -167,18 +137,41 @@ const PageElement &PageTemplate::element(const QString &name) const
 QRect PageTemplate::effectiveBox(const PageElement &e) const
 {
     QRect box = e.box;
-    if (e.kind == ElementKind::Label && e.autoSize) {
-        const QFontMetricsF fm(toQFont(e.font));
+    if (e.kind == ElementKind::Label && e.autoSize && e.maxWidth > 0) {
+        const FittedCaption fit = fittedCaption(e);
+        box.setWidth(qMin(e.maxWidth, qCeil(QFontMetricsF(qtFont(fit.font)).horizontalAdvance(fit.text))));
+    } else if (e.kind == ElementKind::Label && e.autoSize) {
+        const QFontMetricsF fm(qtFont(e.font));
         qreal width = 0;
         for (const auto &line : textLines(e.text))
             width = qMax(width, fm.horizontalAdvance(line));
         box.setWidth(qCeil(width));
     } else if (e.kind == ElementKind::RichText && e.autoStretch) {
-        const QFontMetricsF fm(toQFont(e.font));
+        const QFontMetricsF fm(qtFont(e.font));
         const int needed = qCeil(fm.lineSpacing() * textLines(e.text).size());
         box.setHeight(qMax(box.height(), needed));
     }
     return box;
+}
+
+FittedCaption fittedCaption(const PageElement &e)
+{
+    FittedCaption fit{e.text, e.font, 0};
+    if (e.maxWidth <= 0)
+        return fit;
+    fit.text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    fit.text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    fit.text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    const qreal ascent = QFontMetricsF(qtFont(e.font)).ascent();
+    for (int size = e.font.pixelSize; size >= qMin(e.minPixelSize, e.font.pixelSize); --size) {
+        fit.font.pixelSize = size;
+        const QFontMetricsF fm(qtFont(fit.font));
+        fit.baselineShift = ascent - fm.ascent();
+        if (fm.horizontalAdvance(fit.text) <= e.maxWidth)
+            return fit;
+    }
+    fit.text = QFontMetricsF(qtFont(fit.font)).elidedText(fit.text, Qt::ElideRight, e.maxWidth);
+    return fit;
 }
 
 FontSpec headerFont()
@@ -245,9 +238,17 @@ void addFooter(PageTemplate &page, HeaderPlacement placement, const FooterNames 
     const FontSpec f = headerFont();
     page.addImage(names.ribbon, p.footer, QStringLiteral(":/assets/serit_alt.jpg"));
     const QString dots = QStringLiteral("...............");
-    page.addLabel(names.teacher, p.teacher.x(), p.teacher.y(), dots, f).box.setHeight(20);
-    page.addLabel(names.date, p.date.x(), p.date.y(), dots, f).box.setHeight(20);
-    page.addLabel(names.site, p.site.x(), p.site.y(), siteName(), f).box.setHeight(20);
+    // Each footer line ends a blank's width before the next one begins; the
+    // last before the printable area's right edge.
+    constexpr int kGap = 6;
+    auto line = [&](const QString &name, QPoint at, const QString &caption, int end) {
+        PageElement &e = page.addLabel(name, at.x(), at.y(), caption, f);
+        e.box.setHeight(20);
+        e.maxWidth = end - at.x();
+    };
+    line(names.teacher, p.teacher, dots, p.date.x() - kGap);
+    line(names.date, p.date, dots, p.site.x() - kGap);
+    line(names.site, p.site, siteName(), page.printableWidth());
 }
 
 TextFit fittedText(const PageTemplate &page, const PageElement &e)
@@ -260,119 +261,14 @@ TextFit fittedText(const PageTemplate &page, const PageElement &e)
     const int printableWidth = qRound((210.0 - m.left() - m.right()) / kMmPerPx);
     const int visibleWidth = qMin(e.box.left() + e.box.width(), printableWidth) - e.box.left();
     TextFit fit =
-        fitText(e.text, toQFont(e.font), visibleWidth, qMax(e.fitHeight, e.box.height()), e.fitMinPixelSize);
+        fitText(e.text, qtFont(e.font), visibleWidth, qMax(e.fitHeight, e.box.height()), e.fitMinPixelSize);
     // Two lines stand centred on the line they replace, apart from both neighbours.
     if (fit.lines > 1) {
-        QFont font = toQFont(e.font);
+        QFont font = qtFont(e.font);
         font.setPixelSize(fit.pixelSize);
         fit.baselineShift = (e.box.height() - fit.lines * QFontMetricsF(font).lineSpacing()) / 2;
     }
     return fit;
-}
-
-void renderPage(const PageTemplate &page, QPainter &painter)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.fillRect(QRect(QPoint(0, 0), QSize(pagePixels())), Qt::white);
-
-    for (const auto &e : page.elements()) {
-        if (!e.visible)
-            continue;
-        const QRect box = page.effectiveBox(e);
-        switch (e.kind) {
-        case ElementKind::Label:
-        case ElementKind::RichText: {
-            painter.fillRect(box, Qt::white);
-            if (!e.text.isEmpty()) {
-                painter.save();
-                const TextFit fit = fittedText(page, e);
-                QFont font = toQFont(e.font);
-                font.setPixelSize(fit.pixelSize);
-                const QFontMetricsF fm(font);
-                const bool fitted = e.fitMinPixelSize > 0;
-                // A label sized to its caption has nothing to wrap: a last glyph
-                // reaching past its advance ("Işık") would break off the last word.
-                // A fitted text already has its lines.
-                const bool wrap = e.wordWrap && !fitted && !(e.kind == ElementKind::Label && e.autoSize);
-                const int flags = int(e.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop
-                                  | (wrap ? Qt::TextWordWrap : 0) | Qt::TextDontClip;
-                const QRectF textBox = QRectF(box).translated(0, fit.baselineShift);
-                const qreal lift = oneLineLift(fm, textBox, flags, fit.text);
-                // Only the height cuts text off: a number wider than its cell
-                // (a whole part of 99) still shows whole. A single line whose
-                // glyphs are taller than its cell (descenders of "ş", "ğ", "p"
-                // in a 17-pixel instruction line) keeps them whole too.
-                QRectF clip(box.left() - pagePixels().width(), box.top(), box.width() + 2 * pagePixels().width(),
-                            box.height());
-                // A fitted text may use its line pitch (a lowered line, two lines).
-                if (fitted) {
-                    clip.setTop(qMin(clip.top(), textBox.top()));
-                    clip.setBottom(qMax(clip.bottom(), textBox.top() + e.fitHeight));
-                }
-                if (lift > 0) {
-                    const QRectF ink = fm.tightBoundingRect(fit.text);
-                    const qreal baseline = textBox.top() - lift + fm.ascent();
-                    clip.setTop(qMin(clip.top(), baseline + ink.top()));
-                    clip.setBottom(qMax(clip.bottom(), baseline + ink.bottom() + 1));
-                }
-                painter.setClipRect(clip);
-                painter.setFont(font);
-                painter.setPen(Qt::black);
-                painter.drawText(textBox.translated(0, -lift), flags, fit.text);
-                painter.restore();
-            }
-            if (e.frame != FrameNone) {
-                painter.save();
-                // Flat ends: a frame side stops at the box's edge.
-                painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
-                const QRectF r(box);
-                if (e.frame & FrameTop)
-                    painter.drawLine(QPointF(r.left(), r.top() + 0.5), QPointF(r.right(), r.top() + 0.5));
-                if (e.frame & FrameBottom)
-                    painter.drawLine(QPointF(r.left(), r.bottom() - 0.5), QPointF(r.right(), r.bottom() - 0.5));
-                if (e.frame & FrameLeft)
-                    painter.drawLine(QPointF(r.left() + 0.5, r.top()), QPointF(r.left() + 0.5, r.bottom()));
-                if (e.frame & FrameRight)
-                    painter.drawLine(QPointF(r.right() - 0.5, r.top()), QPointF(r.right() - 0.5, r.bottom()));
-                painter.restore();
-            }
-            break;
-        }
-        case ElementKind::Line: {
-            painter.save();
-            QPen pen(Qt::black, e.penWidth);
-            pen.setCapStyle(Qt::FlatCap);
-            painter.setPen(pen);
-            const QRectF r(box);
-            if (e.vertical)
-                painter.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
-            else
-                painter.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
-            painter.restore();
-            break;
-        }
-        case ElementKind::Image: {
-            const QImage &img = cachedImage(e.imagePath);
-            if (img.isNull())
-                break;
-            if (e.center) {
-                const QPoint topLeft(box.left() + (box.width() - img.width()) / 2,
-                                     box.top() + (box.height() - img.height()) / 2);
-                painter.drawImage(topLeft, img);
-            } else {
-                painter.save();
-                painter.setClipRect(box);
-                painter.drawImage(box.topLeft(), img);
-                painter.restore();
-            }
-            break;
-        }
-        }
-    }
-    painter.restore();
 }
 
 QSize pagePixels()
@@ -386,6 +282,36 @@ QPoint printableOffsetPixels(const PageTemplate &page)
     return QPoint(qRound(m.left() / kMmPerPx), qRound(m.top() / kMmPerPx));
 }
 
+QPageLayout pageLayout(const PageTemplate &page)
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, page.marginsMm(), QPageLayout::Millimeter);
+}
+
+void setUpPageDevice(const PageTemplate &page, QPagedPaintDevice &device)
+{
+    device.setPageLayout(pageLayout(page));
+}
+
+void scaleToPagePixels(QPainter &painter, int resolution)
+{
+    const double scale = resolution / 96.0;
+    painter.scale(scale, scale);
+}
+
+PaintFailure paintPages(const PageTemplate &page, QPagedPaintDevice &device, int resolution, int pages)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return PaintFailure::Begin;
+    scaleToPagePixels(painter, resolution);
+    for (int i = 0; i < qMax(1, pages); ++i) {
+        if (i > 0 && !device.newPage())
+            return PaintFailure::NewPage;
+        renderPage(page, painter);
+    }
+    return painter.end() ? PaintFailure::None : PaintFailure::End;
+}
+
 QImage renderPageImage(const PageTemplate &page)
 {
     QImage image(pagePixels(), QImage::Format_RGB32);
@@ -396,21 +322,17 @@ QImage renderPageImage(const PageTemplate &page)
     return image;
 }
 
+bool writePagePng(const PageTemplate &page, const QString &path)
+{
+    return renderPageImage(page).convertToFormat(QImage::Format_Grayscale8).save(path, "PNG");
+}
+
 bool writePagePdf(const PageTemplate &page, const QString &path, int copies)
 {
+    constexpr int kPdfResolution = 1200;
     QPdfWriter writer(path);
-    writer.setResolution(1200);
+    writer.setResolution(kPdfResolution);
     writer.setCreator(applicationTitle());
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, page.marginsMm(), QPageLayout::Millimeter));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    painter.scale(1200 / 96.0, 1200 / 96.0);
-    for (int i = 0; i < qMax(1, copies); ++i) {
-        if (i > 0)
-            writer.newPage();
-        renderPage(page, painter);
-    }
-    return painter.end();
+    setUpPageDevice(page, writer);
+    return paintPages(page, writer, kPdfResolution, copies) == PaintFailure::None;
 }

@@ -2,13 +2,18 @@
 
 #include "core/textfit.h"
 
+#include <QHash>
 #include <QImage>
 #include <QMarginsF>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
+class QFont;
+class QPageLayout;
+class QPagedPaintDevice;
 class QPainter;
 
 enum class ElementKind { Label, RichText, Line, Image };
@@ -51,7 +56,21 @@ struct PageElement
     // that on two lines within fitHeight from the box's top. 0: off.
     int fitMinPixelSize = 0;
     int fitHeight = 0;
+    // Labels: the widest the caption may grow (0: no limit). A longer caption
+    // stays on one line: its font shrinks down to minPixelSize, then it is
+    // cut with an ellipsis. Line breaks in it show as blanks.
+    int maxWidth = 0;
+    int minPixelSize = 10;
 };
+
+// What a label shows once fitted into its greatest width.
+struct FittedCaption
+{
+    QString text;
+    FontSpec font;
+    qreal baselineShift = 0; // a shrunk caption keeps the line's baseline
+};
+FittedCaption fittedCaption(const PageElement &e);
 
 enum class MarginSet { Narrow, Standard };
 
@@ -66,6 +85,8 @@ public:
     const QString &name() const { return m_name; }
     MarginSet marginSet() const { return m_margins; }
     QMarginsF marginsMm() const;
+    // Width of the printable area in 96-dpi pixels.
+    int printableWidth() const;
 
     PageElement &add(PageElement e);
     PageElement &addLabel(const QString &name, int left, int top, const QString &caption, const FontSpec &font,
@@ -97,6 +118,9 @@ private:
     QString m_name;
     MarginSet m_margins;
     std::vector<PageElement> m_elements;
+    // Position of each name's first element. Positions, not pointers, so a
+    // copy of the template finds its own elements.
+    QHash<QString, int> m_index;
     int m_copies = 1;
 };
 
@@ -127,6 +151,10 @@ FontSpec headerFont();
 // The text of a label or cell as it is drawn: its font size and lines once a
 // cell that fits its text has done so.
 TextFit fittedText(const PageTemplate &page, const PageElement &e);
+// The Qt font of a page font, sized in pixels.
+QFont qtFont(const FontSpec &font);
+// The lines of a text; a line break starts a new line.
+QStringList textLines(const QString &text);
 
 // Paints the page in 96-dpi pixels with the origin at the printable area's
 // top-left corner; the caller sets up scaling and translation.
@@ -136,7 +164,21 @@ void renderPage(const PageTemplate &page, QPainter &painter);
 QSize pagePixels();
 QPoint printableOffsetPixels(const PageTemplate &page);
 
+// A4 portrait with the page's margins, for every printer and PDF writer.
+QPageLayout pageLayout(const PageTemplate &page);
+void setUpPageDevice(const PageTemplate &page, QPagedPaintDevice &device);
+// Scales a painter on a device of this resolution (dots per inch) so that one
+// unit is one 96-dpi pixel.
+void scaleToPagePixels(QPainter &painter, int resolution);
+
+enum class PaintFailure { None, Begin, NewPage, End };
+// Paints `pages` identical pages on a device already set up for the page.
+PaintFailure paintPages(const PageTemplate &page, QPagedPaintDevice &device, int resolution, int pages);
+
 QImage renderPageImage(const PageTemplate &page);
+// The page has no colour: it is saved as an 8-bit greyscale PNG, a third of
+// the colour file's size and much quicker to write, with the same pixels.
+bool writePagePng(const PageTemplate &page, const QString &path);
 // Writes `copies` identical pages into one PDF file; false when the file
 // cannot be written.
 bool writePagePdf(const PageTemplate &page, const QString &path, int copies = 1);

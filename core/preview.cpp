@@ -1,6 +1,5 @@
 #include "core/preview.h"
 
-#include "core/desktop.h"
 #include "core/platform.h"
 
 #include <QFileDialog>
@@ -17,7 +16,7 @@ PreviewWindow::PreviewWindow(const PageTemplate &page, QWidget *parent)
     setObjectName(QStringLiteral("PreviewWindow"));
     setWindowTitle(QStringLiteral("%1 - Önizleme").arg(applicationTitle()));
     m_printer->setOutputFormat(QPrinter::PdfFormat);
-    setUpPrinter(m_page, *m_printer);
+    setUpPageDevice(m_page, *m_printer);
 
     m_view = new QPrintPreviewWidget(m_printer.get(), this);
     connect(m_view, &QPrintPreviewWidget::paintRequested, this, &PreviewWindow::paint);
@@ -59,7 +58,6 @@ void PreviewWindow::savePdf(const QString &path)
 void PreviewWindow::paint(QPrinter *printer)
 {
     QPainter painter(printer);
-    const double scale = printer->resolution() / 96.0;
-    painter.scale(scale, scale);
+    scaleToPagePixels(painter, printer->resolution());
     renderPage(m_page, painter);
 }

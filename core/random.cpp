@@ -47,7 +47,9 @@ void RandomSource::seed(uint32_t seed)
 
 void RandomSource::RastgeleTohumla()
 {
-    seed(static_cast<uint32_t>(platform().clock().secondsSinceEpoch() + 1));
+    // Unsigned arithmetic: the largest clock value wraps instead of
+    // overflowing, and the low 32 bits are those of (seconds + 1) as always.
+    seed(static_cast<uint32_t>(static_cast<uint64_t>(platform().clock().secondsSinceEpoch()) + 1u));
 }
 
 RandomSource &randomSource()

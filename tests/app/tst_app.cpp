@@ -226,7 +226,7 @@ private slots:
         QTest::newRow("Arial") << "Arial" << "Liberation Sans";
         QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
         QTest::newRow("Comic Sans MS") << "Comic Sans MS" << "Andika";
-        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans Narrow";
         QTest::newRow("Tahoma") << "Tahoma" << "Liberation Sans";
         QTest::newRow("Verdana") << "Verdana" << "DejaVu Sans";
     }

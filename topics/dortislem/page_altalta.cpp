@@ -6,7 +6,7 @@ namespace {
 
 constexpr int kColumns = 5;
 constexpr int kNumberWidth = 50;
-constexpr int kSignHeight = 24; // one line of the 21 px font
+constexpr int kSignHeight = 20; // as high as a number cell, so the sign sits on its line
 
 FontSpec numberFont()
 {
@@ -26,9 +26,19 @@ QPoint slotOrigin(int slot)
 
 ColumnCells columnCells(int slot)
 {
-    const auto rich = [](int n) { return QStringLiteral("QRRichText%1").arg(n); };
-    return {rich(2 * slot - 1), rich(2 * slot), QStringLiteral("QRLabel%1").arg(slot),
-            QStringLiteral("QRShape%1").arg(slot), rich(160 + slot)};
+    const auto make = [](int k) -> ColumnCells {
+        const auto rich = [](int n) { return QStringLiteral("QRRichText%1").arg(n); };
+        return {rich(2 * k - 1), rich(2 * k), QStringLiteral("QRLabel%1").arg(k), QStringLiteral("QRShape%1").arg(k),
+                rich(160 + k)};
+    };
+    // Named once: every sheet fills each slot several times.
+    static const std::vector<ColumnCells> named = [&make] {
+        std::vector<ColumnCells> all;
+        for (int k = 1; k <= kColumnSlots; ++k)
+            all.push_back(make(k));
+        return all;
+    }();
+    return slot >= 1 && slot <= kColumnSlots ? named[size_t(slot - 1)] : make(slot);
 }
 
 PageTemplate buildQuickRep1()

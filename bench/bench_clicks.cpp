@@ -1,0 +1,116 @@
+// Costs of the worksheet windows, for bench/bench.sh.
+//   sorulik-bench clicks TOPIC N   N presses of "Yeni Hazırla" after choosing a kind;
+//                                  prints the time per press
+//   sorulik-bench topics           the topics it knows
+#include "app/windowset.h"
+#include "core/fonts.h"
+#include "core/platform.h"
+#include "core/random.h"
+#include "core/window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+namespace {
+
+// Answers every question "no" and keeps every proposed number, silently.
+class QuietDialogs : public Dialogs
+{
+public:
+    bool question(const QString &, const QString &) override { return false; }
+    QString input(const QString &, const QString &, const QString &proposed) override { return proposed; }
+    void notice(const QString &, const QString &) override {}
+    void error(const QString &) override {}
+};
+
+struct Topic
+{
+    const char *name;
+    const char *window;
+    const char *button;
+    std::vector<std::pair<const char *, const char *>> choices;
+};
+
+const std::vector<Topic> &topics()
+{
+    static const std::vector<Topic> all = {
+        {"dortislem-altalta", "TFormSorulikAltAltaTamSayfa", "ButtonHazirla",
+         {{"ComboBox1", "Toplama"}, {"ComboBox2", "Eldeli Toplama"}}},
+        {"dortislem-bolme", "TFormSorulikAltAltaTamSayfa", "ButtonHazirla",
+         {{"ComboBox1", "Bölme"}, {"ComboBox2", "Temel bölme (2-3. sınıf)"}}},
+        {"dortislem-yanyana", "TFormSorulikAltAltaTamSayfa", "ButtonHazirla",
+         {{"ComboBox1", "Çıkarma"}, {"ComboBox2", "Verilmeyenli Çıkarma"}, {"ComboBox6", "Yan yana işlem"}}},
+        {"kesir", "TFormSorulikKesir", "ButtonKesirHazirla",
+         {{"ComboBox1", "Toplama"}, {"ComboBox2", "Basit Kesir"}, {"ComboBox3", "Paydaları Eşit"}}},
+        {"kesiralistirma", "TFormSorulikKesirAlistirma", "ButtonKesirHazirla",
+         {{"ComboBox1", "Kesir Okuma"}, {"ComboBox2", "Basit Kesir"}}},
+        {"ondalik", "TFormSorulikOndalik", "ButtonKesirHazirla", {{"ComboBox1", "Ondalık Sayılarla Toplama"}}},
+    };
+    return all;
+}
+
+int fail(const char *what)
+{
+    std::fprintf(stderr, "sorulik-bench: %s\n", what);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("topics")) {
+        for (const Topic &t : topics())
+            std::printf("%s\n", t.name);
+        return 0;
+    }
+    if (args.size() != 3 || args.at(0) != QLatin1String("clicks"))
+        return fail("usage: sorulik-bench clicks TOPIC N | sorulik-bench topics");
+
+    installFontSubstitutions();
+    auto clock = std::make_unique<FixedClock>();
+    clock->seconds = 1700000000;
+    clock->date = QDate(2009, 3, 8);
+    platform().setClock(std::move(clock));
+    platform().setDialogs(std::make_unique<QuietDialogs>());
+    platform().setTimersRun(false);
+    WindowSet windows;
+    windows.createAll();
+
+    const Topic *topic = nullptr;
+    for (const Topic &t : topics())
+        if (args.at(1) == QLatin1String(t.name))
+            topic = &t;
+    if (!topic)
+        return fail("unknown topic");
+    SorulikWindow *w = windows.find(QString::fromLatin1(topic->window));
+    if (!w)
+        return fail("no such window");
+    for (const auto &[list, item] : topic->choices) {
+        auto *c = w->findChild<QComboBox *>(QString::fromLatin1(list));
+        const int index = c ? c->findText(QString::fromUtf8(item)) : -1;
+        if (index < 0)
+            return fail("a choice is missing");
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+    }
+    auto *button = w->findChild<QAbstractButton *>(QString::fromLatin1(topic->button));
+    if (!button || !button->isEnabled())
+        return fail("the button cannot be pressed");
+
+    const int n = args.at(2).toInt();
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < n; ++i)
+        button->click();
+    const qint64 ns = timer.nsecsElapsed();
+    std::printf("%s %d clicks %.3f ms per click\n", topic->name, n, n ? ns / 1e6 / n : 0.0);
+    return 0;
+}

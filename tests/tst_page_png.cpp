@@ -1,0 +1,86 @@
+#include "app/windowset.h"
+#include "core/fonts.h"
+#include "core/page.h"
+#include "core/platform.h"
+#include "core/window.h"
+#include "testsupport.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Pages are saved as 8-bit greyscale PNG files with exactly the pixels of
+// the page as drawn.
+class TestPagePng : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        installFontSubstitutions();
+        platform().setDialogs(std::make_unique<ScriptedDialogs>());
+        platform().setTimersRun(false);
+        m_windows.createAll();
+        QVERIFY(m_dir.isValid());
+    }
+
+    void greyscaleKeepsEveryPixel_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("page");
+        const QStringList names{QStringLiteral("QuickRep1"), QStringLiteral("QuickRep2"),
+                                QStringLiteral("QuickRepYanyana"), QStringLiteral("QuickRepKesirAlistirma"),
+                                QStringLiteral("QuickRepOndalik")};
+        int pages = 0;
+        for (const auto &w : m_windows.windows())
+            for (const QString &name : names)
+                if (w->pageTemplate(name)) {
+                    QTest::newRow(qPrintable(w->objectName() + QLatin1Char('.') + name)) << w->objectName() << name;
+                    ++pages;
+                }
+        QVERIFY(pages >= 6);
+    }
+    void greyscaleKeepsEveryPixel()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, page);
+        PageTemplate sheet = *m_windows.find(window)->pageTemplate(page);
+        // Every text element gets digits, letters with descenders and a
+        // Turkish letter, so antialiased edges of many glyphs are compared.
+        int n = 0;
+        for (const PageElement &e : std::vector<PageElement>(sheet.elements()))
+            if (e.kind == ElementKind::Label || e.kind == ElementKind::RichText)
+                sheet.setText(e.name, QStringLiteral("%1 ğş").arg(++n * 37));
+        const QImage drawn = renderPageImage(sheet);
+        QVERIFY(drawn.allGray());
+        const QString path = m_dir.filePath(window + page + QStringLiteral(".png"));
+        QVERIFY(writePagePng(sheet, path));
+        const QImage saved(path);
+        QCOMPARE(saved.format(), QImage::Format_Grayscale8);
+        QCOMPARE(saved.size(), drawn.size());
+        QVERIFY(saved.convertToFormat(QImage::Format_RGB32) == drawn.convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The scripted driver writes the same greyscale file.
+    void driverWritesGreyscale()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("driver.png"));
+        const QString w = QStringLiteral("TFormSorulikKesir");
+        const ScriptRun run = runDriver({QStringLiteral("--clock"), QStringLiteral("1700000000"),
+                                         QStringLiteral("select:%1.ComboBox1=Toplama").arg(w),
+                                         QStringLiteral("select:%1.ComboBox2=Basit Kesir").arg(w),
+                                         QStringLiteral("select:%1.ComboBox3=Paydaları Eşit").arg(w),
+                                         QStringLiteral("click:%1.ButtonKesirHazirla").arg(w),
+                                         QStringLiteral("render:%1.QuickRep1=%2").arg(w, path)});
+        QCOMPARE(run.exitCode, 0);
+        const QImage saved(path);
+        QCOMPARE(saved.format(), QImage::Format_Grayscale8);
+        QCOMPARE(saved.size(), pagePixels());
+    }
+
+private:
+    WindowSet m_windows;
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(TestPagePng)
+#include "tst_page_png.moc"
