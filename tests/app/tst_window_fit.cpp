@@ -148,7 +148,8 @@ private:
             } else if (auto *check = qobject_cast<QCheckBox *>(c)) {
                 fault(check->text(), check->sizeHint().width(), check->width());
             } else if (auto *label = qobject_cast<QLabel *>(c)) {
-                if (label->wordWrap() || !c->isVisibleTo(w))
+                // An empty label has nothing to cut.
+                if (label->wordWrap() || !c->isVisibleTo(w) || label->text().isEmpty())
                     continue;
                 // A label is laid out by its advance widths, as its size hint.
                 fault(label->text(), label->sizeHint().width(), label->width());

@@ -91,11 +91,11 @@ void TestDortIslemPage::geometry_data()
     QTest::newRow("slot 19 dividend off the grid") << "QuickRep2" << "QRRichText137" << QRect(451, 458, 70, 20) << 21 << right;
     QTest::newRow("slot 19 divisor off the grid") << "QuickRep2" << "QRRichText138" << QRect(527, 458, 36, 20) << 21 << left;
     QTest::newRow("slot 19 vertical line") << "QuickRep2" << "QRShape90" << QRect(521, 458, 3, 39) << 0 << 0;
-    QTest::newRow("slot 19 horizontal line") << "QuickRep2" << "QRShape91" << QRect(524, 478, 30, 5) << 0 << 0;
+    QTest::newRow("slot 19 horizontal line") << "QuickRep2" << "QRShape91" << QRect(524, 478, 39, 5) << 0 << 0;
     QTest::newRow("slot 31 dividend") << "QuickRep2" << "QRRichText311" << QRect(0, 858, 70, 20) << 21 << right;
     QTest::newRow("slot 35 divisor") << "QuickRep2" << "QRRichText320" << QRect(678, 858, 36, 20) << 21 << left;
     QTest::newRow("slot 35 vertical line") << "QuickRep2" << "QRShape122" << QRect(672, 858, 3, 39) << 0 << 0;
-    QTest::newRow("slot 35 horizontal line") << "QuickRep2" << "QRShape123" << QRect(675, 878, 30, 5) << 0 << 0;
+    QTest::newRow("slot 35 horizontal line") << "QuickRep2" << "QRShape123" << QRect(675, 878, 39, 5) << 0 << 0;
     QTest::newRow("division name caption") << "QuickRep2" << "QRLabel58" << QRect(40, 0, 0, 0) << 13 << left;
     QTest::newRow("division header ribbon") << "QuickRep2" << "QRImage3" << QRect(0, 20, 721, 25) << 0 << 0;
     QTest::newRow("division footer ribbon") << "QuickRep2" << "QRImage4" << QRect(0, 1032, 713, 33) << 0 << 0;

@@ -74,7 +74,8 @@ void TestDortIslemPageRender::renderedDivisionBracket()
     QuestionTable t(4, 101);
     for (int k = 1; k <= 35; ++k) {
         t(UstSayi, k) = QStringLiteral("40596");
-        t(AltSayi, k) = QStringLiteral("123");
+        // The widest three-digit divisor.
+        t(AltSayi, k) = QStringLiteral("888");
     }
     BolmeDoldur(p, t);
     const QImage img = renderPageImage(p);
@@ -89,8 +90,11 @@ void TestDortIslemPageRender::renderedDivisionBracket()
             QVERIFY2(isInk(img.pixel(x + off.x(), lineY + off.y())), qPrintable(QString::number(x)));
         for (int y = v.top(); y < v.bottom(); ++y)
             QVERIFY(isInk(img.pixel(v.left() + 1 + off.x(), y + off.y())));
-        // Both numbers are drawn, the dividend left of the stroke.
-        QVERIFY(inkIn(img, p, p.element(c.divisor).box) > 0);
+        // Both numbers are drawn, the dividend left of the stroke; the
+        // stroke reaches past the divisor's last digit.
+        const auto divisor = inkSpan(img, p, p.element(c.divisor).box);
+        QVERIFY(divisor.first >= 0);
+        QVERIFY2(h.right() >= divisor.second, qPrintable(QStringLiteral("%1 < %2").arg(h.right()).arg(divisor.second)));
         const auto dividend = inkSpan(img, p, p.element(c.dividend).box);
         QVERIFY(dividend.first >= 0 && dividend.second < v.left());
     }

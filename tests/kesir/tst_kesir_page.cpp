@@ -56,7 +56,7 @@ void TestKesirPage::slotCells_data()
     QTest::newRow("slot 19 row 10 numerator") << 19 << pay2 << "QRRichText131" << QRect(110, 758, 24, 20);
     QTest::newRow("slot 25 first numerator") << 25 << pay1 << "QRRichText169" << QRect(60, 990, 24, 20);
     QTest::newRow("slot 26 second denominator") << 26 << payda2 << "QRRichText181" << QRect(478, 1008, 24, 18);
-    QTest::newRow("slot 26 equals") << 26 << esittir << "QRRichText182" << QRect(502, 996, 10, 18);
+    QTest::newRow("slot 26 equals") << 26 << esittir << "QRRichText182" << QRect(504, 996, 10, 18);
 }
 
 void TestKesirPage::slotCells()
@@ -83,8 +83,8 @@ void TestKesirPage::everyCellBox()
     const int denominatorTops[] = {76, 137, 208, 290, 368, 448, 530, 608, 688, 776, 856, 938, 1008};
     // whole part, first fraction, operator, second fraction, "="
     const int left[] = {44, 60, 84, 110, 136};
-    const int rightUpper[] = {412, 428, 453, 479, 502};
-    const int rightLower[] = {412, 428, 454, 478, 502};
+    const int rightUpper[] = {412, 428, 453, 479, 505};
+    const int rightLower[] = {412, 428, 454, 478, 504};
 
     const PageTemplate page = buildQuickRep1();
     for (int n = 1; n <= 182; ++n) {
@@ -239,10 +239,20 @@ void TestKesirPage::renderedSheet()
             for (int x = box.left(); x <= box.right(); ++x)
                 QVERIFY2(qGray(image.pixel(x, y)) < 128,
                          qPrintable(QStringLiteral("bar of %1 broken at x %2").arg(cellName(s, c)).arg(x)));
-            // Left-column second fractions have a gap before "=": the bar stops at its cell.
-            if (s % 2 == 1 && c == Cell::Pay2)
+            // Second fractions have a gap before "=": the bar stops at its cell.
+            if (c == Cell::Pay2)
                 QCOMPARE(qGray(image.pixel(box.right() + 1, y)), 255);
         }
+        // "=" stands at least 2 px clear of the second fraction bar.
+        const QRect bar = page.element(cellName(s, Cell::Pay2)).box.translated(origin);
+        const QRect equals = page.element(cellName(s, Cell::Esittir)).box.translated(origin);
+        int firstInk = -1;
+        for (int x = equals.left() - 4; x <= equals.right() && firstInk < 0; ++x)
+            for (int y = equals.top(); y <= equals.bottom() && firstInk < 0; ++y)
+                if (qGray(image.pixel(x, y)) < 160 && x > bar.right())
+                    firstInk = x;
+        QVERIFY2(firstInk - bar.right() - 1 >= 2,
+                 qPrintable(QStringLiteral("slot %1: \"=\" %2 px from the bar").arg(s).arg(firstInk - bar.right() - 1)));
     }
 
     // Digits stand whole inside their cells: ink in every numerator and

@@ -122,7 +122,9 @@ TFormRakamtren::TFormRakamtren()
 
     m_edit1 = makeEdit(QStringLiteral("Edit1"), QRect(24, 152, 40, 21), QStringLiteral("0"));
     m_edit2 = makeEdit(QStringLiteral("Edit2"), QRect(72, 152, 25, 21), QStringLiteral("1"));
-    m_comboBox1 = makeList(QStringLiteral("ComboBox1"), QRect(104, 152, 33, 21), hizSecenekleri());
+    // 7 px wider than designed, up to the group box: this platform's list
+    // arrow is wider, and "10" must show whole when chosen.
+    m_comboBox1 = makeList(QStringLiteral("ComboBox1"), QRect(104, 152, 40, 21), hizSecenekleri());
     selectItem(m_comboBox1, QStringLiteral("7"));
 
     const struct

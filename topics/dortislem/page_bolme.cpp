@@ -5,6 +5,7 @@ namespace dortislem {
 namespace {
 
 constexpr int kColumns = 5;
+constexpr int kDivisorWidth = 36;
 constexpr int kRowTops[] = {50, 170, 306, 458, 586, 730, 858};
 constexpr int kDividendLefts[] = {0, 148, 304, 452, 600};
 constexpr int kDivisorLefts[] = {78, 226, 382, 530, 678};
@@ -47,9 +48,11 @@ PageTemplate buildQuickRep2()
         const int y = kRowTops[row - 1];
         const DivisionCells c = divisionCells(k);
         page.addRichText(c.dividend, QRect(xd, y, 70, 20), font, Qt::AlignRight);
-        page.addRichText(c.divisor, QRect(xs, y, 36, 20), font, Qt::AlignLeft);
+        page.addRichText(c.divisor, QRect(xs, y, kDivisorWidth, 20), font, Qt::AlignLeft);
         page.addLine(c.vertical, QRect(xs - 6, y, 3, 39), true, 3);
-        page.addLine(c.horizontal, QRect(xs - 3, y + 20, 30, 5), false, 3);
+        // The lower stroke runs under the whole divisor cell, so a
+        // three-digit divisor does not overhang it.
+        page.addLine(c.horizontal, QRect(xs - 3, y + 20, kDivisorWidth + 3, 5), false, 3);
     }
     addFooter(page, HeaderPlacement::B, footerNames(page));
     return page;

@@ -28,8 +28,9 @@ struct ColumnLefts
 };
 
 constexpr ColumnLefts kLeftColumn = {44, 60, 84, 110, 136};
-constexpr ColumnLefts kRightColumnTop = {412, 428, 453, 479, 502}; // rows 1 and 2
-constexpr ColumnLefts kRightColumn = {412, 428, 454, 478, 502};
+// In the right column "=" stands 2 px clear of the second fraction bar.
+constexpr ColumnLefts kRightColumnTop = {412, 428, 453, 479, 505}; // rows 1 and 2
+constexpr ColumnLefts kRightColumn = {412, 428, 454, 478, 504};
 
 constexpr int kFractionWidth = 24;
 constexpr int kTamWidth = 16;
