@@ -55,13 +55,15 @@ PageElement &addAnswer(PageTemplate &page, const QString &name, int left, int to
 }
 
 PageElement &addAnswerAfter(PageTemplate &page, const QString &name, const QString &cell, const QString &text,
-                            int rightLimit)
+                            int rightLimit, bool ownLine)
 {
     const PageElement c = page.element(cell); // a copy: adding elements moves them
-    const int gap = textWidth(c.font, QStringLiteral(" "));
-    const int after = c.box.left() + textWidth(c.font, c.text.trimmed()) + (c.text.trimmed().isEmpty() ? 0 : gap);
+    QString shown = c.text; // leading blanks are drawn, trailing ones end nothing
+    while (shown.endsWith(QLatin1Char(' ')))
+        shown.chop(1);
+    const int after = c.box.left() + (shown.isEmpty() ? 0 : textWidth(c.font, shown + QStringLiteral("  ")));
     const int height = qMax(c.box.height(), 18);
-    if (after + textWidth(c.font, text) <= rightLimit)
+    if (!ownLine && after + textWidth(c.font, text) <= rightLimit)
         return addAnswer(page, name, after, c.box.top(), height, c.font, text, c.visible);
     // On its own line; a long reading is set smaller rather than cross the column's edge.
     FontSpec font = c.font;

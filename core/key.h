@@ -34,10 +34,11 @@ PageElement &addAnswer(PageTemplate &page, const QString &name, int left, int to
 PageElement &addPlainText(PageTemplate &page, const QString &name, int left, int top, int height,
                           const FontSpec &font, const QString &text, bool visible = true);
 
-// An answer right of a cell's text when it ends before `rightLimit`, else on
-// a line of its own under the text; hidden with the cell.
+// An answer right of a cell's text when it ends before `rightLimit` (and
+// `ownLine` is false), else on a line of its own under the text; hidden with
+// the cell.
 PageElement &addAnswerAfter(PageTemplate &page, const QString &name, const QString &cell, const QString &text,
-                            int rightLimit);
+                            int rightLimit, bool ownLine = false);
 
 // An existing cell gets the answer as its text, in the answer colour.
 void writeAnswer(PageTemplate &page, const QString &cell, const QString &text);

@@ -322,31 +322,56 @@ private slots:
             QCOMPARE(rest->color, QColor(Qt::black));
             QCOMPARE(rest->box.left(), key.effectiveBox(ans).right() + 1);
         }
-        // The whole line stays within its column (the next one starts 19 px on).
+        // The whole line stays clear of the separator line right of its column
+        // (slot 1 stands in the second column).
         const int end = (rest ? key.effectiveBox(*rest) : key.effectiveBox(ans)).right();
-        QVERIFY2(end < cell.box.left() + 179, qPrintable(QString::number(end)));
+        QVERIFY2(end < key.element(QStringLiteral("QRShape52")).box.center().x(), qPrintable(QString::number(end)));
     }
 
-    // The widest row-form lines of a generated sheet stay in their column.
+    // The widest row-form lines of a generated sheet stay in their column,
+    // all at one size.
+    void rowKeyLinesStayInTheirColumn_data()
+    {
+        QTest::addColumn<QString>("islem");
+        QTest::addColumn<QString>("ozellik");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("missing factor") << "Çarpma" << "Verilmeyenli çarpma" << "4" << "9";
+        QTest::newRow("five-digit division with remainders")
+            << "Bölme" << "İleri seviye bölme (3-4-5. sınıf)" << "5" << "2";
+        QTest::newRow("three addends") << "Toplama" << "İkiden fazla sayı ile" << "3" << "";
+    }
+
     void rowKeyLinesStayInTheirColumn()
     {
+        QFETCH(QString, islem);
+        QFETCH(QString, ozellik);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
         RandomSource rng;
         rng.seed(42);
         ScriptedDialogs dialogs;
         dialogs.answers = {QStringLiteral("yes")};
         QuestionTable table(SatirSayisi, SoruSayisi + 1);
-        dortIslemUret(rng, {QStringLiteral("Çarpma"), QStringLiteral("Verilmeyenli çarpma"), QStringLiteral("4"),
-                            QStringLiteral("9"), YanYanaIslem},
-                      dialogs, table);
+        dortIslemUret(rng, {islem, ozellik, first, second, YanYanaIslem}, dialogs, table);
         PageTemplate sheet = buildQuickRepYanyana();
         YanYanaDoldur(sheet, table);
         const PageTemplate key = buildKeyPage(sheet, table);
+        // Separator lines right of the first three columns; the page's edge right of the fourth.
+        const int ends[] = {key.element(QStringLiteral("QRShape51")).box.center().x(),
+                            key.element(QStringLiteral("QRShape52")).box.center().x(),
+                            key.element(QStringLiteral("QRShape53")).box.center().x(), 767};
+        const int size = key.element(rowCell(1)).font.pixelSize;
+        QVERIFY(size >= 12);
         for (int k = 1; k <= kRowSlots; ++k) {
             const PageElement &cell = key.element(rowCell(k));
             const PageElement *rest = key.find(QStringLiteral("Cevap%1Son").arg(k));
             const PageElement &ans = key.element(QStringLiteral("Cevap%1").arg(k));
+            QCOMPARE(cell.font.pixelSize, size);
+            QCOMPARE(ans.font.pixelSize, size);
+            const int column = cell.box.left() < 180 ? 0 : cell.box.left() < 360 ? 1 : cell.box.left() < 540 ? 2 : 3;
             const int end = (rest ? key.effectiveBox(*rest) : key.effectiveBox(ans)).right();
-            QVERIFY2(end < cell.box.left() + 179, qPrintable(table(YanYana, k)));
+            QVERIFY2(end < ends[column], qPrintable(table(YanYana, k)));
         }
     }
 };

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace dortislem {
 
 namespace {
@@ -178,39 +180,55 @@ void divisionKey(PageTemplate &key, const std::vector<SlotAnswer> &answers)
 }
 
 // The row cell keeps the question up to the gap; the answer follows in the
-// answer colour, then the rest of the question in black. A line that would run
-// into the next column is set smaller.
+// answer colour, then the rest of the question in black. All lines share one
+// size, the largest at which the longest line stays clear of the separator.
 void rowKey(PageTemplate &key, const QuestionTable &table, const std::vector<SlotAnswer> &answers)
 {
     static const QRegularExpression gap(QStringLiteral("\\.{5}|\\*( \\*)*"));
+    constexpr int kRoom = 165; // from a cell's left edge to the next separator line, less a gap
+    struct Line
+    {
+        int slot;
+        QString before, answer, after;
+    };
+    std::vector<Line> lines;
     for (int k = 1; k <= kRowSlots; ++k) {
         const SlotAnswer &a = answers.at(size_t(k));
         if (!a.valid)
             continue;
-        PageElement &cell = key.element(rowCell(k));
         const QString question = table(RowText, k);
-        QString before = question + QLatin1Char(' ');
-        QString after;
+        Line line{k, question + QLatin1Char(' '), a.answerText(), QString()};
         const auto m = gap.match(question);
         if (m.hasMatch()) {
-            before = question.left(m.capturedStart());
-            after = question.mid(m.capturedEnd());
+            line.before = question.left(m.capturedStart());
+            line.after = question.mid(m.capturedEnd());
         }
-        const QString answer = a.answerText();
-        FontSpec font = cell.font;
-        const int room = cell.box.width() + 14;
-        while (font.pixelSize > 12
-               && key::textWidth(font, before) + key::textWidth(font, answer) + key::textWidth(font, after) > room)
+        lines.push_back(line);
+    }
+    if (lines.empty())
+        return;
+    FontSpec font = key.element(rowCell(1)).font;
+    auto width = [&](const Line &l) {
+        return key::textWidth(font, l.before) + key::textWidth(font, l.answer) + key::textWidth(font, l.after);
+    };
+    for (bool fits = false; !fits && font.pixelSize > 11;) {
+        fits = std::all_of(lines.begin(), lines.end(), [&](const Line &l) { return width(l) <= kRoom; });
+        if (!fits)
             --font.pixelSize;
+    }
+    for (const Line &l : lines) {
+        PageElement &cell = key.element(rowCell(l.slot));
         cell.font = font;
-        cell.text = before;
-        const int answerLeft = cell.box.left() + key::textWidth(font, before);
-        const PageElement &ans = key::addAnswer(key, QStringLiteral("Cevap%1").arg(k), answerLeft, cell.box.top(),
-                                                cell.box.height(), font, answer, cell.visible);
-        if (!after.isEmpty())
-            key::addPlainText(key, QStringLiteral("Cevap%1Son").arg(k),
-                              answerLeft + key::textWidth(font, ans.text), cell.box.top(), cell.box.height(), font,
-                              after, cell.visible);
+        cell.text = l.before;
+        const QRect box = cell.box;
+        const bool shown = cell.visible;
+        const int answerLeft = box.left() + key::textWidth(font, l.before);
+        key::addAnswer(key, QStringLiteral("Cevap%1").arg(l.slot), answerLeft, box.top(), box.height(), font,
+                       l.answer, shown);
+        if (!l.after.isEmpty())
+            key::addPlainText(key, QStringLiteral("Cevap%1Son").arg(l.slot),
+                              answerLeft + key::textWidth(font, l.answer), box.top(), box.height(), font, l.after,
+                              shown);
     }
 }
 

@@ -272,7 +272,8 @@ PageTemplate buildKeyPage(const PageTemplate &sheetPage, const QuestionTable &so
             continue;
         }
         const int limit = s % 2 == 1 ? separator - 4 : pageRight;
-        key::addAnswerAfter(key, name, textCell(s), a.text, limit);
+        // An ordering repeats four numbers: always on a line of its own, under them.
+        key::addAnswerAfter(key, name, textCell(s), a.text, limit, a.kind == Kind::Ordering);
     }
     return key;
 }
