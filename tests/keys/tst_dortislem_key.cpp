@@ -247,6 +247,33 @@ private slots:
         QCOMPARE(key.text(columnCells(5).result), QString());
     }
 
+    // Before the first sheet the key is the empty page with its title only.
+    void keyOfAnEmptySheetHasOnlyItsTitle()
+    {
+        const QuestionTable empty(SatirSayisi, SoruSayisi + 1);
+        const struct
+        {
+            PageTemplate page;
+            QString title;
+        } pages[] = {{buildQuickRep1(), QStringLiteral("QRLabel55")},
+                     {buildQuickRep2(), QStringLiteral("QRLabel58")},
+                     {buildQuickRepYanyana(), QStringLiteral("QRLabel66")}};
+        for (const auto &p : pages) {
+            const PageTemplate key = buildKeyPage(p.page, empty);
+            QCOMPARE(key.elements().size(), p.page.elements().size());
+            for (size_t i = 0; i < key.elements().size(); ++i) {
+                const PageElement &e = key.elements()[i];
+                if (e.name == p.title) {
+                    QCOMPARE(e.text, QStringLiteral("CEVAP ANAHTARI"));
+                    QCOMPARE(e.color, key::answerColor());
+                } else {
+                    QCOMPARE(e.text, p.page.elements()[i].text);
+                    QCOMPARE(e.color, QColor(Qt::black));
+                }
+            }
+        }
+    }
+
     void divisionKeyShowsQuotientAndRemainderUnderTheBracket()
     {
         RandomSource rng;
@@ -307,6 +334,7 @@ private slots:
         const PageTemplate key = buildKeyPage(sheet, table);
         const PageElement &cell = key.element(rowCell(1));
         const PageElement &ans = key.element(QStringLiteral("Cevap1"));
+        QCOMPARE(key.text(QStringLiteral("QRLabel66")), QStringLiteral("CEVAP ANAHTARI"));
         QCOMPARE(cell.text, before);
         QCOMPARE(cell.color, QColor(Qt::black));
         QCOMPARE(ans.text, answer);
