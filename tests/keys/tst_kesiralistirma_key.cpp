@@ -210,7 +210,7 @@ private slots:
         const Sheet sheetBefore = sheet;
         const quint64 state = randomSource().state();
 
-        const PageTemplate key = buildKeyPage(page, sheet);
+        const PageTemplate key = buildKeyPage(page, sheet.SoruMetinleri);
 
         QCOMPARE(randomSource().state(), state);
         QVERIFY(sheet.SoruMetinleri == sheetBefore.SoruMetinleri);

@@ -269,7 +269,7 @@ private slots:
         const PageTemplate before = page;
         const quint64 state = randomSource().state();
 
-        const PageTemplate key = buildKeyPage(page, sheet.SoruMetinleri, sheet.instruction);
+        const PageTemplate key = buildKeyPage(page, sheet.SoruMetinleri);
 
         QCOMPARE(randomSource().state(), state);
         for (size_t i = 0; i < page.elements().size(); ++i)

@@ -164,8 +164,9 @@ std::vector<SlotAnswer> answerSheet(const Sheet &sheet)
     return out;
 }
 
-PageTemplate buildKeyPage(const PageTemplate &sheetPage, const Sheet &sheet)
+PageTemplate buildKeyPage(const PageTemplate &sheetPage, const QuestionTable &soruMetinleri)
 {
+    const Sheet sheet{soruMetinleri, sheetPage.text(kInstructionCell)};
     PageTemplate key = key::keyCopy(sheetPage);
     const int separator = key.element(kSeparatorLine).box.left();
     const QMarginsF margins = key.marginsMm();

@@ -40,7 +40,7 @@ bool parseReading(const QString &reading, int &tam, int &pay, int &payda);
 
 // A copy of the sheet's page with the answers in the answer colour: written
 // fractions in the empty fraction cells, every other answer right of the
-// exercise text. The sheet is not changed.
-PageTemplate buildKeyPage(const PageTemplate &sheetPage, const Sheet &sheet);
+// exercise text. The instruction is read from the page. The sheet is not changed.
+PageTemplate buildKeyPage(const PageTemplate &sheetPage, const QuestionTable &soruMetinleri);
 
 } // namespace kesiralistirma

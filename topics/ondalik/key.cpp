@@ -239,9 +239,9 @@ std::vector<SlotAnswer> answerSheet(const QuestionTable &soruMetinleri, const QS
     return out;
 }
 
-PageTemplate buildKeyPage(const PageTemplate &sheetPage, const QuestionTable &soruMetinleri,
-                          const QString &instruction)
+PageTemplate buildKeyPage(const PageTemplate &sheetPage, const QuestionTable &soruMetinleri)
 {
+    const QString instruction = sheetPage.text(kInstructionCell);
     PageTemplate key = key::keyCopy(sheetPage);
     const int separator = key.element(kSeparatorLine).box.left();
     const QMarginsF margins = key.marginsMm();

@@ -41,8 +41,8 @@ QString decimalWords(const QString &decimal);
 
 // A copy of the sheet's page with the answers in the answer colour: the sign
 // in the dotted gap of a comparison, every other answer right of the
-// exercise (or under it when the line is full). The sheet is not changed.
-PageTemplate buildKeyPage(const PageTemplate &sheetPage, const QuestionTable &soruMetinleri,
-                          const QString &instruction);
+// exercise (or under it when the line is full). The instruction is read from
+// the page. The sheet is not changed.
+PageTemplate buildKeyPage(const PageTemplate &sheetPage, const QuestionTable &soruMetinleri);
 
 } // namespace ondalik
