@@ -291,7 +291,7 @@ void renderPage(const PageTemplate &page, QPainter &painter)
                 }
                 painter.setClipRect(clip);
                 painter.setFont(font);
-                painter.setPen(Qt::black);
+                painter.setPen(e.color);
                 painter.drawText(textBox.translated(0, -lift), flags, e.text);
                 painter.restore();
             }

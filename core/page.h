@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QMarginsF>
 #include <QRect>
@@ -44,6 +45,7 @@ struct PageElement
     bool center = true;       // images: centred in the box, else from its corner
     QString imagePath;        // images: resource path of a JPEG
     bool wordWrap = true;     // labels and rich text: a long line breaks at blanks
+    QColor color = Qt::black; // labels and rich text: the colour of the text
 };
 
 enum class MarginSet { Narrow, Standard };
