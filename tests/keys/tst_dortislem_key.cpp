@@ -31,14 +31,25 @@ private:
     bool m_yes;
 };
 
+// The sheet of the pair written into `table`, as the window shows it; an
+// unknown pair leaves the table as it is.
+Cizgi uret(RandomSource &rng, const Options &secenek, Dialogs &dialogs, QuestionTable &table)
+{
+    if (auto sayfa = generate(rng, secenek, dialogs)) {
+        table = sayfa->SoruMetinleri;
+        return sayfa->cizgi;
+    }
+    return {};
+}
+
 const std::vector<uint32_t> kSeeds{1u, 7u, 99u, 2024u, 65537u, 1700000000u};
 
 struct Generated
 {
     QString name;
     QString duzen;
-    QuestionTable table{SatirSayisi, SoruSayisi + 1};
-    DortIslemSonucu result;
+    QuestionTable table = bosTablo();
+    Cizgi result;
 };
 
 // Every kind, every first option and layout it offers, with the dialogs
@@ -62,7 +73,7 @@ std::vector<Generated> everySheet(uint32_t seed)
                     RandomSource rng;
                     rng.seed(seed);
                     FixedDialogs dialogs(yes);
-                    g.result = dortIslemUret(rng, {tur.islem, tur.ozellik, s1, s2, duzen}, dialogs, g.table);
+                    g.result = uret(rng, {tur.islem, tur.ozellik, s1, s2, duzen}, dialogs, g.table);
                     out.push_back(std::move(g));
                 }
             }
@@ -139,7 +150,7 @@ private slots:
                 const QuestionTable before = g.table;
                 const std::vector<SlotAnswer> answers = answerTable(g.table);
                 QVERIFY(g.table == before);
-                for (int slot = 1; slot <= SoruSayisi; ++slot) {
+                for (int slot = 1; slot <= kSoruSayisi; ++slot) {
                     const QString where = QStringLiteral("%1 seed %2 slot %3: %4")
                                               .arg(g.name).arg(seed).arg(slot).arg(g.table(YanYana, slot));
                     const SlotAnswer &a = answers.at(size_t(slot));
@@ -198,7 +209,7 @@ private slots:
 
     void columnKeyWritesIntoTheAnswerCells()
     {
-        QuestionTable table(SatirSayisi, SoruSayisi + 1);
+        QuestionTable table = bosTablo();
         auto put = [&](int slot, const QString &a, const QString &b, const QString &c, const QString &row) {
             table(UstSayi, slot) = a;
             table(AltSayi, slot) = b;
@@ -250,7 +261,7 @@ private slots:
     // Before the first sheet the key is the empty page with its title only.
     void keyOfAnEmptySheetHasOnlyItsTitle()
     {
-        const QuestionTable empty(SatirSayisi, SoruSayisi + 1);
+        const QuestionTable empty = bosTablo();
         const struct
         {
             PageTemplate page;
@@ -280,8 +291,8 @@ private slots:
         rng.seed(1700000000u);
         ScriptedDialogs dialogs;
         dialogs.answers = {QStringLiteral("5"), QStringLiteral("yes")};
-        QuestionTable table(SatirSayisi, SoruSayisi + 1);
-        dortIslemUret(rng, {QStringLiteral("Bölme"), QStringLiteral("İleri seviye bölme (3-4-5. sınıf)"),
+        QuestionTable table = bosTablo();
+        uret(rng, {QStringLiteral("Bölme"), QStringLiteral("İleri seviye bölme (3-4-5. sınıf)"),
                             QStringLiteral("3"), QStringLiteral("1"), AltAltaIslem},
                       dialogs, table);
         PageTemplate sheet = buildQuickRep2();
@@ -327,7 +338,7 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, answer);
         QFETCH(QString, after);
-        QuestionTable table(SatirSayisi, SoruSayisi + 1);
+        QuestionTable table = bosTablo();
         table(YanYana, 1) = question;
         PageTemplate sheet = buildQuickRepYanyana();
         YanYanaDoldur(sheet, table);
@@ -380,8 +391,8 @@ private slots:
         rng.seed(42);
         ScriptedDialogs dialogs;
         dialogs.answers = {QStringLiteral("yes")};
-        QuestionTable table(SatirSayisi, SoruSayisi + 1);
-        dortIslemUret(rng, {islem, ozellik, first, second, YanYanaIslem}, dialogs, table);
+        QuestionTable table = bosTablo();
+        uret(rng, {islem, ozellik, first, second, YanYanaIslem}, dialogs, table);
         PageTemplate sheet = buildQuickRepYanyana();
         YanYanaDoldur(sheet, table);
         const PageTemplate key = buildKeyPage(sheet, table);

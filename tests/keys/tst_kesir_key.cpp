@@ -18,7 +18,7 @@ namespace {
 struct Kind
 {
     const char *name;
-    Generator generate;
+    TableBuilder generate;
 };
 
 const Kind kKinds[] = {

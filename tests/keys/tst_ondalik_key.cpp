@@ -8,14 +8,26 @@
 #include "topics/ondalik/page.h"
 
 #include <QRegularExpression>
+#include "testsupport.h"
+
 #include <QtTest>
 
 #include <numeric>
 
 using namespace ondalik;
-using Kind = SlotAnswer::Kind;
+using AnswerKind = SlotAnswer::Kind;
 
 namespace {
+
+// The sheet the options choose, as the window gets it.
+Sheet generateSheet(RandomSource &rng, const Options &options)
+{
+    ScriptedDialogs dialogs;
+    const std::optional<Sheet> sheet = generate(rng, options, dialogs);
+    if (!sheet)
+        qFatal("no sheet for %s", qPrintable(options.islem));
+    return *sheet;
+}
 
 // A decimal with a comma, or a whole number, as numerator over a power of ten.
 struct Dec
@@ -60,7 +72,7 @@ bool equal(Dec a, Dec b)
 QuestionTable oneText(const QString &metin, const QString &tam = {}, const QString &pay = {},
                       const QString &payda = {})
 {
-    QuestionTable t = kesiralistirma::Sheet().SoruMetinleri;
+    QuestionTable t = makeSlotSheet().SoruMetinleri;
     t(SlotField::Metin, 1) = metin;
     t(SlotField::Tam, 1) = tam;
     t(SlotField::Pay, 1) = pay;
@@ -139,37 +151,37 @@ private slots:
         while (slot.size() < 4)
             slot << QString();
         const SlotAnswer a = answerSlot(oneText(slot[0], slot[1], slot[2], slot[3]), instruction, 1);
-        QVERIFY(a.kind != Kind::None);
+        QVERIFY(a.kind != AnswerKind::None);
         QCOMPARE(a.text, answer);
     }
 
     void unreadableSlotsHaveNoAnswer()
     {
-        QCOMPARE(answerSlot(oneText(QString()), kToplama, 1).kind, Kind::None);
-        QCOMPARE(answerSlot(oneText(QStringLiteral("1,2 + 3,4 =")), QStringLiteral("?"), 1).kind, Kind::None);
-        QCOMPARE(answerSlot(oneText(QStringLiteral("a ....... 1,2")), kKarsi, 1).kind, Kind::None);
+        QCOMPARE(answerSlot(oneText(QString()), kToplama, 1).kind, AnswerKind::None);
+        QCOMPARE(answerSlot(oneText(QStringLiteral("1,2 + 3,4 =")), QStringLiteral("?"), 1).kind, AnswerKind::None);
+        QCOMPARE(answerSlot(oneText(QStringLiteral("a ....... 1,2")), kKarsi, 1).kind, AnswerKind::None);
     }
 
     // Every kind over many seeds, each answer checked by the test's own arithmetic.
     void everyGeneratedAnswerSatisfiesItsExercise()
     {
         int checked = 0;
-        for (const auto &kind : exerciseKinds()) {
+        for (const auto &kind : kinds().kinds()) {
             for (uint32_t seed = 1; seed <= 30; ++seed) {
                 RandomSource rng;
                 rng.seed(seed * 15485863u);
-                const Sheet sheet = generate(rng, {kind.item});
+                const Sheet sheet = generateSheet(rng, {kind.texts.first()});
                 const QuestionTable &t = sheet.SoruMetinleri;
                 const Sheet before = sheet;
                 const std::vector<SlotAnswer> answers = answerSheet(t, sheet.instruction);
                 QVERIFY(t == before.SoruMetinleri);
-                for (int s = FirstSlot; s <= LastSlot; ++s) {
+                for (int s = kFirstSlot; s <= kLastSlot; ++s) {
                     const SlotAnswer &a = answers[size_t(s)];
                     const QString metin = t(SlotField::Metin, s);
                     const QString where =
-                        QStringLiteral("%1 seed %2 slot %3: %4 -> %5").arg(kind.item).arg(seed).arg(s).arg(metin, a.text);
-                    QVERIFY2(a.kind != Kind::None, qPrintable(where));
-                    if (a.kind == Kind::Operation) {
+                        QStringLiteral("%1 seed %2 slot %3: %4 -> %5").arg(kind.texts.first()).arg(seed).arg(s).arg(metin, a.text);
+                    QVERIFY2(a.kind != AnswerKind::None, qPrintable(where));
+                    if (a.kind == AnswerKind::Operation) {
                         static const QRegularExpression ops(QStringLiteral(" [-+x÷] "));
                         const QStringList terms = metin.chopped(2).split(ops);
                         const QString op = metin.mid(terms[0].size() + 1, 1);
@@ -196,13 +208,13 @@ private slots:
                             QVERIFY2(equal(r, expect), qPrintable(where));
                         }
                         QVERIFY2(expect.num >= 0, qPrintable(where));
-                    } else if (a.kind == Kind::Reading) {
+                    } else if (a.kind == AnswerKind::Reading) {
                         const int places = metin.section(QLatin1Char(','), 1).size();
                         const QString place = places == 1 ? QStringLiteral(" tam onda ")
                                               : places == 2 ? QStringLiteral(" tam yüzde ")
                                                             : QStringLiteral(" tam binde ");
                         QVERIFY2(a.text.contains(place), qPrintable(where));
-                    } else if (a.kind == Kind::ToFraction) {
+                    } else if (a.kind == AnswerKind::ToFraction) {
                         const QStringList sides = a.text.mid(2).split(QStringLiteral(" = "));
                         const Dec d = dec(metin);
                         for (const auto &side : sides)
@@ -210,12 +222,12 @@ private slots:
                         QVERIFY2(mixed(sides[0]).den == d.den, qPrintable(where));
                         const Dec last = mixed(sides.last());
                         QVERIFY2(std::gcd(last.num, last.den) == 1, qPrintable(where));
-                    } else if (a.kind == Kind::ToDecimal) {
+                    } else if (a.kind == AnswerKind::ToDecimal) {
                         const Dec f{t(SlotField::Tam, s).toLongLong() * t(SlotField::Payda, s).toLongLong()
                                         + t(SlotField::Pay, s).toLongLong(),
                                     t(SlotField::Payda, s).toLongLong()};
                         QVERIFY2(equal(dec(a.text.mid(2)), f), qPrintable(where));
-                    } else if (a.kind == Kind::Ordering) {
+                    } else if (a.kind == AnswerKind::Ordering) {
                         const QStringList given = metin.split(QStringLiteral("     "));
                         static const QRegularExpression signs(QStringLiteral(" [<>=] "));
                         const QStringList order = a.text.split(signs);
@@ -230,7 +242,7 @@ private slots:
                             QVERIFY2(down ? c >= 0 : c <= 0, qPrintable(where));
                         }
                     } else {
-                        QCOMPARE(a.kind, Kind::Comparing);
+                        QCOMPARE(a.kind, AnswerKind::Comparing);
                         const QStringList sides = metin.split(QStringLiteral(" ....... "));
                         const Dec x = dec(sides[0]), y = dec(sides[1]);
                         const qint64 c = x.num * y.den - y.num * x.den;
@@ -247,9 +259,9 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("twoColumns");
-        for (const auto &kind : exerciseKinds()) {
-            QTest::newRow(qPrintable(kind.item + QStringLiteral(", two columns"))) << kind.item << true;
-            QTest::newRow(qPrintable(kind.item + QStringLiteral(", one column"))) << kind.item << false;
+        for (const auto &kind : kinds().kinds()) {
+            QTest::newRow(qPrintable(kind.texts.first() + QStringLiteral(", two columns"))) << kind.texts.first() << true;
+            QTest::newRow(qPrintable(kind.texts.first() + QStringLiteral(", one column"))) << kind.texts.first() << false;
         }
     }
 
@@ -257,14 +269,14 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(bool, twoColumns);
-        const ExerciseKind *kind = findExerciseKind(item);
+        const ExerciseKind *kind = kinds().find({item});
         QVERIFY(kind);
         RandomSource rng;
         rng.seed(1700000777u);
-        const Sheet sheet = generate(rng, {item});
+        const Sheet sheet = generateSheet(rng, {item});
         PageTemplate page = makeOndalikPage();
         const ColumnLayout layout = twoColumns ? ColumnLayout::Two : ColumnLayout::One;
-        fillOndalikPage(page, sheet.SoruMetinleri, layout, kind->fractionForm);
+        fillOndalikPage(page, sheet.SoruMetinleri, layout, kind->has(FractionForm));
         setInstruction(page, sheet.instruction);
         const PageTemplate before = page;
         const quint64 state = randomSource().state();
@@ -276,7 +288,7 @@ private slots:
             QCOMPARE(page.elements()[i].text, before.elements()[i].text);
         QCOMPARE(key.text(QStringLiteral("QRLabel58")), QStringLiteral("CEVAP ANAHTARI"));
         const int divider = key.element(kSeparatorLine).box.left();
-        for (int s = FirstSlot; s <= LastSlot; ++s) {
+        for (int s = kFirstSlot; s <= kLastSlot; ++s) {
             const PageElement &ans = key.element(QStringLiteral("Cevap%1").arg(s));
             const PageElement &text = key.element(textCell(s));
             QCOMPARE(ans.color, key::answerColor());
@@ -287,7 +299,7 @@ private slots:
             const bool below = box.top() >= text.box.bottom();
             QVERIFY2(beside || below, qPrintable(ans.text));
             QVERIFY2(box.right() < (s % 2 == 1 ? divider : 767), qPrintable(ans.text));
-            if (s + 2 <= LastSlot)
+            if (s + 2 <= kLastSlot)
                 QVERIFY2(box.bottom() < key.element(numeratorCell(s + 2)).box.top(), qPrintable(ans.text));
             if (const PageElement *rest = key.find(QStringLiteral("Cevap%1Son").arg(s))) {
                 // A comparison: first number, sign, second number, left to right.

@@ -134,7 +134,7 @@ std::vector<SlotAnswer> answerTable(const QuestionTable &soruMetinleri)
 {
     std::vector<SlotAnswer> out(size_t(soruMetinleri.slotCount()));
     for (int s = 1; s < soruMetinleri.slotCount(); ++s)
-        out[size_t(s)] = answerQuestion(soruMetinleri(RowText, s));
+        out[size_t(s)] = answerQuestion(soruMetinleri(YanYana, s));
     return out;
 }
 
@@ -196,7 +196,7 @@ void rowKey(PageTemplate &key, const QuestionTable &table, const std::vector<Slo
         const SlotAnswer &a = answers.at(size_t(k));
         if (!a.valid)
             continue;
-        const QString question = table(RowText, k);
+        const QString question = table(YanYana, k);
         Line line{k, question + QLatin1Char(' '), a.answerText(), QString()};
         const auto m = gap.match(question);
         if (m.hasMatch()) {

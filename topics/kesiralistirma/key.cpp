@@ -158,8 +158,8 @@ SlotAnswer answerSlot(const Sheet &sheet, int slot)
 
 std::vector<SlotAnswer> answerSheet(const Sheet &sheet)
 {
-    std::vector<SlotAnswer> out(static_cast<size_t>(LastSlot + 1));
-    for (int s = FirstSlot; s <= LastSlot; ++s)
+    std::vector<SlotAnswer> out(static_cast<size_t>(kLastSlot + 1));
+    for (int s = kFirstSlot; s <= kLastSlot; ++s)
         out[size_t(s)] = answerSlot(sheet, s);
     return out;
 }
@@ -172,7 +172,7 @@ PageTemplate buildKeyPage(const PageTemplate &sheetPage, const QuestionTable &so
     const QMarginsF margins = key.marginsMm();
     const int pageRight = pagePixels().width() - qRound((margins.left() + margins.right()) * 96 / 25.4) - 4;
     const std::vector<SlotAnswer> answers = answerSheet(sheet);
-    for (int s = FirstSlot; s <= LastSlot; ++s) {
+    for (int s = kFirstSlot; s <= kLastSlot; ++s) {
         const SlotAnswer &a = answers.at(size_t(s));
         if (a.kind == Kind::Writing) {
             if (a.tam)

@@ -1,6 +1,6 @@
 #include "topics/ondalik/key.h"
 
-#include "topics/kesiralistirma/grid.h"
+#include "core/sheet/slotgrid.h"
 
 #include <QRegularExpression>
 
