@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -324,7 +325,14 @@ QImage renderPageImage(const PageTemplate &page)
 
 bool writePagePng(const PageTemplate &page, const QString &path)
 {
-    return renderPageImage(page).convertToFormat(QImage::Format_Grayscale8).save(path, "PNG");
+    // A sheet is black on white: 8-bit grey keeps every pixel at a third of
+    // the size. A page with coloured text (an answer key) keeps its colours.
+    const auto &elements = page.elements();
+    const bool coloured = std::any_of(elements.begin(), elements.end(), [](const PageElement &e) {
+        return e.visible && !e.text.isEmpty() && e.color != QColor(Qt::black);
+    });
+    const QImage image = renderPageImage(page);
+    return (coloured ? image : image.convertToFormat(QImage::Format_Grayscale8)).save(path, "PNG");
 }
 
 bool writePagePdf(const PageTemplate &page, const QString &path, int copies)

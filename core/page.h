@@ -2,6 +2,7 @@
 
 #include "core/textfit.h"
 
+#include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QMarginsF>
@@ -61,6 +62,7 @@ struct PageElement
     // cut with an ellipsis. Line breaks in it show as blanks.
     int maxWidth = 0;
     int minPixelSize = 10;
+    QColor color = Qt::black; // labels and rich text: the colour of the text
 };
 
 // What a label shows once fitted into its greatest width.

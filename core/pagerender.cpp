@@ -89,7 +89,7 @@ void drawText(QPainter &painter, const PageTemplate &page, const PageElement &e,
     }
     painter.setClipRect(clip);
     painter.setFont(font);
-    painter.setPen(Qt::black);
+    painter.setPen(e.color);
     painter.drawText(textBox.translated(0, -lift), flags, text);
     painter.restore();
 }

@@ -29,7 +29,7 @@ private slots:
         QTest::addColumn<QString>("page");
         const QStringList names{QStringLiteral("QuickRep1"), QStringLiteral("QuickRep2"),
                                 QStringLiteral("QuickRepYanyana"), QStringLiteral("QuickRepKesirAlistirma"),
-                                QStringLiteral("QuickRepOndalik")};
+                                QStringLiteral("QuickRepOndalik"), QStringLiteral("QuickRepSayilar")};
         int pages = 0;
         for (const auto &w : m_windows.windows())
             for (const QString &name : names)
@@ -58,6 +58,19 @@ private slots:
         QCOMPARE(saved.format(), QImage::Format_Grayscale8);
         QCOMPARE(saved.size(), drawn.size());
         QVERIFY(saved.convertToFormat(QImage::Format_RGB32) == drawn.convertToFormat(QImage::Format_RGB32));
+    }
+
+    // A page with coloured text (an answer key) keeps its colours.
+    void colouredTextKeepsItsColour()
+    {
+        PageTemplate page(QStringLiteral("Renkli"), MarginSet::Standard);
+        PageElement &answer = page.addLabel(QStringLiteral("Cevap1"), 40, 40, QStringLiteral("12"), headerFont());
+        answer.color = QColor(200, 0, 0);
+        const QString path = m_dir.filePath(QStringLiteral("renkli.png"));
+        QVERIFY(writePagePng(page, path));
+        const QImage saved(path);
+        QVERIFY(saved.format() != QImage::Format_Grayscale8);
+        QVERIFY(!saved.allGray());
     }
 
     // The scripted driver writes the same greyscale file.

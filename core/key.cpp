@@ -1,0 +1,184 @@
+#include "core/key.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QRegularExpression>
+
+#include <numeric>
+
+namespace key {
+
+QColor answerColor()
+{
+    return QColor(200, 0, 0);
+}
+
+PageTemplate keyCopy(const PageTemplate &sheet)
+{
+    PageTemplate key = sheet;
+    for (const auto &e : sheet.elements()) {
+        if (e.kind == ElementKind::Label && e.text == QStringLiteral("Adı Soyadı:")) {
+            PageElement &title = key.element(e.name);
+            title.text = kTitle;
+            title.color = answerColor();
+        }
+    }
+    return key;
+}
+
+int textWidth(const FontSpec &font, const QString &text)
+{
+    QFont f(font.family);
+    f.setPixelSize(font.pixelSize);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    return qCeil(QFontMetricsF(f).horizontalAdvance(text));
+}
+
+PageElement &addPlainText(PageTemplate &page, const QString &name, int left, int top, int height,
+                          const FontSpec &font, const QString &text, bool visible)
+{
+    PageElement &e = page.addLabel(name, left, top, text, font);
+    e.box.setHeight(height);
+    e.wordWrap = false;
+    e.visible = visible;
+    return e;
+}
+
+PageElement &addAnswer(PageTemplate &page, const QString &name, int left, int top, int height,
+                       const FontSpec &font, const QString &text, bool visible)
+{
+    PageElement &e = addPlainText(page, name, left, top, height, font, text, visible);
+    e.color = answerColor();
+    return e;
+}
+
+PageElement &addAnswerAfter(PageTemplate &page, const QString &name, const QString &cell, const QString &text,
+                            int rightLimit, bool ownLine)
+{
+    const PageElement c = page.element(cell); // a copy: adding elements moves them
+    QString shown = c.text; // leading blanks are drawn, trailing ones end nothing
+    while (shown.endsWith(QLatin1Char(' ')))
+        shown.chop(1);
+    const int after = c.box.left() + (shown.isEmpty() ? 0 : textWidth(c.font, shown + QStringLiteral("  ")));
+    const int height = qMax(c.box.height(), 18);
+    if (!ownLine && after + textWidth(c.font, text) <= rightLimit)
+        return addAnswer(page, name, after, c.box.top(), height, c.font, text, c.visible);
+    // On its own line; a long reading is set smaller rather than cross the column's edge.
+    FontSpec font = c.font;
+    while (font.pixelSize > 10 && c.box.left() + textWidth(font, text) > rightLimit)
+        --font.pixelSize;
+    return addAnswer(page, name, c.box.left(), c.box.top() + c.box.height() + 2, height, font, text, c.visible);
+}
+
+void writeAnswer(PageTemplate &page, const QString &cell, const QString &text)
+{
+    PageElement &e = page.element(cell);
+    e.text = text;
+    e.color = answerColor();
+}
+
+Fraction reduced(Fraction f)
+{
+    if (f.den < 0) {
+        f.num = -f.num;
+        f.den = -f.den;
+    }
+    const int64_t g = std::gcd(f.num, f.den);
+    if (g > 1) {
+        f.num /= g;
+        f.den /= g;
+    }
+    return f;
+}
+
+bool sameValue(Fraction a, Fraction b)
+{
+    return a.num * b.den == b.num * a.den;
+}
+
+QString fractionText(Fraction f)
+{
+    if (f.den == 1)
+        return QString::number(f.num);
+    return QStringLiteral("%1/%2").arg(f.num).arg(f.den);
+}
+
+QString mixedText(Fraction f)
+{
+    const int64_t whole = f.num / f.den;
+    const int64_t rest = f.num % f.den;
+    if (rest == 0)
+        return QString::number(whole);
+    if (whole == 0)
+        return fractionText(f);
+    return QStringLiteral("%1 %2/%3").arg(whole).arg(rest).arg(f.den);
+}
+
+QString workedText(Fraction f)
+{
+    const QString worked = fractionText(f);
+    const QString simplest = mixedText(reduced(f));
+    if (simplest == worked)
+        return worked;
+    return worked + QStringLiteral(" = ") + simplest;
+}
+
+std::optional<Fraction> parseDecimal(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,9})(?:,(\\d{1,9}))?$"));
+    const auto m = form.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QString places = m.captured(2);
+    int64_t den = 1;
+    for (int i = 0; i < places.size(); ++i)
+        den *= 10;
+    const int64_t num = m.captured(1).toLongLong() * den + (places.isEmpty() ? 0 : places.toLongLong());
+    return Fraction{num, den};
+}
+
+namespace {
+
+QString withComma(int64_t scaled, int places)
+{
+    QString digits = QString::number(scaled);
+    if (places == 0)
+        return digits;
+    if (digits.size() <= places)
+        digits = QString(places - digits.size() + 1, QLatin1Char('0')) + digits;
+    QString out = digits.left(digits.size() - places) + QLatin1Char(',') + digits.right(places);
+    while (out.endsWith(QLatin1Char('0')))
+        out.chop(1);
+    if (out.endsWith(QLatin1Char(',')))
+        out.chop(1);
+    return out;
+}
+
+} // namespace
+
+std::optional<QString> decimalText(Fraction f, int maxPlaces)
+{
+    f = reduced(f);
+    int64_t scale = 1;
+    for (int places = 0; places <= maxPlaces; ++places) {
+        if ((f.num * scale) % f.den == 0)
+            return withComma(f.num * scale / f.den, places);
+        scale *= 10;
+    }
+    return std::nullopt;
+}
+
+QString roundedDecimalText(Fraction f, int places)
+{
+    f = reduced(f);
+    int64_t scale = 1;
+    for (int i = 0; i < places; ++i)
+        scale *= 10;
+    // Half up, on non-negative values.
+    const int64_t scaled = (2 * f.num * scale + f.den) / (2 * f.den);
+    return withComma(scaled, places);
+}
+
+} // namespace key

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/page.h"
+
+#include <QColor>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// What the answer keys of every sheet share: the copy of the sheet the answers
+// are written on, the answer colour, placing a one-line answer after a text,
+// and exact fractions and decimals to work the answers out with.
+namespace key {
+
+inline const QString kTitle = QStringLiteral("CEVAP ANAHTARI");
+
+// A clear second colour that stays dark when printed in grey.
+QColor answerColor();
+
+// A copy of the sheet with "CEVAP ANAHTARI" in the answer colour where the
+// pupil's name caption stands; every other element is kept as it is.
+PageTemplate keyCopy(const PageTemplate &sheet);
+
+// Width in pixels of a one-line text in a font, as the renderer lays it out.
+int textWidth(const FontSpec &font, const QString &text);
+
+// A one-line answer in the answer colour at (left, top), as wide as its text.
+PageElement &addAnswer(PageTemplate &page, const QString &name, int left, int top, int height,
+                       const FontSpec &font, const QString &text, bool visible = true);
+
+// A one-line text in black, placed like an answer (the rest of a line split
+// around an answer).
+PageElement &addPlainText(PageTemplate &page, const QString &name, int left, int top, int height,
+                          const FontSpec &font, const QString &text, bool visible = true);
+
+// An answer right of a cell's text when it ends before `rightLimit` (and
+// `ownLine` is false), else on a line of its own under the text; hidden with
+// the cell.
+PageElement &addAnswerAfter(PageTemplate &page, const QString &name, const QString &cell, const QString &text,
+                            int rightLimit, bool ownLine = false);
+
+// An existing cell gets the answer as its text, in the answer colour.
+void writeAnswer(PageTemplate &page, const QString &cell, const QString &text);
+
+// An exact fraction; the denominator is positive. Not reduced unless asked:
+// the keys show a result as it is worked out and then in its simplest form.
+struct Fraction
+{
+    int64_t num = 0;
+    int64_t den = 1;
+};
+
+Fraction reduced(Fraction f);
+bool sameValue(Fraction a, Fraction b);
+// "7/4", or "3" for a whole number.
+QString fractionText(Fraction f);
+// "1 3/4", "3/4" or "3": the whole part split off (the fraction is not reduced).
+QString mixedText(Fraction f);
+// The result as worked out, then "= " its simplest mixed form when that reads
+// differently ("6/8 = 3/4", "11/8 = 1 3/8", "5/5 = 1"; "3/4" alone).
+QString workedText(Fraction f);
+
+// "12,075" or "7" as an exact fraction; nothing for another text.
+std::optional<Fraction> parseDecimal(const QString &text);
+// The decimal with a decimal comma and no trailing zeros ("4,6", "12"), when
+// it ends within maxPlaces places; nothing otherwise.
+std::optional<QString> decimalText(Fraction f, int maxPlaces = 9);
+// The value rounded to `places` places, written with a decimal comma.
+QString roundedDecimalText(Fraction f, int places);
+
+} // namespace key

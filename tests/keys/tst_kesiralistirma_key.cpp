@@ -1,0 +1,272 @@
+// The fraction exercise answer key: hand-worked exercises, every generated
+// exercise answered soundly, and the key page.
+
+#include "core/key.h"
+#include "core/random.h"
+#include "topics/kesiralistirma/generators.h"
+#include "topics/kesiralistirma/key.h"
+#include "topics/kesiralistirma/page.h"
+
+#include <QRegularExpression>
+#include "testsupport.h"
+
+#include <QtTest>
+
+#include <numeric>
+
+using namespace kesiralistirma;
+using AnswerKind = SlotAnswer::Kind;
+
+namespace {
+
+// The sheet the options choose, as the window gets it.
+Sheet generateSheet(RandomSource &rng, const Options &options)
+{
+    ScriptedDialogs dialogs;
+    const std::optional<Sheet> sheet = generate(rng, options, dialogs);
+    if (!sheet)
+        qFatal("no sheet for %s", qPrintable(options.islem));
+    return *sheet;
+}
+
+Sheet oneSlot(const QString &instruction, const QString &tam, const QString &pay, const QString &payda,
+              const QString &metin)
+{
+    Sheet s = makeSlotSheet();
+    s.instruction = instruction;
+    s.SoruMetinleri(SlotField::Tam, 1) = tam;
+    s.SoruMetinleri(SlotField::Pay, 1) = pay;
+    s.SoruMetinleri(SlotField::Payda, 1) = payda;
+    s.SoruMetinleri(SlotField::Metin, 1) = metin;
+    return s;
+}
+
+const QString kOkuma = QStringLiteral("Aşağıdaki kesirlerin okunuşunu yazınız.");
+const QString kYazma = QStringLiteral("Aşağıdaki kesirleri yazınız.");
+const QString kBilesik = QStringLiteral("Aşağıdaki tam kesirleri bileşik kesre çeviriniz.");
+const QString kTam = QStringLiteral("Aşağıdaki bileşik kesirleri tam kesre çeviriniz.");
+const QString kSekil = QStringLiteral("Aşağıdaki kesirlerin şekillerini çiziniz.");
+const QString kKarisik = QStringLiteral("Aşağıdaki alıştırmaları yapınız.");
+
+int num(const QuestionTable &t, int field, int slot)
+{
+    return t(field, slot).toInt();
+}
+
+// Both ways the sheets read a fraction, for the test's own comparison.
+QStringList readings(int tam, int pay, int payda)
+{
+    const QString w = tam ? QStringLiteral("%1 tam ").arg(tam) : QString();
+    const QString suffix = (payda == 6 || payda == 9) ? QStringLiteral("'da ") : QStringLiteral("'de ");
+    return {w + QStringLiteral("%1 bölü %2").arg(pay).arg(payda), w + QString::number(payda) + suffix + QString::number(pay)};
+}
+
+} // namespace
+
+class TestKesirAlistirmaKey : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answersHandWorkedExercises_data()
+    {
+        QTest::addColumn<QString>("instruction");
+        QTest::addColumn<QStringList>("slot"); // Tam, Pay, Payda, Metin
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("fraction"); // tam, pay, payda of the answer
+
+        QTest::newRow("reading a proper fraction")
+            << kOkuma << QStringList{"", "3", "5", " "} << int(AnswerKind::Reading) << "3 bölü 5" << QList<int>{0, 0, 0};
+        QTest::newRow("reading a mixed number")
+            << kOkuma << QStringList{"2", "1", "4", " "} << int(AnswerKind::Reading) << "2 tam 1 bölü 4"
+            << QList<int>{0, 0, 0};
+        QTest::newRow("writing a mixed reading")
+            << kYazma << QStringList{"", "", "", "2 tam 5'de 3"} << int(AnswerKind::Writing) << "" << QList<int>{2, 3, 5};
+        QTest::newRow("writing a bölü reading")
+            << kYazma << QStringList{"", "", "", "5 bölü 6"} << int(AnswerKind::Writing) << "" << QList<int>{0, 5, 6};
+        QTest::newRow("writing with 'da")
+            << kYazma << QStringList{"", "", "", "9'da 1"} << int(AnswerKind::Writing) << "" << QList<int>{0, 1, 9};
+        QTest::newRow("mixed to improper")
+            << kBilesik << QStringList{"3", "2", "5", " "} << int(AnswerKind::ToImproper) << "= 17/5"
+            << QList<int>{0, 17, 5};
+        QTest::newRow("improper to mixed")
+            << kTam << QStringList{"", "17", "5", " "} << int(AnswerKind::ToMixed) << "= 3 2/5" << QList<int>{3, 2, 5};
+        QTest::newRow("improper to a whole number")
+            << kTam << QStringList{"", "10", "5", " "} << int(AnswerKind::ToMixed) << "= 2" << QList<int>{2, 0, 5};
+        QTest::newRow("expanding")
+            << QStringLiteral("Aşağıdaki kesirleri genişletiniz.")
+            << QStringList{"", "2", "7", "kesrini 3 ile genişletiniz."} << int(AnswerKind::Expand) << "= 6/21"
+            << QList<int>{0, 6, 21};
+        QTest::newRow("expanding a mixed number keeps the whole part")
+            << QStringLiteral("Aşağıdaki kesirleri genişletiniz.")
+            << QStringList{"1", "2", "3", "kesrini 2 ile genişletiniz."} << int(AnswerKind::Expand) << "= 1 4/6"
+            << QList<int>{1, 4, 6};
+        QTest::newRow("simplifying by a factor")
+            << QStringLiteral("Aşağıdaki kesirleri sadeleştiriniz.")
+            << QStringList{"", "12", "18", "kesrini 3 ile sadeleştiriniz."} << int(AnswerKind::Simplify) << "= 4/6"
+            << QList<int>{0, 4, 6};
+        QTest::newRow("simplest form")
+            << QStringLiteral("Aşağıdaki kesirleri sadeleştiriniz.")
+            << QStringList{"", "24", "36", "kesrini en sade hale getiriniz."} << int(AnswerKind::Simplify) << "= 2/3"
+            << QList<int>{0, 2, 3};
+        QTest::newRow("mixed sheet, quoted reading")
+            << kKarisik << QStringList{"", "", "", "\"3 bölü 5\" kesrini yazınız."} << int(AnswerKind::Writing) << ""
+            << QList<int>{0, 3, 5};
+        QTest::newRow("mixed sheet, to improper")
+            << kKarisik << QStringList{"4", "1", "3", " kesrini bileşik kesre çeviriniz."} << int(AnswerKind::ToImproper)
+            << "= 13/3" << QList<int>{0, 13, 3};
+        QTest::newRow("mixed sheet, reading")
+            << kKarisik << QStringList{"", "7", "4", "Kesrinin okunuşunu yazınız."} << int(AnswerKind::Reading)
+            << "7 bölü 4" << QList<int>{0, 0, 0};
+        QTest::newRow("drawing has no single answer")
+            << kSekil << QStringList{"", "3", "4", " "} << int(AnswerKind::Drawing) << "" << QList<int>{0, 0, 0};
+        QTest::newRow("mixed sheet, drawing")
+            << kKarisik << QStringList{"1", "3", "4", "Kesrinin şeklini çiziniz."} << int(AnswerKind::Drawing) << ""
+            << QList<int>{0, 0, 0};
+    }
+
+    void answersHandWorkedExercises()
+    {
+        QFETCH(QString, instruction);
+        QFETCH(QStringList, slot);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(QList<int>, fraction);
+        const SlotAnswer a = answerSlot(oneSlot(instruction, slot[0], slot[1], slot[2], slot[3]), 1);
+        QCOMPARE(int(a.kind), kind);
+        QCOMPARE(a.text, text);
+        if (fraction != QList<int>{0, 0, 0}) {
+            QCOMPARE(a.tam, fraction[0]);
+            QCOMPARE(a.pay, fraction[1]);
+            QCOMPARE(a.payda, fraction[2]);
+        }
+    }
+
+    // Every kind and fraction type over many seeds: each answer checked
+    // against the slot by the test's own arithmetic.
+    void everyGeneratedAnswerSatisfiesItsExercise()
+    {
+        static const QRegularExpression factor(QStringLiteral("kesrini (\\d) ile"));
+        int checked = 0;
+        for (const auto &kind : kinds().kinds()) {
+            const QStringList types = kind.has(UsesKesirTuru) ? kesirTuruItems() : QStringList{QString()};
+            for (const auto &type : types) {
+                for (uint32_t seed = 1; seed <= 25; ++seed) {
+                    RandomSource rng;
+                    rng.seed(seed * 104729u);
+                    const Sheet sheet = generateSheet(rng, {kind.texts.first(), type});
+                    const QuestionTable &t = sheet.SoruMetinleri;
+                    const std::vector<SlotAnswer> answers = answerSheet(sheet);
+                    for (int s = kFirstSlot; s <= kLastSlot; ++s) {
+                        const SlotAnswer &a = answers[size_t(s)];
+                        const QString metin = t(SlotField::Metin, s);
+                        const QString where = QStringLiteral("%1/%2 seed %3 slot %4: %5")
+                                                  .arg(kind.texts.first(), type).arg(seed).arg(s).arg(metin);
+                        const int tam = num(t, SlotField::Tam, s), pay = num(t, SlotField::Pay, s),
+                                  payda = num(t, SlotField::Payda, s);
+                        const int k = factor.match(metin).captured(1).toInt();
+                        switch (a.kind) {
+                        case AnswerKind::None:
+                            QFAIL(qPrintable(where));
+                        case AnswerKind::Drawing:
+                            QVERIFY2(a.text.isEmpty() && payda > 0, qPrintable(where));
+                            break;
+                        case AnswerKind::Reading:
+                            QVERIFY2(readings(tam, pay, payda).contains(a.text), qPrintable(where));
+                            break;
+                        case AnswerKind::Writing: {
+                            const QStringList r = readings(a.tam, a.pay, a.payda);
+                            QVERIFY2(r.contains(metin) || metin.contains(QLatin1Char('"') + r[0] + QLatin1Char('"'))
+                                         || metin.contains(QLatin1Char('"') + r[1] + QLatin1Char('"')),
+                                     qPrintable(where));
+                            QVERIFY2(t(SlotField::Payda, s).isEmpty(), qPrintable(where));
+                            break;
+                        }
+                        case AnswerKind::ToImproper:
+                            QVERIFY2(a.pay == tam * payda + pay && a.payda == payda && a.tam == 0, qPrintable(where));
+                            break;
+                        case AnswerKind::ToMixed:
+                            QVERIFY2(a.tam * a.payda + a.pay == pay && a.payda == payda && a.pay < a.payda,
+                                     qPrintable(where));
+                            break;
+                        case AnswerKind::Expand:
+                            QVERIFY2(k >= 2 && a.payda == payda * k && a.pay * payda == pay * a.payda && a.tam == tam,
+                                     qPrintable(where));
+                            break;
+                        case AnswerKind::Simplify:
+                            QVERIFY2(a.pay * payda == pay * a.payda && a.tam == tam, qPrintable(where));
+                            if (k)
+                                QVERIFY2(a.payda * k == payda, qPrintable(where));
+                            else
+                                QVERIFY2(std::gcd(a.pay, a.payda) == 1, qPrintable(where));
+                            break;
+                        }
+                        ++checked;
+                    }
+                }
+            }
+        }
+        QVERIFY(checked > 5000);
+    }
+
+    void keyPageFillsFractionsAndWritesBesideTheText()
+    {
+        RandomSource rng;
+        rng.seed(1700000000u);
+        const Sheet sheet = generateSheet(rng, {QStringLiteral("Karışık Alıştırmalar"), QStringLiteral("Karışık")});
+        PageTemplate page = makeKesirAlistirmaPage();
+        fillKesirAlistirmaPage(page, sheet.SoruMetinleri, ColumnLayout::One);
+        setInstruction(page, sheet.instruction);
+        const PageTemplate before = page;
+        const Sheet sheetBefore = sheet;
+        const quint64 state = randomSource().state();
+
+        const PageTemplate key = buildKeyPage(page, sheet.SoruMetinleri);
+
+        QCOMPARE(randomSource().state(), state);
+        QVERIFY(sheet.SoruMetinleri == sheetBefore.SoruMetinleri);
+        for (size_t i = 0; i < page.elements().size(); ++i)
+            QCOMPARE(page.elements()[i].text, before.elements()[i].text);
+        QCOMPARE(key.text(QStringLiteral("QRLabel58")), QStringLiteral("CEVAP ANAHTARI"));
+        const int divider = key.element(kSeparatorLine).box.left();
+        int written = 0, filled = 0;
+        for (int s = kFirstSlot; s <= kLastSlot; ++s) {
+            const SlotAnswer a = answerSlot(sheet, s);
+            const PageElement *ans = key.find(QStringLiteral("Cevap%1").arg(s));
+            if (a.kind == AnswerKind::Writing) {
+                QVERIFY(!ans);
+                QCOMPARE(key.text(numeratorCell(s)), QString::number(a.pay));
+                QCOMPARE(key.text(denominatorCell(s)), QString::number(a.payda));
+                QCOMPARE(key.element(numeratorCell(s)).color, key::answerColor());
+                ++filled;
+                continue;
+            }
+            if (a.text.isEmpty()) {
+                QVERIFY(!ans);
+                continue;
+            }
+            QVERIFY(ans);
+            ++written;
+            QCOMPARE(ans->text, a.text);
+            QCOMPARE(ans->color, key::answerColor());
+            QCOMPARE(ans->visible, s % 2 == 1); // one column: the right one stays hidden
+            const PageElement &text = key.element(textCell(s));
+            const QRect box = key.effectiveBox(*ans);
+            const bool beside = box.top() == text.box.top()
+                                && box.left() >= text.box.left() + key::textWidth(text.font, text.text.trimmed());
+            const bool below = box.top() >= text.box.bottom();
+            QVERIFY2(beside || below, qPrintable(ans->text));
+            if (s % 2 == 1)
+                QVERIFY2(box.right() < divider, qPrintable(ans->text));
+            // Clear of the next row's fraction.
+            if (s + 2 <= kLastSlot)
+                QVERIFY2(box.bottom() < key.element(numeratorCell(s + 2)).box.top(), qPrintable(ans->text));
+        }
+        QVERIFY(written > 5);
+        QVERIFY(filled > 0);
+    }
+};
+
+QTEST_MAIN(TestKesirAlistirmaKey)
+#include "tst_kesiralistirma_key.moc"

@@ -1,0 +1,170 @@
+// The rhythmic counting answer key: hand-worked rows, every generated row
+// continued by the test's own step, and the key page's boxes.
+
+#include "core/key.h"
+#include "core/random.h"
+#include "testsupport.h"
+#include "topics/ritmik/generators.h"
+#include "topics/ritmik/key.h"
+#include "topics/ritmik/page.h"
+
+#include <QtTest>
+
+using namespace ritmik;
+
+namespace {
+
+QuestionTable oneRow(int satir, const QString &a, const QString &b, const QString &c)
+{
+    QuestionTable t(1, GirdiSayisi);
+    t(0, girdi(satir, 0)) = a;
+    t(0, girdi(satir, 1)) = b;
+    t(0, girdi(satir, 2)) = c;
+    return t;
+}
+
+Options allSteps(Yon yon, Bicim bicim, const QString &largest)
+{
+    Options o;
+    o.adimlar.fill(true);
+    o.enBuyuk = largest;
+    o.yon = yonItems().at(int(yon));
+    o.bicim = bicimItems().at(int(bicim));
+    return o;
+}
+
+} // namespace
+
+class TestRitmikKey : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void continuesHandWorkedRows_data()
+    {
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QString>("continued");
+        QTest::newRow("twos up") << QStringList{"4", "6", "8"} << "10 12 14 16 18 20 22";
+        QTest::newRow("fives up, free start") << QStringList{"7", "12", "17"} << "22 27 32 37 42 47 52";
+        QTest::newRow("tens down") << QStringList{"90", "80", "70"} << "60 50 40 30 20 10 0";
+        QTest::newRow("threes down") << QStringList{"50", "47", "44"} << "41 38 35 32 29 26 23";
+        QTest::newRow("ones up") << QStringList{"1", "2", "3"} << "4 5 6 7 8 9 10";
+    }
+    void continuesHandWorkedRows()
+    {
+        QFETCH(QStringList, given);
+        QFETCH(QString, continued);
+        for (const int satir : {1, 13, SatirSayisi}) {
+            const RowAnswer a = answerRow(oneRow(satir, given[0], given[1], given[2]), satir);
+            QVERIFY(a.valid);
+            QStringList terms;
+            for (int t : a.terms)
+                terms << QString::number(t);
+            QCOMPARE(terms.join(QLatin1Char(' ')), continued);
+        }
+    }
+
+    void rowsWithoutOneStepGetNoAnswer_data()
+    {
+        QTest::addColumn<QStringList>("given");
+        QTest::newRow("empty row") << QStringList{"", "", ""};
+        QTest::newRow("uneven steps") << QStringList{"2", "4", "7"};
+        QTest::newRow("no step") << QStringList{"5", "5", "5"};
+        QTest::newRow("a word") << QStringList{"2", "dört", "6"};
+    }
+    void rowsWithoutOneStepGetNoAnswer()
+    {
+        QFETCH(QStringList, given);
+        QVERIFY(!answerRow(oneRow(3, given[0], given[1], given[2]), 3).valid);
+    }
+
+    // Every generated row: the seven answers continue the three given terms
+    // by the same step, the step is one the sheet allows, and the direction
+    // follows the choice.
+    void everyGeneratedRowIsContinuedByItsStep()
+    {
+        struct Case
+        {
+            Yon yon;
+            Bicim bicim;
+            const char *largest;
+        };
+        const Case cases[] = {{Yon::Karisik, Bicim::Karisik, "100"},
+                              {Yon::SadeceIleri, Bicim::SadeceKatlar, "80"},
+                              {Yon::SadeceGeri, Bicim::Karisik, "500"},
+                              {Yon::SadeceGeri, Bicim::SadeceKatlar, "1000"}};
+        for (const Case &c : cases) {
+            for (uint32_t seed = 1; seed <= 80; ++seed) {
+                RandomSource rng;
+                rng.seed(seed * 40503u);
+                ScriptedDialogs dialogs;
+                const std::optional<Sheet> sheet = generate(rng, allSteps(c.yon, c.bicim, QLatin1String(c.largest)), dialogs);
+                QVERIFY(sheet);
+                const QuestionTable &t = sheet->SoruMetinleri;
+                const QuestionTable before = t;
+                const std::vector<RowAnswer> answers = answerTable(t);
+                QVERIFY(t == before);
+                for (int satir = 1; satir <= SatirSayisi; ++satir) {
+                    const int t0 = t(0, girdi(satir, 0)).toInt(), t1 = t(0, girdi(satir, 1)).toInt();
+                    const int t2 = t(0, girdi(satir, 2)).toInt();
+                    const int step = t1 - t0;
+                    const QString where = QStringLiteral("seed %1 row %2: %3 %4 %5").arg(seed).arg(satir).arg(t0).arg(t1).arg(t2);
+                    QVERIFY2(step != 0 && qAbs(step) <= 10 && t2 - t1 == step, qPrintable(where));
+                    if (c.yon == Yon::SadeceIleri)
+                        QVERIFY2(step > 0, qPrintable(where));
+                    if (c.yon == Yon::SadeceGeri)
+                        QVERIFY2(step < 0, qPrintable(where));
+                    const RowAnswer &a = answers.at(size_t(satir));
+                    QVERIFY2(a.valid, qPrintable(where));
+                    int previous = t2;
+                    for (int term : a.terms) {
+                        QVERIFY2(term - previous == step, qPrintable(where));
+                        previous = term;
+                    }
+                    QCOMPARE(a.terms.back(), t0 + 9 * step);
+                }
+            }
+        }
+    }
+
+    void keyPageFillsTheSevenEmptyBoxesOfEveryRow()
+    {
+        RandomSource rng;
+        rng.seed(1700000555u);
+        ScriptedDialogs dialogs;
+        const std::optional<Sheet> sheet = generate(rng, allSteps(Yon::Karisik, Bicim::Karisik, "100"), dialogs);
+        QVERIFY(sheet);
+        PageTemplate page = makeRitmikPage();
+        fillRitmikPage(page, sheet->SoruMetinleri);
+        const PageTemplate before = page;
+        const quint64 state = randomSource().state();
+
+        const PageTemplate key = buildKeyPage(page, sheet->SoruMetinleri);
+
+        QCOMPARE(randomSource().state(), state);
+        QCOMPARE(key.elements().size(), page.elements().size());
+        for (size_t i = 0; i < page.elements().size(); ++i)
+            QCOMPARE(page.elements()[i].text, before.elements()[i].text);
+        QVERIFY(std::any_of(key.elements().begin(), key.elements().end(), [](const PageElement &e) {
+            return e.text == QStringLiteral("CEVAP ANAHTARI") && e.color == key::answerColor();
+        }));
+        for (int satir = 1; satir <= SatirSayisi; ++satir) {
+            const RowAnswer a = answerRow(sheet->SoruMetinleri, satir);
+            for (int sutun = 1; sutun <= KutuSutunu; ++sutun) {
+                const PageElement &box = key.element(kutu(satir, sutun));
+                if (sutun <= 3) {
+                    QCOMPARE(box.text, page.text(kutu(satir, sutun)));
+                    QCOMPARE(box.color, QColor(Qt::black));
+                } else {
+                    QCOMPARE(box.text, QString::number(a.terms[size_t(sutun - 4)]));
+                    QCOMPARE(box.color, key::answerColor());
+                    // The number fits its box.
+                    QVERIFY(key::textWidth(box.font, box.text) <= box.box.width());
+                }
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestRitmikKey)
+#include "tst_ritmik_key.moc"

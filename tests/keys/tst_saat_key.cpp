@@ -1,0 +1,118 @@
+// The clock answer key: hand-worked times, and every generated time's hands
+// checked against the test's own reading of the face.
+
+#include "core/random.h"
+#include "testsupport.h"
+#include "topics/saat/generators.h"
+#include "topics/saat/key.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace saat;
+
+class TestSaatKey : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void placesHandsOfHandWorkedTimes_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<double>("hourAngle");
+        QTest::addColumn<double>("minuteAngle");
+        QTest::newRow("three o'clock") << "03:00" << 90.0 << 0.0;
+        QTest::newRow("half past seven") << "07:30" << 225.0 << 180.0;
+        QTest::newRow("quarter to ten") << "09:45" << 292.5 << 270.0;
+        QTest::newRow("twelve") << "12:00" << 0.0 << 0.0;
+        QTest::newRow("twenty-four") << "24:00" << 0.0 << 0.0;
+        QTest::newRow("twenty-four thirty") << "24:30" << 15.0 << 180.0;
+        QTest::newRow("eighteen five") << "18:05" << 182.5 << 30.0;
+        QTest::newRow("one fifty-five") << "01:55" << 57.5 << 330.0;
+    }
+    void placesHandsOfHandWorkedTimes()
+    {
+        QFETCH(QString, time);
+        QFETCH(double, hourAngle);
+        QFETCH(double, minuteAngle);
+        const ClockAnswer a = answerTime(time);
+        QVERIFY(a.valid);
+        QCOMPARE(a.hourAngle, hourAngle);
+        QCOMPARE(a.minuteAngle, minuteAngle);
+    }
+
+    void unreadableTimesGetNoHands_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::newRow("empty") << "";
+        QTest::newRow("one digit hour") << "7:30";
+        QTest::newRow("sixty minutes") << "07:60";
+        QTest::newRow("twenty-five") << "25:00";
+    }
+    void unreadableTimesGetNoHands()
+    {
+        QFETCH(QString, time);
+        QVERIFY(!answerTime(time).valid);
+    }
+
+    void handTipsPointAtTheirAngle()
+    {
+        const QPointF c(100, 100);
+        const QPointF up = ClockAnswer::tip(c, 0, 50), right = ClockAnswer::tip(c, 90, 50);
+        const QPointF down = ClockAnswer::tip(c, 180, 50), left = ClockAnswer::tip(c, 270, 50);
+        QVERIFY(qAbs(up.x() - 100) < 1e-9 && qAbs(up.y() - 50) < 1e-9);
+        QVERIFY(qAbs(right.x() - 150) < 1e-9 && qAbs(right.y() - 100) < 1e-9);
+        QVERIFY(qAbs(down.x() - 100) < 1e-9 && qAbs(down.y() - 150) < 1e-9);
+        QVERIFY(qAbs(left.x() - 50) < 1e-9 && qAbs(left.y() - 100) < 1e-9);
+        QVERIFY(kHourHandLength < kMinuteHandLength && kHourHandWidth > kMinuteHandWidth);
+    }
+
+    // Every generated clock: read back from the hands' tips, the minute hand
+    // gives the minutes and the hour hand the hour on a 12-hour face, moved on
+    // by the minutes.
+    void everyGeneratedClockReadsBackItsTime()
+    {
+        const Options kinds[] = {{true, false, false, false, false}, {false, true, false, false, true},
+                                 {true, false, true, false, false}, {false, false, false, true, true}};
+        for (const Options &o : kinds) {
+            for (uint32_t seed = 1; seed <= 100; ++seed) {
+                RandomSource rng;
+                rng.seed(seed * 2246822519u);
+                ScriptedDialogs dialogs;
+                const std::optional<Sheet> sheet = generate(rng, o, dialogs);
+                QVERIFY(sheet);
+                const QuestionTable before = sheet->SoruMetinleri;
+                const std::vector<ClockAnswer> answers = answerTable(sheet->SoruMetinleri);
+                QVERIFY(sheet->SoruMetinleri == before);
+                for (int k = 1; k <= SaatSayisi; ++k) {
+                    const QString time = sheet->SoruMetinleri(0, k);
+                    const int hour = time.left(2).toInt(), minute = time.mid(3).toInt();
+                    const ClockAnswer &a = answers.at(size_t(k));
+                    QVERIFY2(a.valid, qPrintable(time));
+                    const QPointF c = kDialCentre;
+                    const QPointF m = ClockAnswer::tip(c, a.minuteAngle, kMinuteHandLength);
+                    const QPointF h = ClockAnswer::tip(c, a.hourAngle, kHourHandLength);
+                    // The angle clockwise from 12 of a tip, in degrees 0..360.
+                    auto angleOf = [c](QPointF p) {
+                        const double d = std::atan2(p.x() - c.x(), c.y() - p.y()) * 180.0 / M_PI;
+                        return d < -1e-9 ? d + 360.0 : qMax(d, 0.0);
+                    };
+                    const double minuteRead = angleOf(m) / 6.0;
+                    QVERIFY2(qAbs(minuteRead - minute) < 1e-6 || qAbs(minuteRead - 60) < 1e-6, qPrintable(time));
+                    const double hourRead = angleOf(h) / 30.0; // 0..12, the hour with its fraction
+                    const double expected = std::fmod(hour + minute / 60.0, 12.0);
+                    QVERIFY2(qAbs(hourRead - expected) < 1e-6 || qAbs(hourRead - expected - 12) < 1e-6,
+                             qPrintable(QStringLiteral("%1 read %2").arg(time).arg(hourRead)));
+                    QCOMPARE(a.hour % 12, hour % 12);
+                }
+            }
+        }
+        const quint64 state = randomSource().state();
+        answerTable(QuestionTable(1, SlotSayisi));
+        QCOMPARE(randomSource().state(), state);
+    }
+};
+
+QTEST_MAIN(TestSaatKey)
+#include "tst_saat_key.moc"

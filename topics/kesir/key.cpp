@@ -1,0 +1,93 @@
+#include "topics/kesir/key.h"
+
+#include "topics/kesir/generators.h"
+#include "topics/kesir/page.h"
+
+#include <QRegularExpression>
+
+#include <numeric>
+
+namespace kesir {
+
+namespace {
+
+bool readInt(const QString &text, int64_t &out, bool emptyIsZero)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,9}$"));
+    if (text.isEmpty() && emptyIsZero) {
+        out = 0;
+        return true;
+    }
+    if (!digits.match(text).hasMatch())
+        return false;
+    out = text.toLongLong();
+    return true;
+}
+
+} // namespace
+
+SlotAnswer answerSlot(const QuestionTable &t, int slot)
+{
+    SlotAnswer a;
+    int64_t p1, d1, w1, p2, d2, w2 = 0;
+    const QString islem = t(Islem, slot);
+    if (islem.isEmpty())
+        return a;
+    const QString w2Text = islem.mid(1).trimmed();
+    if (!readInt(t(Pay1, slot), p1, false) || !readInt(t(Payda1, slot), d1, false)
+        || !readInt(t(Tam1, slot), w1, true) || !readInt(t(Pay2, slot), p2, false)
+        || !readInt(t(Payda2, slot), d2, false) || !readInt(w2Text, w2, true) || d1 == 0 || d2 == 0)
+        return a;
+    a.op = islem.at(0);
+    a.first = {w1 * d1 + p1, d1};
+    a.second = {w2 * d2 + p2, d2};
+    const key::Fraction &x = a.first;
+    const key::Fraction &y = a.second;
+    switch (a.op.unicode()) {
+    case '+':
+    case '-': {
+        const int64_t common = std::lcm(x.den, y.den);
+        const int64_t nx = x.num * (common / x.den);
+        const int64_t ny = y.num * (common / y.den);
+        a.result = {a.op == QLatin1Char('+') ? nx + ny : nx - ny, common};
+        break;
+    }
+    case 'x':
+        a.result = {x.num * y.num, x.den * y.den};
+        break;
+    case 0x00F7:
+        if (y.num == 0)
+            return a;
+        a.result = {x.num * y.den, x.den * y.num};
+        break;
+    default:
+        return a;
+    }
+    a.valid = true;
+    return a;
+}
+
+std::vector<SlotAnswer> answerTable(const QuestionTable &soruMetinleri)
+{
+    std::vector<SlotAnswer> out(static_cast<size_t>(kSlotCount));
+    for (int s = kFirstSlot; s <= kLastSlot; ++s)
+        out[size_t(s)] = answerSlot(soruMetinleri, s);
+    return out;
+}
+
+PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMetinleri)
+{
+    PageTemplate key = key::keyCopy(sheet);
+    const std::vector<SlotAnswer> answers = answerTable(soruMetinleri);
+    for (int s = kFirstSlot; s <= kLastSlot; ++s) {
+        const SlotAnswer &a = answers.at(size_t(s));
+        if (!a.valid)
+            continue;
+        const PageElement &eq = key.element(cellName(s, Cell::Esittir));
+        key::addAnswer(key, QStringLiteral("Cevap%1").arg(s), eq.box.right() + 6, eq.box.top(), eq.box.height(),
+                       eq.font, a.answerText(), eq.visible);
+    }
+    return key;
+}
+
+} // namespace kesir

@@ -1,0 +1,281 @@
+#include "topics/ondalik/key.h"
+
+#include "core/sheet/slotgrid.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace ondalik {
+
+namespace {
+
+using Kind = SlotAnswer::Kind;
+using key::Fraction;
+
+const QString kComparisonGap = QStringLiteral(" ....... ");
+
+bool less(Fraction a, Fraction b)
+{
+    return a.num * b.den < b.num * a.den;
+}
+
+Kind kindOf(const QString &instruction)
+{
+    static const QStringList operations{
+        QStringLiteral("Aşağıdaki Toplama İşlemlerini Yapınız"), QStringLiteral("Aşağıdaki Çıkarma İşlemlerini Yapınız"),
+        QStringLiteral("Aşağıdaki Çarpma İşlemlerini Yapınız"), QStringLiteral("Aşağıdaki Bölme İşlemlerini Yapınız")};
+    if (operations.contains(instruction))
+        return Kind::Operation;
+    if (instruction == QStringLiteral("Aşağıdaki Ondalık Sayıların Okunuşunu Yazınız"))
+        return Kind::Reading;
+    if (instruction == QStringLiteral("Aşağıdaki Ondalık Sayıları Kesre Çevriniz."))
+        return Kind::ToFraction;
+    if (instruction == QStringLiteral("Aşağıdaki Ondalık Kesirleri Ondalık Sayıya Çevriniz.")
+        || instruction == QStringLiteral("Aşağıdaki Kesirleri Ondalık Sayıya Çevriniz."))
+        return Kind::ToDecimal;
+    if (instruction == QStringLiteral("Ondalık Sayıları Büyükten Küçüğe Doğru Sıralayınız.")
+        || instruction == QStringLiteral("Ondalık Sayıları Küçükten Büyüğe Doğru Sıralayınız."))
+        return Kind::Ordering;
+    if (instruction == QStringLiteral("Ondalık Sayıları Karşılaştırınız."))
+        return Kind::Comparing;
+    return Kind::None;
+}
+
+bool operation(const QString &metin, SlotAnswer &a)
+{
+    if (!metin.endsWith(QStringLiteral(" =")))
+        return false;
+    static const QRegularExpression opSplit(QStringLiteral(" ([-+x\\x{00F7}]) "));
+    const QString lhs = metin.chopped(2);
+    QChar op;
+    QStringList parts;
+    int from = 0;
+    auto it = opSplit.globalMatch(lhs);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        if (!op.isNull() && op != m.captured(1).at(0))
+            return false;
+        op = m.captured(1).at(0);
+        parts << lhs.mid(from, m.capturedStart() - from);
+        from = m.capturedEnd();
+    }
+    parts << lhs.mid(from);
+    if (op.isNull() || (parts.size() > 2 && op != QLatin1Char('+')))
+        return false;
+    std::vector<Fraction> terms;
+    for (const auto &p : parts) {
+        const auto f = key::parseDecimal(p);
+        if (!f)
+            return false;
+        terms.push_back(*f);
+    }
+    Fraction r = terms[0];
+    for (size_t i = 1; i < terms.size(); ++i) {
+        const Fraction t = terms[i];
+        switch (op.unicode()) {
+        case '+':
+            r = {r.num * t.den + t.num * r.den, r.den * t.den};
+            break;
+        case '-':
+            r = {r.num * t.den - t.num * r.den, r.den * t.den};
+            break;
+        case 'x':
+            r = {r.num * t.num, r.den * t.den};
+            break;
+        default:
+            if (t.num == 0)
+                return false;
+            r = {r.num * t.den, r.den * t.num};
+        }
+        r = key::reduced(r);
+    }
+    a.value = r;
+    // A quotient that does not end within four places is rounded to hundredths.
+    const int places = op == QChar(0x00F7) ? 4 : 9;
+    if (const auto exact = key::decimalText(r, places)) {
+        a.text = *exact;
+    } else {
+        a.exact = false;
+        a.text = QStringLiteral("≈ ") + key::roundedDecimalText(r, 2);
+    }
+    return true;
+}
+
+} // namespace
+
+QString numberWords(int n)
+{
+    static const QStringList ones{QString(), QStringLiteral("bir"), QStringLiteral("iki"), QStringLiteral("üç"),
+                                  QStringLiteral("dört"), QStringLiteral("beş"), QStringLiteral("altı"),
+                                  QStringLiteral("yedi"), QStringLiteral("sekiz"), QStringLiteral("dokuz")};
+    static const QStringList tens{QString(), QStringLiteral("on"), QStringLiteral("yirmi"), QStringLiteral("otuz"),
+                                  QStringLiteral("kırk"), QStringLiteral("elli"), QStringLiteral("altmış"),
+                                  QStringLiteral("yetmiş"), QStringLiteral("seksen"), QStringLiteral("doksan")};
+    if (n == 0)
+        return QStringLiteral("sıfır");
+    auto below1000 = [&](int v) {
+        QStringList w;
+        if (v >= 100) {
+            if (v / 100 > 1)
+                w << ones[v / 100];
+            w << QStringLiteral("yüz");
+        }
+        if (v / 10 % 10)
+            w << tens[v / 10 % 10];
+        if (v % 10)
+            w << ones[v % 10];
+        return w;
+    };
+    QStringList words;
+    if (n >= 1000) {
+        if (n / 1000 > 1)
+            words << below1000(n / 1000);
+        words << QStringLiteral("bin");
+    }
+    words << below1000(n % 1000);
+    return words.join(QLatin1Char(' '));
+}
+
+QString decimalWords(const QString &decimal)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,6}),(\\d{1,3})$"));
+    const auto m = form.match(decimal);
+    if (!m.hasMatch())
+        return {};
+    static const QStringList places{QStringLiteral("onda"), QStringLiteral("yüzde"), QStringLiteral("binde")};
+    const QString digits = m.captured(2);
+    return numberWords(m.captured(1).toInt()) + QStringLiteral(" tam ") + places[digits.size() - 1]
+           + QLatin1Char(' ') + numberWords(digits.toInt());
+}
+
+SlotAnswer answerSlot(const QuestionTable &t, const QString &instruction, int slot)
+{
+    SlotAnswer a;
+    const QString metin = t(SlotField::Metin, slot);
+    const Kind kind = kindOf(instruction);
+    switch (kind) {
+    case Kind::None:
+        return a;
+    case Kind::Operation:
+        if (!operation(metin, a))
+            return a;
+        break;
+    case Kind::Reading:
+        a.text = decimalWords(metin);
+        if (a.text.isEmpty())
+            return a;
+        break;
+    case Kind::ToFraction: {
+        const auto f = key::parseDecimal(metin);
+        if (!f || f->den == 1)
+            return a;
+        a.value = *f;
+        const QString asWritten = key::mixedText(*f);
+        const QString simplest = key::mixedText(key::reduced(*f));
+        a.text = QStringLiteral("= ") + asWritten
+                 + (simplest != asWritten ? QStringLiteral(" = ") + simplest : QString());
+        break;
+    }
+    case Kind::ToDecimal: {
+        bool okPay = false, okPayda = false, okTam = true;
+        const int pay = t(SlotField::Pay, slot).toInt(&okPay);
+        const int payda = t(SlotField::Payda, slot).toInt(&okPayda);
+        const QString tamText = t(SlotField::Tam, slot);
+        const int tam = tamText.isEmpty() ? 0 : tamText.toInt(&okTam);
+        if (!okPay || !okPayda || !okTam || payda <= 0)
+            return a;
+        a.value = {int64_t(tam) * payda + pay, payda};
+        const auto text = key::decimalText(a.value);
+        if (!text)
+            return a;
+        a.text = QStringLiteral("= ") + *text;
+        break;
+    }
+    case Kind::Ordering: {
+        const QStringList numbers = metin.split(QStringLiteral("     "));
+        std::vector<std::pair<Fraction, QString>> values;
+        for (const auto &n : numbers) {
+            const auto f = key::parseDecimal(n);
+            if (!f)
+                return a;
+            values.emplace_back(*f, n);
+        }
+        const bool largestFirst = instruction.contains(QStringLiteral("Büyükten Küçüğe"));
+        std::stable_sort(values.begin(), values.end(), [&](const auto &x, const auto &y) {
+            return largestFirst ? less(y.first, x.first) : less(x.first, y.first);
+        });
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (i > 0)
+                a.text += key::sameValue(values[i - 1].first, values[i].first) ? QStringLiteral(" = ")
+                          : largestFirst                                      ? QStringLiteral(" > ")
+                                                                              : QStringLiteral(" < ");
+            a.text += values[i].second;
+            a.order << values[i].second;
+        }
+        break;
+    }
+    case Kind::Comparing: {
+        const int gap = metin.indexOf(kComparisonGap);
+        if (gap < 0)
+            return a;
+        const auto x = key::parseDecimal(metin.left(gap));
+        const auto y = key::parseDecimal(metin.mid(gap + kComparisonGap.size()));
+        if (!x || !y)
+            return a;
+        a.text = less(*x, *y) ? QStringLiteral("<") : less(*y, *x) ? QStringLiteral(">") : QStringLiteral("=");
+        break;
+    }
+    }
+    a.kind = kind;
+    return a;
+}
+
+std::vector<SlotAnswer> answerSheet(const QuestionTable &soruMetinleri, const QString &instruction)
+{
+    std::vector<SlotAnswer> out(static_cast<size_t>(kSlotCount + 1));
+    for (int s = 1; s <= kSlotCount; ++s)
+        out[size_t(s)] = answerSlot(soruMetinleri, instruction, s);
+    return out;
+}
+
+PageTemplate buildKeyPage(const PageTemplate &sheetPage, const QuestionTable &soruMetinleri)
+{
+    const QString instruction = sheetPage.text(kInstructionCell);
+    PageTemplate key = key::keyCopy(sheetPage);
+    const int separator = key.element(kSeparatorLine).box.left();
+    const QMarginsF margins = key.marginsMm();
+    const int pageRight = pagePixels().width() - qRound((margins.left() + margins.right()) * 96 / 25.4) - 4;
+    const std::vector<SlotAnswer> answers = answerSheet(soruMetinleri, instruction);
+    for (int s = 1; s <= kSlotCount; ++s) {
+        const SlotAnswer &a = answers.at(size_t(s));
+        if (a.kind == Kind::None)
+            continue;
+        const QString name = QStringLiteral("Cevap%1").arg(s);
+        if (a.kind == Kind::Comparing) {
+            // The sign stands in the dotted gap: the cell keeps the first
+            // number, the second follows the sign in black.
+            PageElement &cell = key.element(textCell(s));
+            const QString metin = soruMetinleri(SlotField::Metin, s);
+            const int gap = metin.indexOf(kComparisonGap);
+            const QString first = metin.left(gap);
+            const QString second = metin.mid(gap + kComparisonGap.size());
+            const FontSpec font = cell.font;
+            const int left = cell.box.left(), top = cell.box.top(), height = cell.box.height();
+            const bool shown = cell.visible;
+            cell.text = first;
+            const int signLeft = left + key::textWidth(font, first + QStringLiteral("   "));
+            key::addAnswer(key, name, signLeft, top, height, font, a.text, shown);
+            key::addPlainText(key, name + QStringLiteral("Son"),
+                              signLeft + key::textWidth(font, a.text + QStringLiteral("   ")), top, height, font,
+                              second, shown);
+            continue;
+        }
+        const int limit = s % 2 == 1 ? separator - 4 : pageRight;
+        // An ordering repeats four numbers: always on a line of its own, under them.
+        key::addAnswerAfter(key, name, textCell(s), a.text, limit, a.kind == Kind::Ordering);
+    }
+    return key;
+}
+
+} // namespace ondalik
