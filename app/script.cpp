@@ -2,11 +2,13 @@
 #include "app/script_usage.h"
 
 #include "app/windowset.h"
+#include "core/classset.h"
 #include "core/handlers.h"
 #include "core/page.h"
 #include "core/platform.h"
 #include "core/questiontable.h"
 #include "core/window.h"
+#include "core/worksheetwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -136,6 +138,22 @@ public:
         ++m_jobs;
         const QString path = QDir(m_dir).filePath(QString::asprintf("job-%03d.pdf", m_jobs));
         if (!writePagePdf(page, path, page.copies())) {
+            platform().dialogs().error(QStringLiteral("Yazdırma dosyası yazılamadı: %1").arg(path));
+            return false;
+        }
+        return true;
+    }
+
+    bool printDocument(const std::vector<PageTemplate> &pages, const QString &name) override
+    {
+        if (m_out.stopped() || pages.empty())
+            return false;
+        m_out.write({{"print", name}, {"pages", int(pages.size())}});
+        if (m_dir.isEmpty())
+            return true;
+        ++m_jobs;
+        const QString path = QDir(m_dir).filePath(QString::asprintf("job-%03d.pdf", m_jobs));
+        if (!writeDocumentPdf(pages, path)) {
             platform().dialogs().error(QStringLiteral("Yazdırma dosyası yazılamadı: %1").arg(path));
             return false;
         }
@@ -314,6 +332,8 @@ private:
             {"dump-page", &Runner::dumpPageStep},
             {"dump-window", &Runner::dumpWindowStep},
             {"render", &Runner::render},
+            {"render-key", &Runner::renderKey},
+            {"render-set", &Runner::renderSet},
         };
         for (const auto &h : handlers)
             if (verb == QLatin1String(h.verb))
@@ -407,18 +427,64 @@ private:
 
     void dumpWindowStep(const Step &s) { m_out.write(dumpWindow(s.window)); }
 
-    void render(const Step &s)
+    void render(const Step &s) { write(page(s.window, s.part), s.value, QStringLiteral("render")); }
+
+    void renderKey(const Step &s)
     {
-        const PageTemplate &p = page(s.window, s.part);
+        const std::optional<PageTemplate> key = worksheet(s.window).answerKey(page(s.window, s.part));
+        if (!key)
+            throw StepError{QStringLiteral("%1 has no answer key").arg(s.window->objectName())};
+        write(*key, s.value, QStringLiteral("render-key"));
+    }
+
+    // render-set:W.T=N:FILE.pdf
+    void renderSet(const Step &s)
+    {
+        WorksheetWindow &window = worksheet(s.window);
+        page(s.window, s.part);
+        const int colon = s.value.indexOf(QLatin1Char(':'));
+        bool isNumber = false;
+        const int pupils = s.value.left(colon).toInt(&isNumber);
+        const QString file = colon < 0 ? QString() : s.value.mid(colon + 1);
+        if (!isNumber || pupils < 1 || pupils > classset::kMaxPupils)
+            throw StepError{QStringLiteral("render-set needs a number of pupils from 1 to %1: %2")
+                                .arg(classset::kMaxPupils)
+                                .arg(s.value)};
+        if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            throw StepError{QStringLiteral("render-set needs a .pdf file: %1").arg(s.value)};
+        if (!window.answerKey(*window.pageTemplate(s.part)))
+            throw StepError{QStringLiteral("%1 has no answer key").arg(s.window->objectName())};
+        const std::vector<PageTemplate> pages = window.classSet(pupils);
+        if (m_out.stopped())
+            return;
+        if (pages.empty())
+            throw StepError{QStringLiteral("%1 made no sheet with its settings").arg(s.window->objectName())};
+        if (pages.front().name() != s.part)
+            throw StepError{QStringLiteral("%1 makes %2 with its settings, not %3")
+                                .arg(s.window->objectName(), pages.front().name(), s.part)};
+        if (!writeDocumentPdf(pages, file))
+            throw StepError{QStringLiteral("cannot write %1").arg(file)};
+    }
+
+    void write(const PageTemplate &p, const QString &file, const QString &verb)
+    {
         bool ok = false;
-        if (s.value.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-            ok = writePagePdf(p, s.value);
-        else if (s.value.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-            ok = writePagePng(p, s.value);
+        if (file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            ok = writePagePdf(p, file);
+        else if (file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+            ok = writePagePng(p, file);
         else
-            throw StepError{QStringLiteral("render needs a .pdf or .png file: %1").arg(s.value)};
+            throw StepError{QStringLiteral("%1 needs a .pdf or .png file: %2").arg(verb, file)};
         if (!ok)
-            throw StepError{QStringLiteral("cannot write %1").arg(s.value)};
+            throw StepError{QStringLiteral("cannot write %1").arg(file)};
+    }
+
+    WorksheetWindow &worksheet(SorulikWindow *window)
+    {
+        auto *w = qobject_cast<WorksheetWindow *>(window);
+        if (!w)
+            throw StepError{QStringLiteral("%1 has no answer key").arg(window->objectName())};
+        return *w;
     }
 
     QWidget *reachable(SorulikWindow *window, const QString &name)

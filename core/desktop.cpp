@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <functional>
+
 bool WidgetDialogs::question(const QString &caption, const QString &text)
 {
     return QMessageBox::question(QApplication::activeWindow(), caption, text, QMessageBox::Yes | QMessageBox::No,
@@ -41,9 +43,14 @@ void WidgetDialogs::error(const QString &text)
 
 void WidgetPageOutput::preview(const PageTemplate &page)
 {
+    previewSheet(page, {});
+}
+
+void WidgetPageOutput::previewSheet(const PageTemplate &page, const SheetExtras &extras)
+{
     QWidget *opener = QApplication::activeWindow();
     const QScreen *screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
-    auto *window = new PreviewWindow(page);
+    auto *window = new PreviewWindow(page, extras);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // Where the desktop does not honour the maximise request (no window
     // manager, or one that ignores it) the window would open at its tiny
@@ -58,18 +65,9 @@ void WidgetPageOutput::preview(const PageTemplate &page)
 
 namespace {
 
-// Sends the page to the printer, repeating it where the printer cannot make
-// copies itself (PDF output). Returns an empty text on success, else what
-// went wrong.
-QString printPage(const PageTemplate &page, QPrinter &printer)
+QString failureText(PaintFailure failure)
 {
-    printer.setFullPage(false);
-    setUpPageDevice(page, printer);
-    printer.setDocName(QStringLiteral("%1 - %2").arg(applicationTitle(), page.name()));
-    const int copies = qMax(1, page.copies());
-    printer.setCopyCount(copies);
-    const int pages = printer.supportsMultipleCopies() ? 1 : copies;
-    switch (paintPages(page, printer, printer.resolution(), pages)) {
+    switch (failure) {
     case PaintFailure::None:
         break;
     case PaintFailure::Begin:
@@ -79,14 +77,33 @@ QString printPage(const PageTemplate &page, QPrinter &printer)
     case PaintFailure::End:
         return QStringLiteral("Yazdırma işi tamamlanamadı.");
     }
-    if (printer.printerState() == QPrinter::Error)
-        return QStringLiteral("Yazdırma işi tamamlanamadı.");
     return {};
 }
 
-} // namespace
+// Sends the page to the printer, repeating it where the printer cannot make
+// copies itself (PDF output). Returns an empty text on success, else what
+// went wrong.
+QString printPage(const PageTemplate &page, QPrinter &printer)
+{
+    setUpPageDevice(page, printer);
+    printer.setDocName(QStringLiteral("%1 - %2").arg(applicationTitle(), page.name()));
+    const int copies = qMax(1, page.copies());
+    printer.setCopyCount(copies);
+    const int pages = printer.supportsMultipleCopies() ? 1 : copies;
+    return failureText(paintPages(page, printer, printer.resolution(), pages));
+}
 
-bool WidgetPageOutput::print(const PageTemplate &page)
+QString printPages(const std::vector<PageTemplate> &pages, const QString &name, QPrinter &printer)
+{
+    setUpPageDevice(pages.front(), printer);
+    printer.setDocName(QStringLiteral("%1 - %2").arg(applicationTitle(), name));
+    printer.setCopyCount(1);
+    return failureText(paintDocument(pages, printer, printer.resolution()));
+}
+
+// One job on the default printer, with a progress box; false after telling
+// the user why nothing was printed.
+bool printJob(const std::function<QString(QPrinter &)> &paint)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
@@ -103,13 +120,30 @@ bool WidgetPageOutput::print(const PageTemplate &page)
     QApplication::processEvents();
 
     QPrinter printer(info, QPrinter::HighResolution);
-    const QString failure = printPage(page, printer);
+    printer.setFullPage(false);
+    QString failure = paint(printer);
+    if (failure.isEmpty() && printer.printerState() == QPrinter::Error)
+        failure = QStringLiteral("Yazdırma işi tamamlanamadı.");
     progress.close();
     if (!failure.isEmpty()) {
         platform().dialogs().error(QStringLiteral("Yazdırılamadı (%1): %2").arg(info.printerName(), failure));
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool WidgetPageOutput::print(const PageTemplate &page)
+{
+    return printJob([&](QPrinter &printer) { return printPage(page, printer); });
+}
+
+bool WidgetPageOutput::printDocument(const std::vector<PageTemplate> &pages, const QString &name)
+{
+    if (pages.empty())
+        return false;
+    return printJob([&](QPrinter &printer) { return printPages(pages, name, printer); });
 }
 
 bool DesktopShell::openFile(const QString &path)

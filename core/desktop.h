@@ -20,7 +20,9 @@ class WidgetPageOutput : public PageOutput
 {
 public:
     void preview(const PageTemplate &page) override;
+    void previewSheet(const PageTemplate &page, const SheetExtras &extras) override;
     bool print(const PageTemplate &page) override;
+    bool printDocument(const std::vector<PageTemplate> &pages, const QString &name) override;
 };
 
 class DesktopShell : public Shell

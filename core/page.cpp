@@ -313,6 +313,24 @@ PaintFailure paintPages(const PageTemplate &page, QPagedPaintDevice &device, int
     return painter.end() ? PaintFailure::None : PaintFailure::End;
 }
 
+PaintFailure paintDocument(const std::vector<PageTemplate> &pages, QPagedPaintDevice &device, int resolution)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return PaintFailure::Begin;
+    scaleToPagePixels(painter, resolution);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            // Margins apply from the next page on, and so does the painter's origin.
+            device.setPageLayout(pageLayout(pages[i]));
+            if (!device.newPage())
+                return PaintFailure::NewPage;
+        }
+        renderPage(pages[i], painter);
+    }
+    return painter.end() ? PaintFailure::None : PaintFailure::End;
+}
+
 QImage renderPageImage(const PageTemplate &page)
 {
     QImage image(pagePixels(), QImage::Format_RGB32);
@@ -335,12 +353,31 @@ bool writePagePng(const PageTemplate &page, const QString &path)
     return (coloured ? image : image.convertToFormat(QImage::Format_Grayscale8)).save(path, "PNG");
 }
 
-bool writePagePdf(const PageTemplate &page, const QString &path, int copies)
+namespace {
+
+constexpr int kPdfResolution = 1200;
+
+void setUpPdfWriter(QPdfWriter &writer, const PageTemplate &first)
 {
-    constexpr int kPdfResolution = 1200;
-    QPdfWriter writer(path);
     writer.setResolution(kPdfResolution);
     writer.setCreator(applicationTitle());
-    setUpPageDevice(page, writer);
+    setUpPageDevice(first, writer);
+}
+
+} // namespace
+
+bool writePagePdf(const PageTemplate &page, const QString &path, int copies)
+{
+    QPdfWriter writer(path);
+    setUpPdfWriter(writer, page);
     return paintPages(page, writer, kPdfResolution, copies) == PaintFailure::None;
+}
+
+bool writeDocumentPdf(const std::vector<PageTemplate> &pages, const QString &path)
+{
+    if (pages.empty())
+        return false;
+    QPdfWriter writer(path);
+    setUpPdfWriter(writer, pages.front());
+    return paintDocument(pages, writer, kPdfResolution) == PaintFailure::None;
 }

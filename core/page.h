@@ -184,3 +184,9 @@ bool writePagePng(const PageTemplate &page, const QString &path);
 // Writes `copies` identical pages into one PDF file; false when the file
 // cannot be written.
 bool writePagePdf(const PageTemplate &page, const QString &path, int copies = 1);
+
+// Different pages one after another in one document (a class set: its sheets,
+// then their keys). Each page gets its own margins; the device is set up for
+// the first.
+PaintFailure paintDocument(const std::vector<PageTemplate> &pages, QPagedPaintDevice &device, int resolution);
+bool writeDocumentPdf(const std::vector<PageTemplate> &pages, const QString &path);

@@ -1,6 +1,7 @@
 #include "core/platform.h"
 
 #include "core/desktop.h"
+#include "core/page.h"
 
 #include <QDateTime>
 
@@ -36,4 +37,14 @@ QString siteName()
 QString applicationTitle()
 {
     return QStringLiteral("Sorulik");
+}
+
+bool PageOutput::printDocument(const std::vector<PageTemplate> &pages, const QString &name)
+{
+    Q_UNUSED(name);
+    for (const PageTemplate &page : pages) {
+        if (!print(page))
+            return false;
+    }
+    return true;
 }

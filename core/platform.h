@@ -3,8 +3,10 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class PageTemplate;
 
@@ -43,14 +45,32 @@ public:
     virtual void error(const QString &text) = 0;
 };
 
+// What a preview offers beside its sheet: the sheet's answer key, and class
+// sets of fresh sheets made from the window's current settings (the sheets,
+// then their keys; nothing when the settings make no sheet).
+struct SheetExtras
+{
+    std::function<std::optional<PageTemplate>()> key;
+    std::function<std::vector<PageTemplate>(int pupils)> classSet;
+};
+
 class PageOutput
 {
 public:
     virtual ~PageOutput() = default;
     virtual void preview(const PageTemplate &page) = 0;
+    // The preview of a worksheet, with what it offers beside the page.
+    virtual void previewSheet(const PageTemplate &page, const SheetExtras &extras)
+    {
+        Q_UNUSED(extras);
+        preview(page);
+    }
     // One print job holding page.copies() copies. Returns false after telling
     // the user why nothing was printed.
     virtual bool print(const PageTemplate &page) = 0;
+    // One print job holding these pages in order (a class set). Where the
+    // output knows no documents, each page is a job of its own.
+    virtual bool printDocument(const std::vector<PageTemplate> &pages, const QString &name);
 };
 
 class Shell
@@ -73,6 +93,12 @@ public:
 
     void setClock(std::unique_ptr<Clock> c) { m_clock = std::move(c); }
     void setDialogs(std::unique_ptr<Dialogs> d) { m_dialogs = std::move(d); }
+    // Puts other dialogs in place and hands back the ones that were there.
+    std::unique_ptr<Dialogs> exchangeDialogs(std::unique_ptr<Dialogs> d)
+    {
+        std::swap(m_dialogs, d);
+        return d;
+    }
     void setOutput(std::unique_ptr<PageOutput> o) { m_output = std::move(o); }
     void setShell(std::unique_ptr<Shell> s) { m_shell = std::move(s); }
     void setTimersRun(bool run) { m_timersRun = run; }

@@ -1,20 +1,28 @@
 #include "core/preview.h"
 
+#include "core/classset.h"
 #include "core/platform.h"
 
+#include <QAction>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QMenu>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
+#include <QToolButton>
 
-PreviewWindow::PreviewWindow(const PageTemplate &page, QWidget *parent)
+PreviewWindow::PreviewWindow(const PageTemplate &page, const SheetExtras &extras, QWidget *parent)
     : QMainWindow(parent)
     , m_page(page)
+    , m_extras(extras)
     , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     setObjectName(QStringLiteral("PreviewWindow"));
     setWindowTitle(QStringLiteral("%1 - Önizleme").arg(applicationTitle()));
+    if (m_extras.key)
+        m_key = m_extras.key();
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     setUpPageDevice(m_page, *m_printer);
 
@@ -32,14 +40,35 @@ PreviewWindow::PreviewWindow(const PageTemplate &page, QWidget *parent)
     });
     bar->addAction(QStringLiteral("Sayfaya sığdır"), m_view, &QPrintPreviewWidget::fitInView);
     bar->addSeparator();
-    bar->addAction(QStringLiteral("Yazdır"), this, [this] { platform().output().print(m_page); });
+    bar->addAction(QStringLiteral("Yazdır"), this, [this] { platform().output().print(shownPage()); });
     bar->addAction(QStringLiteral("PDF olarak kaydet"), this, [this] {
         const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("PDF olarak kaydet"),
-                                                          m_page.name() + QStringLiteral(".pdf"),
+                                                          shownPage().name() + QStringLiteral(".pdf"),
                                                           QStringLiteral("PDF dosyası (*.pdf)"));
         if (!path.isEmpty())
             savePdf(path);
     });
+    if (m_key || m_extras.classSet)
+        bar->addSeparator();
+    if (m_key) {
+        m_keyAction = bar->addAction(QStringLiteral("Cevap Anahtarı"));
+        m_keyAction->setObjectName(QStringLiteral("CevapAnahtari"));
+        m_keyAction->setCheckable(true);
+        m_keyAction->setToolTip(QStringLiteral("Sayfa ile cevap anahtarı arasında geçer"));
+        connect(m_keyAction, &QAction::toggled, this, &PreviewWindow::showKey);
+    }
+    if (m_extras.classSet) {
+        auto *menu = new QMenu(this);
+        menu->addAction(QStringLiteral("PDF olarak kaydet..."), this, [this] { askClassSet(false); });
+        menu->addAction(QStringLiteral("Yazdır..."), this, [this] { askClassSet(true); });
+        auto *button = new QToolButton(bar);
+        button->setObjectName(QStringLiteral("SinifSeti"));
+        button->setText(QStringLiteral("Sınıf seti"));
+        button->setToolTip(QStringLiteral("Her öğrenciye farklı sorularla bir sayfa ve cevap anahtarları"));
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::InstantPopup);
+        bar->addWidget(button);
+    }
     bar->addSeparator();
     bar->addAction(QStringLiteral("Kapat"), this, &QWidget::close);
 
@@ -49,15 +78,80 @@ PreviewWindow::PreviewWindow(const PageTemplate &page, QWidget *parent)
 
 PreviewWindow::~PreviewWindow() = default;
 
+const PageTemplate &PreviewWindow::shownPage() const
+{
+    return m_showKey && m_key ? *m_key : m_page;
+}
+
+void PreviewWindow::showKey(bool key)
+{
+    key = key && m_key.has_value();
+    if (key == m_showKey)
+        return;
+    m_showKey = key;
+    if (m_keyAction && m_keyAction->isChecked() != key)
+        m_keyAction->setChecked(key);
+    setWindowTitle(QStringLiteral("%1 - %2").arg(applicationTitle(), key ? QStringLiteral("Cevap Anahtarı")
+                                                                             : QStringLiteral("Önizleme")));
+    m_view->updatePreview();
+}
+
 void PreviewWindow::savePdf(const QString &path)
 {
-    if (!writePagePdf(m_page, path, 1))
+    if (!writePagePdf(shownPage(), path, 1))
         platform().dialogs().error(QStringLiteral("PDF dosyası yazılamadı: %1").arg(path));
+}
+
+std::vector<PageTemplate> PreviewWindow::makeClassSet(int pupils)
+{
+    if (!m_extras.classSet)
+        return {};
+    // A setting that stops a sheet has said why already.
+    return m_extras.classSet(pupils);
+}
+
+bool PreviewWindow::saveClassSet(int pupils, const QString &path)
+{
+    const std::vector<PageTemplate> pages = makeClassSet(pupils);
+    if (pages.empty())
+        return false;
+    if (!writeDocumentPdf(pages, path)) {
+        platform().dialogs().error(QStringLiteral("PDF dosyası yazılamadı: %1").arg(path));
+        return false;
+    }
+    return true;
+}
+
+bool PreviewWindow::printClassSet(int pupils)
+{
+    const std::vector<PageTemplate> pages = makeClassSet(pupils);
+    if (pages.empty())
+        return false;
+    return platform().output().printDocument(pages, QStringLiteral("Sınıf seti (%1 öğrenci)").arg(pupils));
+}
+
+void PreviewWindow::askClassSet(bool print)
+{
+    bool ok = false;
+    const int pupils = QInputDialog::getInt(this, QStringLiteral("Sınıf seti"),
+                                            QStringLiteral("Kaç öğrenci için sayfa hazırlansın? (1-%1)").arg(classset::kMaxPupils), 30, 1,
+                                            classset::kMaxPupils, 1, &ok);
+    if (!ok)
+        return;
+    if (print) {
+        printClassSet(pupils);
+        return;
+    }
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Sınıf seti - PDF olarak kaydet"),
+                                                      QStringLiteral("Sınıf seti.pdf"),
+                                                      QStringLiteral("PDF dosyası (*.pdf)"));
+    if (!path.isEmpty())
+        saveClassSet(pupils, path);
 }
 
 void PreviewWindow::paint(QPrinter *printer)
 {
     QPainter painter(printer);
     scaleToPagePixels(painter, printer->resolution());
-    renderPage(m_page, painter);
+    renderPage(shownPage(), painter);
 }

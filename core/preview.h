@@ -1,29 +1,52 @@
 #pragma once
 
 #include "core/page.h"
+#include "core/platform.h"
 
 #include <QMainWindow>
 
+#include <optional>
+
+class QAction;
 class QPrintPreviewWidget;
 class QPrinter;
 
 // The on-screen preview of one filled page: opens maximised at 100 %, offers
 // zooming, printing and saving as PDF, and leaves the other windows usable.
 // It keeps its own copy of the page, so a new sheet made meanwhile does not
-// change what is on screen.
+// change what is on screen. A worksheet's preview also switches to the
+// sheet's answer key ("Cevap Anahtarı"; printing and saving take what is
+// shown) and makes class sets ("Sınıf seti").
 class PreviewWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit PreviewWindow(const PageTemplate &page, QWidget *parent = nullptr);
+    explicit PreviewWindow(const PageTemplate &page, const SheetExtras &extras = {}, QWidget *parent = nullptr);
     ~PreviewWindow() override;
 
+    // What is on screen: the sheet, or its key.
+    const PageTemplate &shownPage() const;
+    bool hasKey() const { return m_key.has_value(); }
+    bool showsKey() const { return m_showKey; }
+    void showKey(bool key);
+
     void savePdf(const QString &path);
+    // A class set of `pupils` sheets and their keys, saved as one PDF file or
+    // sent to the printer as one job. False (after telling why) when nothing
+    // was made or written.
+    bool saveClassSet(int pupils, const QString &path);
+    bool printClassSet(int pupils);
 
 private:
     void paint(QPrinter *printer);
+    std::vector<PageTemplate> makeClassSet(int pupils);
+    void askClassSet(bool print);
 
     PageTemplate m_page;
+    std::optional<PageTemplate> m_key;
+    bool m_showKey = false;
+    SheetExtras m_extras;
     std::unique_ptr<QPrinter> m_printer;
     QPrintPreviewWidget *m_view = nullptr;
+    QAction *m_keyAction = nullptr;
 };

@@ -1,14 +1,17 @@
 #include "core/worksheetwindow.h"
 
+#include "core/classset.h"
 #include "core/errors.h"
 #include "core/handlers.h"
 #include "core/page.h"
 #include "core/platform.h"
+#include "core/questiontable.h"
 #include "core/random.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -174,7 +177,80 @@ void WorksheetWindow::writeFooter()
 
 void WorksheetWindow::ButtonBakClick()
 {
-    platform().output().preview(currentPage());
+    platform().output().previewSheet(currentPage(), sheetExtras());
+}
+
+std::optional<PageTemplate> WorksheetWindow::answerKey(const PageTemplate &sheet) const
+{
+    const QuestionTable *table = questionTable();
+    if (!m_settings.keyPage || !table)
+        return std::nullopt;
+    return m_settings.keyPage(sheet, *table);
+}
+
+SheetExtras WorksheetWindow::sheetExtras()
+{
+    SheetExtras extras;
+    if (!m_settings.keyPage || !questionTable())
+        return extras;
+    // The key belongs to the sheet as it is now, whatever is made later.
+    const std::optional<PageTemplate> key = answerKey(currentPage());
+    extras.key = [key] { return key; };
+    extras.classSet = [window = QPointer<WorksheetWindow>(this)](int pupils) {
+        return window ? window->classSet(pupils) : std::vector<PageTemplate>();
+    };
+    return extras;
+}
+
+std::vector<PageTemplate> WorksheetWindow::classSet(int pupils)
+{
+    const QuestionTable *shownTable = questionTable();
+    if (!m_settings.keyPage || !shownTable || pupils < 1 || pupils > classset::kMaxPupils)
+        return {};
+    if (!m_generate->isEnabled()) {
+        platform().dialogs().error(QStringLiteral(
+            "Sınıf seti hazırlanamadı: önce pencerede seçimleri tamamlayınız (\"%1\" düğmesi kullanılabilir olmalı).")
+                                       .arg(m_generate->text().remove(QLatin1Char('&'))));
+        return {};
+    }
+    // The questions belong to this window; they are put back as they were
+    // after the set, together with its pages and controls.
+    QuestionTable &table = const_cast<QuestionTable &>(*shownTable);
+    const QuestionTable savedTable = table;
+    std::vector<PageTemplate> savedPages;
+    for (const PageTemplate *page : m_pages)
+        savedPages.push_back(*page);
+    const classset::ControlStates savedControls(this);
+    struct PutBack
+    {
+        std::function<void()> run;
+        ~PutBack() { run(); }
+    } putBack{[&] {
+        for (size_t i = 0; i < m_pages.size(); ++i)
+            *m_pages[i] = savedPages[i];
+        table = savedTable;
+        savedControls.restore();
+    }};
+
+    std::vector<PageTemplate> sheets;
+    std::vector<PageTemplate> keys;
+    const classset::DialogsInPlace once(std::make_unique<classset::OnceDialogs>(platform().dialogs()));
+    for (int number = 1; number <= pupils; ++number) {
+        // A press that makes no sheet leaves preview and print disabled.
+        setOutputEnabled(false);
+        ButtonHazirlaClick();
+        if (!m_preview->isEnabled())
+            return {};
+        PageTemplate sheet = currentPage();
+        sheet.setCopies(1);
+        PageTemplate key = m_settings.keyPage(sheet, table);
+        classset::addSheetNumber(sheet, number, false);
+        classset::addSheetNumber(key, number, true);
+        sheets.push_back(std::move(sheet));
+        keys.push_back(std::move(key));
+    }
+    sheets.insert(sheets.end(), std::make_move_iterator(keys.begin()), std::make_move_iterator(keys.end()));
+    return sheets;
 }
 
 void WorksheetWindow::ButtonYazdirClick()

@@ -1,13 +1,22 @@
 #pragma once
 
+#include "core/platform.h"
 #include "core/window.h"
 
 #include <QDate>
+
+#include <optional>
+#include <vector>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class PageTemplate;
+
+// A topic's answer key: a copy of one of its sheets with the answers of its
+// question table written in.
+using KeyPageBuilder = PageTemplate (*)(const PageTemplate &sheet, const QuestionTable &table);
 
 // Placement of the controls every worksheet window has; each topic gives its
 // own geometry.
@@ -56,6 +65,8 @@ struct WorksheetSettings
     // leaves out follow in the order teacher, date, generate, preview, print,
     // copies. The first gets the focus. Empty: no order is set.
     QStringList tabChain;
+    // The topic's answer key; none: its sheets have no key and no class sets.
+    KeyPageBuilder keyPage = nullptr;
 };
 
 // Day/month/year with two-digit day and month, e.g. 05/03/2011.
@@ -83,6 +94,18 @@ public:
     QComboBox *copiesList() const { return m_copies; }
 
     PageTemplate *pageTemplate(const QString &name) override;
+
+    // The answer key of one of the window's pages for its current questions;
+    // nothing where the topic has no key.
+    std::optional<PageTemplate> answerKey(const PageTemplate &sheet) const;
+    // A class set: `pupils` (1 to 60) fresh sheets made from the current
+    // settings as if "Yeni Hazırla" were pressed once for each, numbered,
+    // followed by their keys. Each dialog is shown once for the whole set.
+    // The window keeps its own last sheet, questions and controls. Empty when
+    // the settings make no sheet or the topic has no key.
+    std::vector<PageTemplate> classSet(int pupils);
+    // The key and class sets a preview of the current sheet offers.
+    SheetExtras sheetExtras();
 
     // Shows or hides the copies list with its label.
     void setCopiesVisible(bool visible);

@@ -4,10 +4,13 @@
 #include "core/preview.h"
 #include "core/window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QToolButton>
 #include <QWindow>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,6 +28,14 @@ private:
         p.addRichText(QStringLiteral("QRRichText1"), QRect(100, 200, 200, 30), f).text = text;
         addFooter(p, HeaderPlacement::A);
         return p;
+    }
+
+    static QString pdfText(const QString &path)
+    {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        text.waitForFinished(20000);
+        return QString::fromUtf8(text.readAllStandardOutput());
     }
 
 private slots:
@@ -67,6 +78,58 @@ private slots:
         QVERIFY2(out.contains(QStringLiteral("birinci")), qPrintable(out));
         QVERIFY(!out.contains(QStringLiteral("ikinci")));
         window->close();
+    }
+
+    // A worksheet's preview switches between the sheet and its key, and
+    // saving takes what is shown; a class set is saved as one document,
+    // sheets then keys. A plain page offers neither.
+    void keyAndClassSet()
+    {
+        const PageTemplate sheet = page(QStringLiteral("soru"));
+        SheetExtras extras;
+        extras.key = [] { return std::optional<PageTemplate>(page(QStringLiteral("cevap"))); };
+        QList<int> asked;
+        extras.classSet = [&asked](int pupils) {
+            asked << pupils;
+            std::vector<PageTemplate> pages;
+            for (int n = 1; n <= pupils; ++n)
+                pages.push_back(page(QStringLiteral("soru%1").arg(n)));
+            for (int n = 1; n <= pupils; ++n)
+                pages.push_back(page(QStringLiteral("cevap%1").arg(n)));
+            return pages;
+        };
+        PreviewWindow window(sheet, extras);
+        auto *keyAction = window.findChild<QAction *>(QStringLiteral("CevapAnahtari"));
+        QVERIFY(keyAction);
+        QVERIFY(window.findChild<QToolButton *>(QStringLiteral("SinifSeti")));
+        QVERIFY(!window.showsKey());
+
+        QTemporaryDir dir;
+        const QString keyPdf = dir.filePath(QStringLiteral("anahtar.pdf"));
+        keyAction->trigger();
+        QVERIFY(window.showsKey());
+        QCOMPARE(window.shownPage().text(QStringLiteral("QRRichText1")), QStringLiteral("cevap"));
+        window.savePdf(keyPdf);
+        QVERIFY(pdfText(keyPdf).contains(QStringLiteral("cevap")));
+        keyAction->trigger();
+        QCOMPARE(window.shownPage().text(QStringLiteral("QRRichText1")), QStringLiteral("soru"));
+
+        const QString setPdf = dir.filePath(QStringLiteral("set.pdf"));
+        QVERIFY(window.saveClassSet(3, setPdf));
+        QCOMPARE(asked, QList<int>{3});
+        const QString set = pdfText(setPdf);
+        QStringList order;
+        for (const QString &word : set.split(QRegularExpression(QStringLiteral("\\s+"))))
+            if (QRegularExpression(QStringLiteral("^(soru|cevap)\\d$")).match(word).hasMatch())
+                order << word;
+        QCOMPARE(order, (QStringList{QStringLiteral("soru1"), QStringLiteral("soru2"), QStringLiteral("soru3"),
+                                     QStringLiteral("cevap1"), QStringLiteral("cevap2"), QStringLiteral("cevap3")}));
+
+        PreviewWindow plain(sheet);
+        QVERIFY(!plain.findChild<QAction *>(QStringLiteral("CevapAnahtari")));
+        QVERIFY(!plain.findChild<QToolButton *>(QStringLiteral("SinifSeti")));
+        QVERIFY(!plain.saveClassSet(3, dir.filePath(QStringLiteral("yok.pdf"))));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("yok.pdf"))));
     }
 };
 

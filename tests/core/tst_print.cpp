@@ -96,6 +96,32 @@ private slots:
         QCOMPARE(files.size(), 1);
         QCOMPARE(pdfPages(m_out.filePath(files.first())), copies);
     }
+
+    // A class set goes to the printer as one job holding its different
+    // pages in order.
+    void aDocumentIsOneJob()
+    {
+        const QString tag = QStringLiteral("SorulikSet%1").arg(QDateTime::currentMSecsSinceEpoch());
+        std::vector<PageTemplate> pages;
+        for (const QString &number : {QStringLiteral("1111"), QStringLiteral("2222"), QStringLiteral("3333")}) {
+            pages.push_back(page(tag));
+            pages.back().setText(QStringLiteral("QRRichText1"), number);
+        }
+        WidgetPageOutput output;
+        QVERIFY(output.printDocument(pages, tag));
+        QVERIFY2(m_dialogs->log.isEmpty(), qPrintable(m_dialogs->log.join(QLatin1Char('\n'))));
+        const QStringList files = waitForJobs(tag, 1);
+        QCOMPARE(files.size(), 1);
+        const QString path = m_out.filePath(files.first());
+        QCOMPARE(pdfPages(path), 3);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(20000));
+        const QString out = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(out.indexOf(QStringLiteral("1111")) >= 0 && out.indexOf(QStringLiteral("1111")) < out.indexOf(QStringLiteral("2222"))
+                     && out.indexOf(QStringLiteral("2222")) < out.indexOf(QStringLiteral("3333")),
+                 qPrintable(out));
+    }
 };
 
 QTEST_MAIN(TestPrint)

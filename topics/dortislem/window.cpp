@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "topics/dortislem/generators.h"
 #include "topics/dortislem/kinds.h"
+#include "topics/dortislem/key.h"
 #include "topics/dortislem/page.h"
 
 #include <QComboBox>
@@ -76,6 +77,7 @@ WorksheetSettings settings()
     };
     s.tabChain = {kIslemList, kOzellikList, kDuzenList, kBoslukList, QStringLiteral("Edit2"), QStringLiteral("Edit1"),
                   kSecenek1List, kSecenek2List, s.copiesName, QStringLiteral("ButtonHazirla")};
+    s.keyPage = &dortislem::buildKeyPage;
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include "core/random.h"
 #include "topics/kesir/cascade.h"
 #include "topics/kesir/generators.h"
+#include "topics/kesir/key.h"
 #include "topics/kesir/page.h"
 
 #include <QComboBox>
@@ -48,6 +49,7 @@ WorksheetSettings kesirSettings()
     };
     // Tab order follows the page from top to bottom.
     s.tabChain = {kIslemList, kTurList, kPaydaList};
+    s.keyPage = &kesir::buildKeyPage;
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include "core/platform.h"
 #include "core/random.h"
 #include "topics/kesiralistirma/generators.h"
+#include "topics/kesiralistirma/key.h"
 #include "topics/kesiralistirma/page.h"
 
 #include <QComboBox>
@@ -47,6 +48,7 @@ WorksheetSettings settings()
     };
     // The lists come first for the keyboard, as they do on screen.
     s.tabChain = {kIslemList, kTurList, kSutunList};
+    s.keyPage = &kesiralistirma::buildKeyPage;
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include "core/platform.h"
 #include "core/random.h"
 #include "topics/ondalik/generators.h"
+#include "topics/ondalik/key.h"
 #include "topics/ondalik/page.h"
 
 #include <QComboBox>
@@ -45,6 +46,7 @@ WorksheetSettings settings()
     };
     // The lists come first for the keyboard, as they do on screen.
     s.tabChain = {kIslemList, kSutunList};
+    s.keyPage = &ondalik::buildKeyPage;
     return s;
 }
 

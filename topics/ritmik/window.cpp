@@ -2,6 +2,7 @@
 
 #include "core/platform.h"
 #include "core/random.h"
+#include "topics/ritmik/key.h"
 #include "topics/ritmik/page.h"
 
 #include <QCheckBox>
@@ -67,6 +68,7 @@ WorksheetSettings settings()
         {kBicim, ControlKind::List, QRect(60, 239, 140, 21), {}, ritmik::bicimItems(), int(ritmik::Bicim::Karisik)},
     });
     s.tabChain << kEnKucuk << kEnBuyuk << kYon << kBicim;
+    s.keyPage = &ritmik::buildKeyPage;
     return s;
 }
 

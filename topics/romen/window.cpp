@@ -3,6 +3,7 @@
 #include "core/handlers.h"
 #include "core/platform.h"
 #include "core/random.h"
+#include "topics/romen/key.h"
 #include "topics/romen/page.h"
 
 #include <QComboBox>
@@ -42,6 +43,7 @@ WorksheetSettings settings()
         {kEnBuyuk, ControlKind::List, QRect(137, 39, 55, 21), {}, romen::enBuyukItems(), 0},
     };
     s.tabChain = {kEnBuyuk};
+    s.keyPage = &romen::buildKeyPage;
     return s;
 }
 

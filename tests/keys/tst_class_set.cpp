@@ -1,0 +1,209 @@
+// Class sets: many numbered sheets from one window's settings, then their
+// keys, as one PDF; each dialog asked once; the window keeps its own sheet.
+
+#include "core/key.h"
+#include "core/page.h"
+#include "core/random.h"
+#include "testsupport.h"
+#include "topics/dortislem/window.h"
+#include "windowtest.h"
+
+#include <QJsonArray>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kWindow = QStringLiteral("TFormSorulikAltAltaTamSayfa");
+
+QString pdfText(const QString &path, int page = 0)
+{
+    QStringList args;
+    if (page > 0)
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+    args << path << QStringLiteral("-");
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    p.waitForFinished(30000);
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QString driverStep(const QString &verb, const QString &rest)
+{
+    return verb + QLatin1Char(':') + kWindow + QLatin1Char('.') + rest;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestClassSet : public WindowFixture<TFormSorulikAltAltaTamSayfa>
+{
+    Q_OBJECT
+
+private slots:
+    void init() { setUpWindow(QDate(2011, 10, 1), 1300000000); }
+
+    // Thirty column sheets and their keys: sixty pages, each sheet numbered in
+    // its footer and different from every other, each key marked with its
+    // sheet's number; the window's own table and page are as before.
+    void thirtySheetsAndTheirKeysThroughTheDriver()
+    {
+        QTemporaryDir dir;
+        const QString set = dir.filePath(QStringLiteral("set.pdf"));
+        const QString before = dir.filePath(QStringLiteral("before.png"));
+        const QString after = dir.filePath(QStringLiteral("after.png"));
+        const ScriptRun run = runDriver(
+            {QStringLiteral("--clock"), QStringLiteral("1300000000"), QStringLiteral("--today"),
+             QStringLiteral("2011-10-01"), driverStep(QStringLiteral("select"), QStringLiteral("ComboBox1=Toplama")),
+             driverStep(QStringLiteral("select"), QStringLiteral("ComboBox2=Eldesiz Toplama")),
+             driverStep(QStringLiteral("click"), QStringLiteral("ButtonHazirla")), QStringLiteral("dump-table:") + kWindow,
+             driverStep(QStringLiteral("render"), QStringLiteral("QuickRep1=") + before),
+             driverStep(QStringLiteral("render-set"), QStringLiteral("QuickRep1=30:") + set),
+             QStringLiteral("dump-table:") + kWindow, driverStep(QStringLiteral("render"), QStringLiteral("QuickRep1=") + after)});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        const auto tables = run.linesWith(QStringLiteral("table"));
+        QCOMPARE(tables.size(), 2);
+        QCOMPARE(tables.at(1), tables.at(0));
+        QCOMPARE(fileBytes(after), fileBytes(before));
+
+        QCOMPARE(pdfPages(set), 60);
+        QSet<QString> sheets;
+        for (int n = 1; n <= 30; ++n) {
+            QString sheet = pdfText(set, n);
+            QVERIFY2(sheet.contains(QStringLiteral("Sayfa %1\n").arg(n)), qPrintable(sheet));
+            QVERIFY(!sheet.contains(QStringLiteral("CEVAP ANAHTARI")));
+            sheet.remove(QStringLiteral("Sayfa %1").arg(n));
+            sheets.insert(sheet);
+            const QString key = pdfText(set, 30 + n);
+            QVERIFY2(key.contains(QStringLiteral("Sayfa %1 — cevap anahtarı").arg(n)), qPrintable(key));
+            QVERIFY(key.contains(QStringLiteral("CEVAP ANAHTARI")));
+        }
+        QCOMPARE(sheets.size(), 30);
+    }
+
+    // A question the generator asks (the largest digit of one-digit sums) is
+    // asked once for the whole set; one queued answer serves every sheet.
+    void aDialogIsAskedOncePerSet()
+    {
+        QTemporaryDir dir;
+        const QString set = dir.filePath(QStringLiteral("set.pdf"));
+        const ScriptRun run = runDriver(
+            {QStringLiteral("--clock"), QStringLiteral("1300000000"), QStringLiteral("--today"),
+             QStringLiteral("2011-10-01"), driverStep(QStringLiteral("select"), QStringLiteral("ComboBox1=Toplama")),
+             driverStep(QStringLiteral("select"), QStringLiteral("ComboBox2=İkiden fazla sayı ile")),
+             driverStep(QStringLiteral("select"), QStringLiteral("ComboBox3=1")), QStringLiteral("answer:4"),
+             driverStep(QStringLiteral("render-set"), QStringLiteral("QuickRepYanyana=3:") + set)});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QCOMPARE(run.linesWith(QStringLiteral("dialog")).size(), 1);
+        QCOMPARE(pdfPages(set), 6);
+        // Every addend of every sheet keeps to the answer: at most 4.
+        for (int n = 1; n <= 3; ++n) {
+            const QString sheet = pdfText(set, n);
+            const auto sums = QRegularExpression(QStringLiteral("(\\d+)\\s*\\+")).globalMatch(sheet);
+            int seen = 0;
+            for (auto it = sums; it.hasNext(); ++seen) {
+                const int addend = it.next().captured(1).toInt();
+                QVERIFY2(addend <= 4, qPrintable(sheet));
+            }
+            QVERIFY(seen > 0);
+        }
+    }
+
+    void badRequestsStopTheRun_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("no pupils") << QStringLiteral("QuickRep1=0:x.pdf");
+        QTest::newRow("too many pupils") << QStringLiteral("QuickRep1=61:x.pdf");
+        QTest::newRow("not a number") << QStringLiteral("QuickRep1=otuz:x.pdf");
+        QTest::newRow("not a pdf") << QStringLiteral("QuickRep1=3:x.png");
+        QTest::newRow("another page than the settings make") << QStringLiteral("QuickRep2=3:x.pdf");
+    }
+
+    void badRequestsStopTheRun()
+    {
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        QDir::setCurrent(dir.path());
+        const ScriptRun run = runDriver({QStringLiteral("--clock"), QStringLiteral("1300000000"),
+                                         driverStep(QStringLiteral("select"), QStringLiteral("ComboBox1=Toplama")),
+                                         driverStep(QStringLiteral("select"), QStringLiteral("ComboBox2=Eldesiz Toplama")),
+                                         driverStep(QStringLiteral("render-set"), target)});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.pdf"))));
+    }
+
+    // The set leaves the window as it was: its questions, its page, the
+    // copies list a press resets to 1 and the buttons; it draws from the
+    // one random source like presses do. Each key belongs to its sheet.
+    void theWindowKeepsItsSheet()
+    {
+        QCOMPARE(steps({QStringLiteral("ComboBox1=Toplama"), QStringLiteral("ComboBox2=Eldesiz Toplama"),
+                        QStringLiteral("click:ButtonHazirla"), QStringLiteral("ComboBox5=5")}),
+                 QString());
+        const QuestionTable table = *w().questionTable();
+        const std::vector<PageElement> sheet = page(QStringLiteral("QuickRep1")).elements();
+        const int32_t nextDraw = [] {
+            RandomSource copy = randomSource();
+            return copy.Rastgele(1000000);
+        }();
+
+        const std::vector<PageTemplate> set = w().classSet(4);
+        QCOMPARE(int(set.size()), 8);
+        QCOMPARE(*w().questionTable(), table);
+        QCOMPARE(page(QStringLiteral("QuickRep1")).elements().size(), sheet.size());
+        for (size_t i = 0; i < sheet.size(); ++i)
+            QCOMPARE(page(QStringLiteral("QuickRep1")).elements()[i].text, sheet[i].text);
+        QCOMPARE(controlProperty(w(), QStringLiteral("ComboBox5.selected")), QStringLiteral("5"));
+        QVERIFY(w().previewButton()->isEnabled());
+        QVERIFY(randomSource().Rastgele(1000000) != nextDraw);
+
+        for (int n = 0; n < 4; ++n) {
+            const PageTemplate &s = set[n];
+            const PageTemplate &k = set[4 + n];
+            // The key is the sheet with answers added: every text of the
+            // sheet stands in its key, unless written over in the answer colour.
+            for (const PageElement &e : s.elements()) {
+                const PageElement *inKey = k.find(e.name);
+                QVERIFY(inKey);
+                if (inKey->color != key::answerColor() && e.name != QStringLiteral("SinifSetiNumarasi")
+                    && e.text != QStringLiteral("Adı Soyadı:"))
+                    QCOMPARE(inKey->text, e.text);
+            }
+        }
+    }
+
+    // With the settings unfinished no set is made, and the teacher is told why.
+    void unfinishedSettingsMakeNoSet()
+    {
+        QCOMPARE(steps({QStringLiteral("ComboBox1=Toplama"), QStringLiteral("ComboBox2=Eldesiz Toplama"),
+                        QStringLiteral("click:ButtonHazirla"), QStringLiteral("ComboBox1=Çıkarma")}),
+                 QString());
+        QVERIFY(!w().generateButton()->isEnabled());
+        const QuestionTable table = *w().questionTable();
+        QVERIFY(w().classSet(3).empty());
+        QCOMPARE(m_dialogs->log.size(), 1);
+        QVERIFY2(m_dialogs->log.first().contains(QStringLiteral("Sınıf seti hazırlanamadı")),
+                 qPrintable(m_dialogs->log.first()));
+        QCOMPARE(*w().questionTable(), table);
+    }
+};
+
+QTEST_MAIN(TestClassSet)
+#include "tst_class_set.moc"
