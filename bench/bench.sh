@@ -46,7 +46,7 @@ e_i=$(instructions "$B/bench/sorulik-empty")
 e_ms=$(millis "$B/bench/sorulik-empty")
 row() {
   local name=$1; shift
-  local i ms
+  local i
   i=$(instructions "$@")
   ms=$(millis "$@")
   printf "%-34s %16d %10s %8s\n" "$name" "$i" "$ms" "$(awk -v a="$ms" -v b="$e_ms" 'BEGIN {printf "%.1f", a / b}')"
@@ -54,4 +54,9 @@ row() {
 printf "%-34s %16d %10s %8s\n" "empty Qt Widgets program" "$e_i" "$e_ms" "1.0"
 row "start-up (all windows created)" "$B/sorulik-script"
 row "one sheet to PDF" "$B/sorulik-script" "${sheet[@]}" "render:$W.QuickRep1=$tmp/sheet.pdf"
+sheet_ms=$ms
+row "class set: 30 sheets + 30 keys, PDF" "$B/sorulik-script" "${sheet[@]}" "render-set:$W.QuickRep1=30:$tmp/set.pdf"
+set_ms=$ms
 row "one sheet to PNG" "$B/sorulik-script" "${sheet[@]}" "render:$W.QuickRep1=$tmp/sheet.png"
+echo
+echo "A class set of 30 sheets and their keys costs $(awk -v a="$set_ms" -v b="$sheet_ms" 'BEGIN {printf "%.1f", a / b}') single-sheet runs."
