@@ -114,7 +114,9 @@ void splitLine(PageTemplate &page, const QString &name, const QString &cell, con
     int size = fittedText(page, line).pixelSize;
     while (size > 10 && line.box.left() + widthAt(size) > rightLimit)
         --size;
-    const int top = line.box.top() + baselineDrop(line.font, size);
+    // Lowered to the line's baseline, the parts still end with the line's box.
+    const int drop = baselineDrop(line.font, size);
+    const int top = line.box.top() + drop, height = line.box.height() - drop;
     int left = line.box.left();
     for (int i = 0; i < parts.size(); ++i) {
         const LinePart &p = parts.at(i);
@@ -122,9 +124,9 @@ void splitLine(PageTemplate &page, const QString &name, const QString &cell, con
         font.underline = p.underline;
         const QString partName = QStringLiteral("%1.%2").arg(name).arg(i + 1);
         if (p.answer)
-            addAnswer(page, partName, left, top, line.box.height(), font, p.text, line.visible);
+            addAnswer(page, partName, left, top, height, font, p.text, line.visible);
         else
-            addPlainText(page, partName, left, top, line.box.height(), font, p.text, line.visible);
+            addPlainText(page, partName, left, top, height, font, p.text, line.visible);
         left += textWidth(sized(line.font, size), p.text);
     }
 }
@@ -145,8 +147,9 @@ void addAnswerBeside(PageTemplate &page, const QString &name, const QString &cel
     const int left = c.box.left() + widest + blankWidth(drawn);
     for (int size = fit.pixelSize; size >= qMin(14, fit.pixelSize); --size) {
         if (left + textWidth(sized(c.font, size), text) <= rightLimit) {
-            addAnswer(page, name, left, c.box.top() + baselineDrop(c.font, size), c.box.height(), sized(c.font, size),
-                      text, c.visible);
+            const int drop = baselineDrop(c.font, size);
+            addAnswer(page, name, left, c.box.top() + drop, c.box.height() - drop, sized(c.font, size), text,
+                      c.visible);
             return;
         }
     }

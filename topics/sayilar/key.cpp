@@ -77,6 +77,13 @@ FontSpec sized(FontSpec font, int pixelSize)
     return font;
 }
 
+// The room between a line and the next one, 40 px below it.
+QRect roomUnder(const PageElement &c)
+{
+    const int top = c.box.top() + c.box.height() + 1;
+    return QRect(c.box.left(), top, c.box.width(), c.box.top() + 39 - top);
+}
+
 // A number's reading beside it, as the pupil writes it: on the number's line,
 // smaller when long (not below 14 px); a longer one goes on under the number,
 // both lines at 16 px or less, the second one indented and standing in the
@@ -86,8 +93,9 @@ void writeReading(PageTemplate &key, const QString &name, const PageElement &c, 
     const int left = c.box.left() + key::textWidth(c.font, cellText(c.text) + QStringLiteral("  "));
     for (int size = c.font.pixelSize; size >= 14; --size) {
         if (left + key::textWidth(sized(c.font, size), reading) <= limit) {
-            key::addAnswer(key, name, left, c.box.top() + key::baselineDrop(c.font, size), c.box.height(),
-                           sized(c.font, size), reading, c.visible);
+            const int drop = key::baselineDrop(c.font, size);
+            key::addAnswer(key, name, left, c.box.top() + drop, c.box.height() - drop, sized(c.font, size), reading,
+                           c.visible);
             return;
         }
     }
@@ -102,11 +110,14 @@ void writeReading(PageTemplate &key, const QString &name, const PageElement &c, 
         const QString rest = words.mid(first).join(QLatin1Char(' '));
         if (size > 6 && secondLeft + key::textWidth(font, rest) > limit)
             continue;
-        key::addAnswer(key, name, left, c.box.top() + key::baselineDrop(c.font, size), c.box.height(), font,
+        const int drop = key::baselineDrop(c.font, size);
+        key::addAnswer(key, name, left, c.box.top() + drop, c.box.height() - drop, font,
                        words.mid(0, first).join(QLatin1Char(' ')), c.visible);
-        if (!rest.isEmpty())
-            key::addAnswer(key, name + QStringLiteral("Devam"), secondLeft, c.box.top() + 21, 18, font, rest,
+        if (!rest.isEmpty()) {
+            const QRect under = roomUnder(c);
+            key::addAnswer(key, name + QStringLiteral("Devam"), secondLeft, under.top(), under.height(), font, rest,
                            c.visible);
+        }
         return;
     }
 }
@@ -278,7 +289,7 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
     // right, at the printable width.
     const int pageRight = key.printableWidth() - 4;
     const PageElement &separator = key.element(kLineSeparator);
-    const int limits[2] = {separator.visible ? separator.box.left() - 4 : pageRight, pageRight};
+    const int limits[2] = {separator.visible ? separator.box.center().x() - 5 : pageRight, pageRight};
     for (int column = 0; column < 2; ++column) {
         for (int line = 1; line <= kLinesPerColumn; ++line) {
             const int q = line + column * RowsPerColumn;
@@ -317,7 +328,8 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
                 font.pixelSize = qMin(size, 16);
                 while (font.pixelSize > 10 && c.box.left() + key::textWidth(font, a.text) > limit)
                     --font.pixelSize;
-                key::addAnswer(key, name, c.box.left(), c.box.top() + 21, 18, font, a.text, c.visible);
+                const QRect under = roomUnder(c);
+                key::addAnswer(key, name, under.left(), under.top(), under.height(), font, a.text, c.visible);
                 break;
             }
             case SoruTuru::Cift:
