@@ -220,7 +220,7 @@ private slots:
                 QVERIFY2(box.left() >= end - 1 && box.right() <= right, qPrintable(e.name + QLatin1Char(' ') + text));
                 QVERIFY2(box.top() >= cell.box.top() && box.bottom() <= cell.box.bottom(), qPrintable(e.name));
                 end = box.right();
-                shown += e.text;
+                shown += QLatin1Char(' ') + e.text; // pieces meet at blanks
                 if (e.color == key::answerColor())
                     coloured << e.text;
             }
