@@ -79,6 +79,86 @@ void writeAnswer(PageTemplate &page, const QString &cell, const QString &text)
     e.color = answerColor();
 }
 
+namespace {
+
+FontSpec sized(FontSpec font, int pixelSize)
+{
+    font.pixelSize = pixelSize;
+    return font;
+}
+
+int blankWidth(const FontSpec &font)
+{
+    return textWidth(font, QStringLiteral("  "));
+}
+
+} // namespace
+
+int baselineDrop(const FontSpec &full, int pixelSize)
+{
+    return qRound(QFontMetricsF(qtFont(full)).ascent() - QFontMetricsF(qtFont(sized(full, pixelSize))).ascent());
+}
+
+void splitLine(PageTemplate &page, const QString &name, const QString &cell, const QList<LinePart> &parts,
+               int rightLimit)
+{
+    PageElement &c = page.element(cell);
+    const PageElement line = c; // a copy: adding elements moves them
+    c.text.clear();
+    auto widthAt = [&](int size) {
+        int w = 0;
+        for (const LinePart &p : parts)
+            w += textWidth(sized(line.font, size), p.text);
+        return w;
+    };
+    int size = fittedText(page, line).pixelSize;
+    while (size > 10 && line.box.left() + widthAt(size) > rightLimit)
+        --size;
+    // Lowered to the line's baseline, the parts still end with the line's box.
+    const int drop = baselineDrop(line.font, size);
+    const int top = line.box.top() + drop, height = line.box.height() - drop;
+    int left = line.box.left();
+    for (int i = 0; i < parts.size(); ++i) {
+        const LinePart &p = parts.at(i);
+        FontSpec font = sized(line.font, size);
+        font.underline = p.underline;
+        const QString partName = QStringLiteral("%1.%2").arg(name).arg(i + 1);
+        if (p.answer)
+            addAnswer(page, partName, left, top, height, font, p.text, line.visible);
+        else
+            addPlainText(page, partName, left, top, height, font, p.text, line.visible);
+        left += textWidth(sized(line.font, size), p.text);
+    }
+}
+
+void addAnswerBeside(PageTemplate &page, const QString &name, const QString &cell, const QString &text,
+                     int rightLimit)
+{
+    const PageElement c = page.element(cell);
+    const TextFit fit = fittedText(page, c);
+    const FontSpec drawn = sized(c.font, fit.pixelSize);
+    int widest = 0;
+    for (const QString &l : textLines(fit.text)) {
+        QString shown = l; // trailing blanks end nothing
+        while (shown.endsWith(QLatin1Char(' ')))
+            shown.chop(1);
+        widest = qMax(widest, textWidth(drawn, shown));
+    }
+    const int left = c.box.left() + widest + blankWidth(drawn);
+    for (int size = fit.pixelSize; size >= qMin(14, fit.pixelSize); --size) {
+        if (left + textWidth(sized(c.font, size), text) <= rightLimit) {
+            const int drop = baselineDrop(c.font, size);
+            addAnswer(page, name, left, c.box.top() + drop, c.box.height() - drop, sized(c.font, size), text,
+                      c.visible);
+            return;
+        }
+    }
+    QString question = c.text;
+    while (question.endsWith(QLatin1Char(' ')))
+        question.chop(1);
+    splitLine(page, name, cell, {{question + QStringLiteral("  ")}, {text, true}}, rightLimit);
+}
+
 Fraction reduced(Fraction f)
 {
     if (f.den < 0) {

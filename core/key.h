@@ -3,6 +3,7 @@
 #include "core/page.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -42,6 +43,35 @@ PageElement &addAnswerAfter(PageTemplate &page, const QString &name, const QStri
 
 // An existing cell gets the answer as its text, in the answer colour.
 void writeAnswer(PageTemplate &page, const QString &cell, const QString &text);
+
+// How far text in `full` set at a smaller size is lowered to stand on the
+// same baseline.
+int baselineDrop(const FontSpec &full, int pixelSize);
+
+// One piece of a line written again on the key: the question's own text in
+// black, or an answer in the answer colour (underlined where it marks a part
+// of the question).
+struct LinePart
+{
+    QString text;
+    bool answer = false;
+    bool underline = false;
+};
+
+// A question line of the line page written as its parts side by side (the
+// question's text with the answers in its gaps), named `name`.1, .2, ... The
+// parts take the size the cell's text is drawn in, smaller when needed to end
+// before `rightLimit` (not below 10 px), on the line's baseline; the cell
+// keeps its box, empty.
+void splitLine(PageTemplate &page, const QString &name, const QString &cell, const QList<LinePart> &parts,
+               int rightLimit);
+
+// An answer beside a line's text as drawn (beside the longer of its two lines
+// when it takes two), in the text's size or down to 14 px; when that does not
+// end before `rightLimit`, the line is written again smaller with the answer
+// after it (splitLine).
+void addAnswerBeside(PageTemplate &page, const QString &name, const QString &cell, const QString &text,
+                     int rightLimit);
 
 // An exact fraction; the denominator is positive. Not reduced unless asked:
 // the keys show a result as it is worked out and then in its simplest form.

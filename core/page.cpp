@@ -100,6 +100,19 @@ PageElement &PageTemplate::addLine(const QString &name, const QRect &box, bool v
     return add(std::move(e));
 }
 
+PageElement &PageTemplate::addSegment(const QString &name, const QLineF &segment, int penWidth, const QColor &color)
+{
+    PageElement e;
+    e.name = name;
+    e.kind = ElementKind::Line;
+    e.segment = segment;
+    e.box = QRectF(segment.p1(), segment.p2()).normalized().toAlignedRect();
+    e.penWidth = penWidth;
+    e.color = color;
+    e.autoSize = false;
+    return add(std::move(e));
+}
+
 PageElement &PageTemplate::addImage(const QString &name, const QRect &box, const QString &imagePath, bool center)
 {
     PageElement e;
@@ -344,10 +357,11 @@ QImage renderPageImage(const PageTemplate &page)
 bool writePagePng(const PageTemplate &page, const QString &path)
 {
     // A sheet is black on white: 8-bit grey keeps every pixel at a third of
-    // the size. A page with coloured text (an answer key) keeps its colours.
+    // the size. A page with coloured text or lines (an answer key) keeps its
+    // colours.
     const auto &elements = page.elements();
     const bool coloured = std::any_of(elements.begin(), elements.end(), [](const PageElement &e) {
-        return e.visible && !e.text.isEmpty() && e.color != QColor(Qt::black);
+        return e.visible && (!e.text.isEmpty() || e.kind == ElementKind::Line) && e.color != QColor(Qt::black);
     });
     const QImage image = renderPageImage(page);
     return (coloured ? image : image.convertToFormat(QImage::Format_Grayscale8)).save(path, "PNG");

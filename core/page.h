@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QLineF>
 #include <QMarginsF>
 #include <QRect>
 #include <QString>
@@ -49,6 +50,10 @@ struct PageElement
     bool autoStretch = false; // rich text: the box grows downward to fit
     int penWidth = 1;         // lines
     bool vertical = false;    // lines
+    // Lines: when not null, a segment between these two points (a clock's
+    // hand), drawn smooth with round ends in `color`, instead of the box's
+    // middle line.
+    QLineF segment;
     bool center = true;       // images: centred in the box, else from its corner
     QString imagePath;        // images: resource path of a JPEG
     bool wordWrap = true;     // labels and rich text: a long line breaks at blanks
@@ -62,7 +67,7 @@ struct PageElement
     // cut with an ellipsis. Line breaks in it show as blanks.
     int maxWidth = 0;
     int minPixelSize = 10;
-    QColor color = Qt::black; // labels and rich text: the colour of the text
+    QColor color = Qt::black; // labels and rich text: the colour of the text; segments: of the line
 };
 
 // What a label shows once fitted into its greatest width.
@@ -96,6 +101,7 @@ public:
     PageElement &addRichText(const QString &name, const QRect &box, const FontSpec &font,
                              Qt::Alignment align = Qt::AlignLeft, Frames frame = FrameNone);
     PageElement &addLine(const QString &name, const QRect &box, bool vertical, int penWidth = 1);
+    PageElement &addSegment(const QString &name, const QLineF &segment, int penWidth, const QColor &color);
     PageElement &addImage(const QString &name, const QRect &box, const QString &imagePath, bool center = true);
 
     const std::vector<PageElement> &elements() const { return m_elements; }

@@ -123,6 +123,13 @@ void drawTextElement(QPainter &painter, const PageTemplate &page, const PageElem
 void drawLine(QPainter &painter, const PageElement &e, const QRect &box)
 {
     painter.save();
+    if (!e.segment.isNull()) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(e.color, e.penWidth, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(e.segment);
+        painter.restore();
+        return;
+    }
     QPen pen(Qt::black, e.penWidth);
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);

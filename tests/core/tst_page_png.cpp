@@ -73,6 +73,23 @@ private slots:
         QVERIFY(!saved.allGray());
     }
 
+    // A coloured segment (a clock's hand) runs between its two points in its
+    // colour and keeps the file in colour.
+    void colouredSegmentKeepsItsColour()
+    {
+        PageTemplate page(QStringLiteral("Renkli"), MarginSet::Standard);
+        page.addSegment(QStringLiteral("Akrep1"), QLineF(100, 100, 160, 180), 4, QColor(200, 0, 0));
+        const QString path = m_dir.filePath(QStringLiteral("kol.png"));
+        QVERIFY(writePagePng(page, path));
+        const QImage saved(path);
+        QVERIFY(saved.format() != QImage::Format_Grayscale8);
+        const QPoint origin = printableOffsetPixels(page);
+        const QColor middle = saved.pixelColor(origin + QPoint(130, 140));
+        QVERIFY(middle.red() > 150 && middle.green() < 60 && middle.blue() < 60);
+        QCOMPARE(saved.pixelColor(origin + QPoint(160, 100)), QColor(Qt::white));
+        QCOMPARE(saved.pixelColor(origin + QPoint(100, 180)), QColor(Qt::white));
+    }
+
     // The scripted driver writes the same greyscale file.
     void driverWritesGreyscale()
     {

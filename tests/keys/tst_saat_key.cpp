@@ -1,10 +1,12 @@
 // The clock answer key: hand-worked times, and every generated time's hands
 // checked against the test's own reading of the face.
 
+#include "core/key.h"
 #include "core/random.h"
 #include "testsupport.h"
 #include "topics/saat/generators.h"
 #include "topics/saat/key.h"
+#include "topics/saat/page.h"
 
 #include <QtTest>
 
@@ -111,6 +113,74 @@ private slots:
         const quint64 state = randomSource().state();
         answerTable(QuestionTable(1, SlotSayisi));
         QCOMPARE(randomSource().state(), state);
+    }
+
+    // The key page: two hands from each dial's centre, at angles the test
+    // works out from the time box, over a sheet left as it was.
+    void keyPageDrawsHandsOnEveryDial()
+    {
+        RandomSource rng;
+        rng.seed(1700000321u);
+        ScriptedDialogs dialogs;
+        const std::optional<Sheet> sheet = generate(rng, {false, false, false, true, true}, dialogs);
+        QVERIFY(sheet);
+        PageTemplate page = makeSaatPage();
+        fillSaatPage(page, sheet->SoruMetinleri);
+        const PageTemplate before = page;
+        const quint64 state = randomSource().state();
+
+        const PageTemplate key = buildKeyPage(page, sheet->SoruMetinleri);
+
+        QCOMPARE(randomSource().state(), state);
+        QCOMPARE(page.elements().size(), before.elements().size());
+        for (size_t i = 0; i < page.elements().size(); ++i) {
+            QCOMPARE(page.elements()[i].text, before.elements()[i].text);
+            QCOMPARE(page.elements()[i].box, before.elements()[i].box);
+        }
+        QCOMPARE(key.elements().size(), page.elements().size() + 2 * SaatSayisi);
+        QCOMPARE(key.text(QStringLiteral("QRLabel55")), QStringLiteral("CEVAP ANAHTARI"));
+        for (int k = 1; k <= SaatSayisi; ++k) {
+            const QString time = key.text(QStringLiteral("QRRichText%1").arg(k));
+            const int hour = time.left(2).toInt(), minute = time.mid(3).toInt();
+            // The dial's centre: where the clock artwork puts it, from its picture box's corner.
+            const QPointF centre = QPointF(key.element(QStringLiteral("QRImage%1").arg(k + 2)).box.topLeft())
+                                 + QPointF(92, 110);
+            struct Hand
+            {
+                QString name;
+                double degrees;
+            };
+            const Hand hands[] = {{QStringLiteral("Yelkovan%1").arg(k), minute * 6.0},
+                                  {QStringLiteral("Akrep%1").arg(k), (hour % 12) * 30.0 + minute / 2.0}};
+            for (const Hand &h : hands) {
+                const PageElement &e = key.element(h.name);
+                QCOMPARE(e.kind, ElementKind::Line);
+                QCOMPARE(e.color, key::answerColor());
+                QCOMPARE(e.segment.p1(), centre);
+                const QPointF d = e.segment.p2() - centre;
+                double read = std::atan2(d.x(), -d.y()) * 180.0 / M_PI;
+                if (read < -1e-9)
+                    read += 360.0;
+                QVERIFY2(qAbs(read - h.degrees) < 1e-6 || qAbs(read + 360 - h.degrees) < 1e-6,
+                         qPrintable(QStringLiteral("%1 %2 reads %3").arg(time, h.name).arg(read)));
+                // Inside the dial, whose numerals stand 59 px from its centre and whose rim is 80 px out.
+                QVERIFY(std::hypot(d.x(), d.y()) < 72);
+            }
+            QVERIFY(key.element(QStringLiteral("Akrep%1").arg(k)).segment.length()
+                    < key.element(QStringLiteral("Yelkovan%1").arg(k)).segment.length());
+        }
+        // The drawn key shows the answer colour on the dial; the sheet does not.
+        const QImage drawn = renderPageImage(key);
+        QVERIFY(!drawn.allGray());
+        QVERIFY(renderPageImage(page).allGray());
+    }
+
+    void emptyTimeBoxesGetNoHands()
+    {
+        PageTemplate page = makeSaatPage();
+        const QuestionTable empty(1, SlotSayisi);
+        fillSaatPage(page, empty);
+        QCOMPARE(buildKeyPage(page, empty).elements().size(), page.elements().size());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "topics/saat/key.h"
 
+#include "core/key.h"
 #include "topics/saat/generators.h"
 
 #include <QRegularExpression>
@@ -37,6 +38,30 @@ std::vector<ClockAnswer> answerTable(const QuestionTable &soruMetinleri)
     for (int k = 1; k <= SaatSayisi && k < soruMetinleri.slotCount(); ++k)
         out[size_t(k)] = answerTime(soruMetinleri(0, k));
     return out;
+}
+
+PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMetinleri)
+{
+    PageTemplate key = key::keyCopy(sheet);
+    const std::vector<ClockAnswer> answers = answerTable(soruMetinleri);
+    for (int k = 1; k <= SaatSayisi; ++k) {
+        const ClockAnswer &a = answers.at(size_t(k));
+        if (!a.valid)
+            continue;
+        // Clock k is the picture QRImage(k + 2), drawn from its box's corner.
+        const PageElement &picture = key.element(QStringLiteral("QRImage%1").arg(k + 2));
+        const QPointF centre = QPointF(picture.box.topLeft()) + kDialCentre;
+        const bool shown = picture.visible;
+        key.addSegment(QStringLiteral("Yelkovan%1").arg(k),
+                       QLineF(centre, ClockAnswer::tip(centre, a.minuteAngle, kMinuteHandLength)), kMinuteHandWidth,
+                       key::answerColor())
+            .visible = shown;
+        key.addSegment(QStringLiteral("Akrep%1").arg(k),
+                       QLineF(centre, ClockAnswer::tip(centre, a.hourAngle, kHourHandLength)), kHourHandWidth,
+                       key::answerColor())
+            .visible = shown;
+    }
+    return key;
 }
 
 } // namespace saat

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/page.h"
 #include "core/questiontable.h"
 
 #include <QPointF>
@@ -12,9 +13,9 @@ namespace saat {
 
 // The dial's centre in the clock picture (`assets/saat.jpg`), from its
 // top-left corner, and the lengths of the hands drawn on it.
-inline constexpr QPointF kDialCentre{91.5, 109.5};
-constexpr double kMinuteHandLength = 58;
-constexpr double kHourHandLength = 38;
+inline constexpr QPointF kDialCentre{92, 110};
+constexpr double kMinuteHandLength = 66;
+constexpr double kHourHandLength = 42;
 constexpr int kMinuteHandWidth = 2;
 constexpr int kHourHandWidth = 4;
 
@@ -36,5 +37,10 @@ struct ClockAnswer
 ClockAnswer answerTime(const QString &time);
 // Clocks 1..12 of the sheet's table; index 0 stays invalid.
 std::vector<ClockAnswer> answerTable(const QuestionTable &soruMetinleri);
+
+// A copy of `QuickRepSayilar` with the two hands drawn on every clock at the
+// time in its box, in the answer colour: the pupil draws the hands, the time
+// is given. The sheet is not changed.
+PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMetinleri);
 
 } // namespace saat

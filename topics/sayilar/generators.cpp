@@ -36,6 +36,18 @@ QString word(const std::array<const char *, 10> &table, int digit)
     return QString::fromUtf8(table.at(size_t(digit)));
 }
 
+// The words of one group of three digits with its group word (g = 1 none,
+// 2 " bin ", 3 " milyon "), written even when the digits are all 0.
+QString grupYazisi(int h, int t, int u, int g)
+{
+    const QString H = word(kYuzler, h);
+    const QString T = word(kOnlar, t);
+    // "bin", never "bir bin".
+    const QString U = g == 2 && h == 0 && t == 0 && u == 1 ? QString() : word(kBirler, u);
+    const QString S = g == 1 ? QString() : g == 2 ? QStringLiteral(" bin ") : QStringLiteral(" milyon ");
+    return H + T + U + S;
+}
+
 // Fills questions 1..48 in order, each from one call of make(q).
 Sheet emptySheet()
 {
@@ -92,30 +104,33 @@ QString RastgeleSayiYazisi(RandomSource &rng, int p, int q)
     QString result;
     for (int g = groups; g >= 1; --g) {
         const int u = rakam(rng, RakamCekimi::Ikili);
-        const int t = rakam(rng, RakamCekimi::Ikili);
-        const int h = rakam(rng, RakamCekimi::Ikili);
-        QString U = word(kBirler, u);
-        QString T = word(kOnlar, t);
-        QString H = word(kYuzler, h);
-        if (g == groups && p % 3 == 1) {
-            T.clear();
-            H.clear();
-        }
+        int t = rakam(rng, RakamCekimi::Ikili);
+        int h = rakam(rng, RakamCekimi::Ikili);
+        // The top group keeps only the digits p leaves it.
+        if (g == groups && p % 3 == 1)
+            t = h = 0;
         if (g == groups && p % 3 == 2)
-            H.clear();
-        if ((q == 24 || q == 48) && (p == 5 || p == 6) && g == 1) {
-            T.clear();
-            H.clear();
-        }
-        const QString S = g == 1 ? QString() : g == 2 ? QStringLiteral(" bin ") : QStringLiteral(" milyon ");
-        // "bin", never "bir bin".
-        if (g == 2 && H.isEmpty() && T.isEmpty() && u == 1)
-            U.clear();
-        result += H + T + U + S;
+            h = 0;
+        if ((q == 24 || q == 48) && (p == 5 || p == 6) && g == 1)
+            t = h = 0;
+        result += grupYazisi(h, t, u, g);
         if (result.isEmpty())
             result = QStringLiteral("sıfır");
     }
     return result;
+}
+
+QString SayiYazisi(int value)
+{
+    if (value <= 0)
+        return QStringLiteral("sıfır");
+    QString result;
+    for (int g = 3, weight = 1000000; g >= 1; --g, weight /= 1000) {
+        const int group = value / weight % 1000;
+        if (group != 0)
+            result += grupYazisi(group / 100, group / 10 % 10, group % 10, g);
+    }
+    return result.simplified();
 }
 
 QString basamakAdi(int place)
@@ -156,14 +171,14 @@ Sheet generateSayiOkuma(RandomSource &rng, const Options &options, Dialogs &)
         sheet.SoruMetinleri(QuestionField, r) = number();
         sheet.SoruMetinleri(QuestionField, r + RowsPerColumn) = number();
     }
-    sheet.instruction = QStringLiteral("Aşağıdaki sayıların okunuşunu yazınız.");
+    sheet.instruction = kSayiOkumaTalimati;
     return sheet;
 }
 
 Sheet generateSayiYazma(RandomSource &rng, const Options &options, Dialogs &)
 {
     Sheet sheet = perQuestion([&](int q) { return RastgeleSayiYazisi(rng, options.basamak, q); });
-    sheet.instruction = QStringLiteral("Aşağıdaki sayıları rakamla yazınız.");
+    sheet.instruction = kSayiYazmaTalimati;
     return sheet;
 }
 
@@ -184,7 +199,7 @@ Sheet generateKarsilastirma(RandomSource &rng, const Options &options, Dialogs &
         const int b = number();
         return num(a) + QStringLiteral(" ..... ") + num(b);
     });
-    sheet.instruction = QStringLiteral("Aşağıdaki sayıları karşılaştırınız.");
+    sheet.instruction = kKarsilastirmaTalimati;
     return sheet;
 }
 
@@ -212,8 +227,8 @@ Sheet generateSiralama(RandomSource &rng, const Options &options, Dialogs &)
         }
         return joined(s);
     });
-    sheet.instruction = rng.Rastgele(2) == 0 ? QStringLiteral("Aşağıdaki sayıları büyükten küçüğe doğru sıralayınız.")
-                                             : QStringLiteral("Aşağıdaki sayıları küçükten büyüğe doğru sıralayınız.");
+    sheet.instruction = rng.Rastgele(2) == 0 ? kBuyuktenKucugeTalimati
+                                             : kKucuktenBuyugeTalimati;
     return sheet;
 }
 
@@ -226,8 +241,8 @@ Sheet generateTekCift(RandomSource &rng, const Options &options, Dialogs &)
             x = rng.Rastgele(range) + 1;
         return joined(s);
     });
-    sheet.instruction = rng.Rastgele(2) == 0 ? QStringLiteral("Aşağıdaki sayılardan çift olanları işaretleyiniz.")
-                                             : QStringLiteral("Aşağıdaki sayılardan tek olanları işaretleyiniz.");
+    sheet.instruction = rng.Rastgele(2) == 0 ? kCiftTalimati
+                                             : kTekTalimati;
     return sheet;
 }
 
@@ -248,7 +263,7 @@ Sheet generateSayiYuvarlama(RandomSource &rng, const Options &options, Dialogs &
         const int value = SayiKur(rng, n, RakamCekimi::Tekli);
         return num(value) + QStringLiteral("   ") + (p <= 2 ? QString() : basamakAdi(place));
     });
-    sheet.instruction = QStringLiteral("Aşağıdaki sayıları yuvarlayınız.");
+    sheet.instruction = kYuvarlamaTalimati;
     return sheet;
 }
 

@@ -27,8 +27,21 @@ int SayiKur(RandomSource &rng, int n, RakamCekimi cekim);
 // The Turkish words of a number of up to p digits, drawn group by group.
 // Question q (24 or 48) keeps the units group of a 5- or 6-digit number short.
 QString RastgeleSayiYazisi(RandomSource &rng, int p, int q);
+// The Turkish words of 0..999999999 as one reads them, in the words of the
+// sheets ("kırk bin elli altı", "bin yüz", "sıfır"), one blank between words.
+QString SayiYazisi(int value);
 // "(onlar)" for place 1 up to "(yüzbinler)" for 5 and above.
 QString basamakAdi(int place);
+
+// The sheets' instructions; the sorting and odd-even sheets draw one of two.
+inline const QString kSayiOkumaTalimati = QStringLiteral("Aşağıdaki sayıların okunuşunu yazınız.");
+inline const QString kSayiYazmaTalimati = QStringLiteral("Aşağıdaki sayıları rakamla yazınız.");
+inline const QString kKarsilastirmaTalimati = QStringLiteral("Aşağıdaki sayıları karşılaştırınız.");
+inline const QString kBuyuktenKucugeTalimati = QStringLiteral("Aşağıdaki sayıları büyükten küçüğe doğru sıralayınız.");
+inline const QString kKucuktenBuyugeTalimati = QStringLiteral("Aşağıdaki sayıları küçükten büyüğe doğru sıralayınız.");
+inline const QString kCiftTalimati = QStringLiteral("Aşağıdaki sayılardan çift olanları işaretleyiniz.");
+inline const QString kTekTalimati = QStringLiteral("Aşağıdaki sayılardan tek olanları işaretleyiniz.");
+inline const QString kYuvarlamaTalimati = QStringLiteral("Aşağıdaki sayıları yuvarlayınız.");
 
 struct Options
 {
