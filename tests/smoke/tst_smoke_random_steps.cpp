@@ -332,6 +332,13 @@ private:
                     return QStringLiteral("dump-page:%1.%2").arg(wn, oneOf(w.pages));
                 if (chance(0.5) && w.hasTable)
                     return QStringLiteral("dump-table:%1").arg(wn);
+                // Every window with a page has its key, whatever its questions are now.
+                if (chance(0.3))
+                    return QStringLiteral("render-key:%1.%2=anahtar-%3-%4.%5")
+                        .arg(wn, oneOf(w.pages))
+                        .arg(runIndex)
+                        .arg(pick(1000))
+                        .arg(chance(0.5) ? QStringLiteral("png") : QStringLiteral("pdf"));
                 return QStringLiteral("render:%1.%2=sayfa-%3-%4.%5")
                     .arg(wn, oneOf(w.pages))
                     .arg(runIndex)

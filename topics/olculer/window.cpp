@@ -6,6 +6,7 @@
 #include "core/sheet/columnlayout.h"
 #include "core/sheet/linepage.h"
 #include "topics/olculer/generators.h"
+#include "topics/olculer/key.h"
 #include "topics/olculer/page.h"
 
 #include <QComboBox>
@@ -50,6 +51,7 @@ WorksheetSettings settings()
         {kSutunList, ControlKind::List, QRect(56, 96, 140, 21), {}, columnLayoutItems(), kDefaultColumnLayoutIndex},
     };
     s.tabChain = {kOlcuList, kSeviyeList, kSutunList};
+    s.keyPage = &olculer::buildKeyPage;
     return s;
 }
 

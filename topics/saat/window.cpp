@@ -2,6 +2,7 @@
 
 #include "core/platform.h"
 #include "core/random.h"
+#include "topics/saat/key.h"
 #include "topics/saat/page.h"
 
 #include <QCheckBox>
@@ -48,6 +49,7 @@ WorksheetSettings settings()
         {kYirmiDortluk, ControlKind::Check, QRect(8, 139, 140, 19), QStringLiteral("24'lük olabilir")},
     };
     s.tabChain = {kTamSaat, kYarimSaat, kCeyrekSaat, kBesDakika, kYirmiDortluk};
+    s.keyPage = &saat::buildKeyPage;
     return s;
 }
 

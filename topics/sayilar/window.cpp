@@ -7,6 +7,7 @@
 #include "core/sheet/columnlayout.h"
 #include "core/sheet/linepage.h"
 #include "topics/sayilar/generators.h"
+#include "topics/sayilar/key.h"
 #include "topics/sayilar/page.h"
 
 #include <QComboBox>
@@ -52,6 +53,7 @@ WorksheetSettings settings()
         {kSutunList, ControlKind::List, QRect(56, 96, 140, 21), {}, columnLayoutItems(), kDefaultColumnLayoutIndex},
     };
     s.tabChain = {kIslemList, kBasamakList, kSutunList};
+    s.keyPage = &sayilar::buildKeyPage;
     return s;
 }
 
