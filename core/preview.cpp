@@ -43,7 +43,9 @@ PreviewWindow::PreviewWindow(const PageTemplate &page, const SheetExtras &extras
     bar->addAction(QStringLiteral("Yazdır"), this, [this] { platform().output().print(shownPage()); });
     bar->addAction(QStringLiteral("PDF olarak kaydet"), this, [this] {
         const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("PDF olarak kaydet"),
-                                                          shownPage().name() + QStringLiteral(".pdf"),
+                                                          shownPage().name()
+                                                              + (m_showKey ? QStringLiteral(" - Cevap Anahtarı.pdf")
+                                                                           : QStringLiteral(".pdf")),
                                                           QStringLiteral("PDF dosyası (*.pdf)"));
         if (!path.isEmpty())
             savePdf(path);
