@@ -12,6 +12,8 @@ cmake --build "$B" -j2 --target sorulik-script sorulik-bench sorulik-empty >/dev
 export QT_QPA_PLATFORM=offscreen
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+export XDG_RUNTIME_DIR="$tmp/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # Instructions of one whole process.
 instructions() {
