@@ -441,7 +441,7 @@ private:
     void renderSet(const Step &s)
     {
         WorksheetWindow &window = worksheet(s.window);
-        page(s.window, s.part);
+        page(s.window, s.part); // a page the window has
         const int colon = s.value.indexOf(QLatin1Char(':'));
         bool isNumber = false;
         const int pupils = s.value.left(colon).toInt(&isNumber);
@@ -452,8 +452,6 @@ private:
                                 .arg(s.value)};
         if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
             throw StepError{QStringLiteral("render-set needs a .pdf file: %1").arg(s.value)};
-        if (!window.answerKey(*window.pageTemplate(s.part)))
-            throw StepError{QStringLiteral("%1 has no answer key").arg(s.window->objectName())};
         const std::vector<PageTemplate> pages = window.classSet(pupils);
         if (m_out.stopped())
             return;
@@ -482,7 +480,7 @@ private:
     WorksheetWindow &worksheet(SorulikWindow *window)
     {
         auto *w = qobject_cast<WorksheetWindow *>(window);
-        if (!w)
+        if (!w || !w->hasAnswerKey())
             throw StepError{QStringLiteral("%1 has no answer key").arg(window->objectName())};
         return *w;
     }

@@ -196,13 +196,13 @@ QFrame *SorulikWindow::makeBevel(const QString &name, const QRect &geometry)
     return f;
 }
 
-void SorulikWindow::makeControls(const std::vector<ControlSpec> &table)
+void SorulikWindow::makeControls(const std::vector<ControlRow> &table)
 {
-    for (const ControlSpec &spec : table)
-        makeControl(spec);
+    for (const ControlRow &row : table)
+        makeControl(row);
 }
 
-QWidget *SorulikWindow::makeControl(const ControlSpec &c)
+QWidget *SorulikWindow::makeControl(const ControlRow &c)
 {
     QWidget *w = nullptr;
     switch (c.kind) {

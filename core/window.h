@@ -21,9 +21,9 @@ class QPushButton;
 // One control of a window's control table, in creation order.
 enum class ControlKind { Label, Panel, List, Edit, Button, Check, Bevel };
 
-struct ControlSpec
+struct ControlRow
 {
-    QString name;      // the documented control name, the object name
+    QString name;      // the control's name, also its object name
     ControlKind kind;
     QRect geometry;    // labels: only the top-left corner, they size to their caption
     QString caption;   // label, panel, button and check box caption; an edit field's text
@@ -72,8 +72,8 @@ public:
 protected:
     // Builds the controls of a table in its order. Each is then found by its
     // name with label(), list(), edit(), button(), check().
-    void makeControls(const std::vector<ControlSpec> &table);
-    QWidget *makeControl(const ControlSpec &spec);
+    void makeControls(const std::vector<ControlRow> &table);
+    QWidget *makeControl(const ControlRow &row);
     // The window's own table controls (never those its base builds itself).
     QWidget *control(const QString &name) const;
     QLabel *label(const QString &name) const;

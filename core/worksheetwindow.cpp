@@ -84,7 +84,7 @@ WorksheetWindow::WorksheetWindow(const WorksheetSettings &settings)
     makeControls(settings.controls);
     if (settings.comicCaptions) {
         std::vector<QWidget *> captions{teacherLabel, dateLabel};
-        for (const ControlSpec &c : settings.controls)
+        for (const ControlRow &c : settings.controls)
             if (c.kind == ControlKind::Label || c.kind == ControlKind::Check)
                 captions.push_back(control(c.name));
         useComicCaptions(captions, {m_generate, m_preview, m_print});
@@ -182,16 +182,15 @@ void WorksheetWindow::ButtonBakClick()
 
 std::optional<PageTemplate> WorksheetWindow::answerKey(const PageTemplate &sheet) const
 {
-    const QuestionTable *table = questionTable();
-    if (!m_settings.keyPage || !table)
+    if (!hasAnswerKey())
         return std::nullopt;
-    return m_settings.keyPage(sheet, *table);
+    return m_settings.keyPage(sheet, *questionTable());
 }
 
 SheetExtras WorksheetWindow::sheetExtras()
 {
     SheetExtras extras;
-    if (!m_settings.keyPage || !questionTable())
+    if (!hasAnswerKey())
         return extras;
     // The key belongs to the sheet as it is now, whatever is made later.
     const std::optional<PageTemplate> key = answerKey(currentPage());
@@ -204,8 +203,7 @@ SheetExtras WorksheetWindow::sheetExtras()
 
 std::vector<PageTemplate> WorksheetWindow::classSet(int pupils)
 {
-    const QuestionTable *shownTable = questionTable();
-    if (!m_settings.keyPage || !shownTable || pupils < 1 || pupils > classset::kMaxPupils)
+    if (!hasAnswerKey() || pupils < 1 || pupils > classset::kMaxPupils)
         return {};
     if (!m_generate->isEnabled()) {
         platform().dialogs().error(QStringLiteral(
@@ -215,7 +213,7 @@ std::vector<PageTemplate> WorksheetWindow::classSet(int pupils)
     }
     // The questions belong to this window; they are put back as they were
     // after the set, together with its pages and controls.
-    QuestionTable &table = const_cast<QuestionTable &>(*shownTable);
+    QuestionTable &table = const_cast<QuestionTable &>(*questionTable());
     const QuestionTable savedTable = table;
     std::vector<PageTemplate> savedPages;
     for (const PageTemplate *page : m_pages)

@@ -59,7 +59,7 @@ struct WorksheetSettings
     bool generateEnabledAtStart = false;
     bool seedsRandomSource = false;
     // The topic's own controls, built after the common ones, in this order.
-    std::vector<ControlSpec> controls;
+    std::vector<ControlRow> controls;
     // The keyboard order by control names; it may name the common controls
     // too (Edit1, Edit2, the buttons, the copies list). Common controls it
     // leaves out follow in the order teacher, date, generate, preview, print,
@@ -98,6 +98,7 @@ public:
     // The answer key of one of the window's pages for its current questions;
     // nothing where the topic has no key.
     std::optional<PageTemplate> answerKey(const PageTemplate &sheet) const;
+    bool hasAnswerKey() const { return m_settings.keyPage && questionTable(); }
     // A class set: `pupils` (1 to 60) fresh sheets made from the current
     // settings as if "Yeni Hazırla" were pressed once for each, numbered,
     // followed by their keys. Each dialog is shown once for the whole set.
