@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "core/brand.h"
 #include "core/fonts.h"
 #include "core/handlers.h"
 #include "core/platform.h"

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/windowset.h"
+#include "core/brand.h"
 #include "core/handlers.h"
 #include "core/platform.h"
 

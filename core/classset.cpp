@@ -3,12 +3,6 @@
 #include "core/key.h"
 #include "core/page.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QSignalBlocker>
-#include <QWidget>
 
 namespace classset {
 
@@ -59,58 +53,6 @@ void OnceDialogs::error(const QString &text)
         return;
     m_messages.insert(key);
     m_shown.error(text);
-}
-
-DialogsInPlace::DialogsInPlace(std::unique_ptr<Dialogs> dialogs)
-    : m_saved(platform().exchangeDialogs(std::move(dialogs)))
-{
-}
-
-DialogsInPlace::~DialogsInPlace()
-{
-    platform().exchangeDialogs(std::move(m_saved));
-}
-
-ControlStates::ControlStates(QWidget *window)
-{
-    for (QWidget *w : window->findChildren<QWidget *>()) {
-        State s;
-        s.control = w;
-        // Its own state, not the one it takes from its parent.
-        s.enabled = !w->testAttribute(Qt::WA_ForceDisabled);
-        s.hidden = w->isHidden();
-        if (auto *list = qobject_cast<QComboBox *>(w))
-            s.index = list->currentIndex();
-        else if (auto *edit = qobject_cast<QLineEdit *>(w))
-            s.text = edit->text();
-        else if (auto *button = qobject_cast<QAbstractButton *>(w))
-            s.checked = button->isChecked();
-        m_states.push_back(s);
-    }
-}
-
-void ControlStates::restore() const
-{
-    for (const State &s : m_states) {
-        QWidget *w = s.control;
-        if (!w)
-            continue;
-        const QSignalBlocker quiet(w);
-        if (auto *list = qobject_cast<QComboBox *>(w)) {
-            if (list->currentIndex() != s.index)
-                list->setCurrentIndex(s.index);
-        } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-            if (edit->text() != s.text)
-                edit->setText(s.text);
-        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-            if (button->isCheckable() && button->isChecked() != s.checked)
-                button->setChecked(s.checked);
-        }
-        if (w->testAttribute(Qt::WA_ForceDisabled) == s.enabled)
-            w->setEnabled(s.enabled);
-        if (w->isHidden() != s.hidden)
-            w->setHidden(s.hidden);
-    }
 }
 
 void addSheetNumber(PageTemplate &page, int number, bool key)

@@ -1,5 +1,6 @@
 #include "core/desktop.h"
 
+#include "core/brand.h"
 #include "core/page.h"
 #include "core/preview.h"
 #include "core/window.h"

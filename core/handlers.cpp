@@ -6,10 +6,11 @@
 #include <QAbstractButton>
 #include <QComboBox>
 
-void runHandler(const std::function<void()> &handler)
+bool runHandler(const std::function<void()> &handler)
 {
     try {
         handler();
+        return true;
     } catch (const ConversionError &e) {
         platform().dialogs().error(e.message());
     } catch (const std::exception &e) {
@@ -19,6 +20,7 @@ void runHandler(const std::function<void()> &handler)
         // Something that is no error class at all: an error with no message.
         platform().dialogs().error(QString());
     }
+    return false;
 }
 
 void onClick(QAbstractButton *button, QObject *context, std::function<void()> handler)

@@ -1,6 +1,6 @@
 #include "core/page.h"
 
-#include "core/platform.h"
+#include "core/brand.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>

@@ -12,8 +12,8 @@ class PageTemplate;
 
 // Everything the windows need from the world outside the process goes through
 // these seams: the calendar, modal dialogs, page output and the desktop shell.
-// The desktop application installs the interactive versions; the scripted
-// driver and the tests install their own.
+// The platform has none of its own: the desktop application installs the
+// interactive versions, the scripted driver and the tests install theirs.
 
 class Clock
 {
@@ -68,9 +68,8 @@ public:
     // One print job holding page.copies() copies. Returns false after telling
     // the user why nothing was printed.
     virtual bool print(const PageTemplate &page) = 0;
-    // One print job holding these pages in order (a class set). Where the
-    // output knows no documents, each page is a job of its own.
-    virtual bool printDocument(const std::vector<PageTemplate> &pages, const QString &name);
+    // One print job holding these pages in order (a class set).
+    virtual bool printDocument(const std::vector<PageTemplate> &pages, const QString &name) = 0;
 };
 
 class Shell
@@ -83,29 +82,33 @@ public:
 class Platform
 {
 public:
-    Clock &clock() { return *m_clock; }
-    Dialogs &dialogs() { return *m_dialogs; }
-    PageOutput &output() { return *m_output; }
-    Shell &shell() { return *m_shell; }
+    Clock &clock() { return installed(m_clock.get(), "clock"); }
+    Dialogs &dialogs() { return installed(m_dialogs.get(), "dialogs"); }
+    PageOutput &output() { return installed(m_output.get(), "page output"); }
+    Shell &shell() { return installed(m_shell.get(), "shell"); }
     // Timers of the tools run by themselves only when this is true; the
     // scripted driver steps them by hand.
     bool timersRun() const { return m_timersRun; }
 
     void setClock(std::unique_ptr<Clock> c) { m_clock = std::move(c); }
     void setDialogs(std::unique_ptr<Dialogs> d) { m_dialogs = std::move(d); }
-    // Puts other dialogs in place and hands back the ones that were there.
-    std::unique_ptr<Dialogs> exchangeDialogs(std::unique_ptr<Dialogs> d)
-    {
-        std::swap(m_dialogs, d);
-        return d;
-    }
     void setOutput(std::unique_ptr<PageOutput> o) { m_output = std::move(o); }
     void setShell(std::unique_ptr<Shell> s) { m_shell = std::move(s); }
     void setTimersRun(bool run) { m_timersRun = run; }
 
 private:
     friend Platform &platform();
-    Platform();
+    Platform() = default;
+    // A seam used before the program installed it is a programming error.
+    template <class T>
+    static T &installed(T *service, const char *what)
+    {
+        if (!service)
+            missing(what);
+        return *service;
+    }
+    [[noreturn]] static void missing(const char *what);
+
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<PageOutput> m_output;
@@ -114,8 +117,3 @@ private:
 };
 
 Platform &platform();
-
-// The name shown on panels, in the footer of every sheet and as the caption of
-// the worksheet dialogs.
-QString siteName();
-QString applicationTitle();

@@ -1,5 +1,6 @@
 #include "core/preview.h"
 
+#include "core/brand.h"
 #include "core/classset.h"
 #include "core/platform.h"
 

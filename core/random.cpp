@@ -45,11 +45,11 @@ void RandomSource::seed(uint32_t seed)
     draw15();
 }
 
-void RandomSource::RastgeleTohumla()
+void RandomSource::RastgeleTohumla(const Clock &clock)
 {
     // Unsigned arithmetic: the largest clock value wraps instead of
     // overflowing, and the low 32 bits are those of (seconds + 1) as always.
-    seed(static_cast<uint32_t>(static_cast<uint64_t>(platform().clock().secondsSinceEpoch()) + 1u));
+    seed(static_cast<uint32_t>(static_cast<uint64_t>(clock.secondsSinceEpoch()) + 1u));
 }
 
 RandomSource &randomSource()

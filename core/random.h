@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class Clock;
+
 // The process-wide pseudo-random source every worksheet, the question game
 // and the classic generator draw from. Its sequences are part of the
 // behaviour: a seed and a list of calls always give the same numbers.
@@ -14,7 +16,7 @@ public:
     // One 31-bit draw modulo n; 0 for n == 0 without drawing.
     int32_t RastgeleBasit(int32_t n);
     // Seeds from the calendar clock (seconds since 1970, plus one).
-    void RastgeleTohumla();
+    void RastgeleTohumla(const Clock &clock);
 
     void seed(uint32_t seed);
     uint32_t draw15();

@@ -1,6 +1,6 @@
 #include "core/window.h"
 
-#include "core/platform.h"
+#include "core/brand.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -16,11 +16,6 @@
 
 #include <algorithm>
 
-QString tarihMetni(const QDate &date)
-{
-    return QString::asprintf("%02d/%02d/%d", date.day(), date.month(), date.year());
-}
-
 namespace {
 
 void useComicCaptions(const std::vector<QWidget *> &captions, std::initializer_list<QPushButton *> buttons)
@@ -42,14 +37,12 @@ void useComicCaptions(const std::vector<QWidget *> &captions, std::initializer_l
 
 } // namespace
 
-QString ogretmenSatiri(const QString &name)
-{
-    return name.isEmpty() ? QString() : QStringLiteral("Hazırlayan: ") + name;
-}
-
-WorksheetWindow::WorksheetWindow(const WorksheetSettings &settings)
+WorksheetWindow::WorksheetWindow(const WorksheetSettings &settings, QuestionTable blank,
+                                 std::vector<PageTemplate> pages)
     : SorulikWindow(settings.className, settings.caption, settings.clientSize)
     , m_settings(settings)
+    , m_table(std::move(blank))
+    , m_pages(std::move(pages))
 {
     const WorksheetLayout &l = settings.layout;
     makeSitePanel(QStringLiteral("Panel1"), l.panel1);
@@ -117,25 +110,30 @@ WorksheetWindow::WorksheetWindow(const WorksheetSettings &settings)
 void WorksheetWindow::FormCreate()
 {
     if (m_settings.seedsRandomSource)
-        randomSource().RastgeleTohumla();
+        randomSource().RastgeleTohumla(platform().clock());
     setOutputEnabled(false);
     m_generate->setEnabled(m_settings.generateEnabledAtStart);
     createTopic();
     m_edit2->setText(tarihMetni(platform().clock().today()));
 }
 
-void WorksheetWindow::registerPage(PageTemplate &page)
-{
-    m_pages.push_back(&page);
-}
-
 PageTemplate *WorksheetWindow::pageTemplate(const QString &name)
 {
-    for (PageTemplate *page : m_pages) {
-        if (page->name() == name)
-            return page;
+    for (PageTemplate &page : m_pages) {
+        if (page.name() == name)
+            return &page;
     }
     return nullptr;
+}
+
+const PageTemplate &WorksheetWindow::currentPage() const
+{
+    return m_pages.at(m_current);
+}
+
+SheetCommon WorksheetWindow::commonSettings() const
+{
+    return SheetCommon{m_edit1->text(), m_edit2->text()};
 }
 
 void WorksheetWindow::setCopiesVisible(bool visible)
@@ -154,25 +152,33 @@ void WorksheetWindow::setOutputEnabled(bool enabled)
 
 void WorksheetWindow::ButtonHazirlaClick()
 {
-    if (!checkSettings())
+    // An error while the sheet is made leaves the window as it was.
+    std::optional<MadeSheet> made = sheetMaker()(randomSource(), platform().dialogs());
+    if (!made) {
+        // The settings refused a sheet: the page keeps its questions under
+        // today's footer, and is not for preview or print.
+        writeFooterLines(m_pages.at(m_current), commonSettings());
+        setOutputEnabled(false);
         return;
-    clearTable();
-    generate();
-    SayfayiDoldur();
-    writeFooter();
-    setOutputEnabled(true);
+    }
+    showSheet(std::move(*made));
 }
 
-void WorksheetWindow::writeFooterLines(PageTemplate &page, const QString &teacher, const QString &date,
-                                       const QString &teacherLabel, const QString &dateLabel)
+void WorksheetWindow::showSheet(MadeSheet made)
 {
-    page.setText(teacherLabel, ogretmenSatiri(teacher));
-    page.setText(dateLabel, date);
-}
-
-void WorksheetWindow::writeFooter()
-{
-    writeFooterLines(currentPage(), m_edit1->text(), m_edit2->text());
+    m_table = std::move(made.table);
+    const auto page = std::find_if(m_pages.begin(), m_pages.end(),
+                                   [&made](const PageTemplate &p) { return p.name() == made.page.name(); });
+    m_current = size_t(page - m_pages.begin());
+    if (page == m_pages.end())
+        m_pages.push_back(std::move(made.page));
+    else
+        *page = std::move(made.page);
+    for (const auto &[name, item] : made.selections)
+        selectItem(list(name), item);
+    m_hasSheet = true;
+    setOutputEnabled(made.printable);
+    sheetShown();
 }
 
 void WorksheetWindow::ButtonBakClick()
@@ -184,7 +190,7 @@ std::optional<PageTemplate> WorksheetWindow::answerKey(const PageTemplate &sheet
 {
     if (!hasAnswerKey())
         return std::nullopt;
-    return m_settings.keyPage(sheet, *questionTable());
+    return m_settings.keyPage(sheet, m_table);
 }
 
 SheetExtras WorksheetWindow::sheetExtras()
@@ -211,42 +217,29 @@ std::vector<PageTemplate> WorksheetWindow::classSet(int pupils)
                                        .arg(m_generate->text().remove(QLatin1Char('&'))));
         return {};
     }
-    // The questions belong to this window; they are put back as they were
-    // after the set, together with its pages and controls.
-    QuestionTable &table = const_cast<QuestionTable &>(*questionTable());
-    const QuestionTable savedTable = table;
-    std::vector<PageTemplate> savedPages;
-    for (const PageTemplate *page : m_pages)
-        savedPages.push_back(*page);
-    const classset::ControlStates savedControls(this);
-    struct PutBack
-    {
-        std::function<void()> run;
-        ~PutBack() { run(); }
-    } putBack{[&] {
-        for (size_t i = 0; i < m_pages.size(); ++i)
-            *m_pages[i] = savedPages[i];
-        table = savedTable;
-        savedControls.restore();
-    }};
-
     std::vector<PageTemplate> sheets;
     std::vector<PageTemplate> keys;
-    const classset::DialogsInPlace once(std::make_unique<classset::OnceDialogs>(platform().dialogs()));
-    for (int number = 1; number <= pupils; ++number) {
-        // A press that makes no sheet leaves preview and print disabled.
-        setOutputEnabled(false);
-        ButtonHazirlaClick();
-        if (!m_preview->isEnabled())
-            return {};
-        PageTemplate sheet = currentPage();
-        sheet.setCopies(1);
-        PageTemplate key = m_settings.keyPage(sheet, table);
-        classset::addSheetNumber(sheet, number, false);
-        classset::addSheetNumber(key, number, true);
-        sheets.push_back(std::move(sheet));
-        keys.push_back(std::move(key));
-    }
+    // One reading of the settings for the whole set; an error stops it at
+    // once with the message a press would show.
+    const bool made = runHandler([&] {
+        const SheetMaker make = sheetMaker();
+        classset::OnceDialogs once(platform().dialogs());
+        for (int number = 1; number <= pupils; ++number) {
+            std::optional<MadeSheet> sheet = make(randomSource(), once);
+            if (!sheet || !sheet->printable) {
+                sheets.clear();
+                return;
+            }
+            sheet->page.setCopies(1);
+            PageTemplate key = m_settings.keyPage(sheet->page, sheet->table);
+            classset::addSheetNumber(sheet->page, number, false);
+            classset::addSheetNumber(key, number, true);
+            sheets.push_back(std::move(sheet->page));
+            keys.push_back(std::move(key));
+        }
+    });
+    if (!made || sheets.empty())
+        return {};
     sheets.insert(sheets.end(), std::make_move_iterator(keys.begin()), std::make_move_iterator(keys.end()));
     return sheets;
 }

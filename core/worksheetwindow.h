@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/platform.h"
+#include "core/sheet/made.h"
 #include "core/window.h"
 
-#include <QDate>
-
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -12,7 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class PageTemplate;
+class RandomSource;
 
 // A topic's answer key: a copy of one of its sheets with the answers of its
 // question table written in.
@@ -69,20 +69,22 @@ struct WorksheetSettings
     KeyPageBuilder keyPage = nullptr;
 };
 
-// Day/month/year with two-digit day and month, e.g. 05/03/2011.
-QString tarihMetni(const QDate &date);
-// The teacher line of a sheet: empty, or "Hazırlayan: " and the name as typed.
-QString ogretmenSatiri(const QString &name);
-
 // What all worksheet settings windows share: the site panel, the teacher and
-// date fields, the three buttons, the optional copies list and the order of
-// the steps of a generation. A topic adds its lists, its cascade, its
-// generators and its page.
+// date fields, the three buttons, the optional copies list, and the press of
+// "Yeni Hazırla": the topic reads its controls once into its settings, its
+// `make` turns them, the random source and the dialogs into a made sheet, and
+// the window shows it. Class sets and keys are made the same way, without
+// touching a control.
 class WorksheetWindow : public SorulikWindow
 {
     Q_OBJECT
 public:
-    explicit WorksheetWindow(const WorksheetSettings &settings);
+    // Makes sheets from one reading of the window's controls.
+    using SheetMaker = std::function<std::optional<MadeSheet>(RandomSource &, Dialogs &)>;
+
+    // `blank` is the question table and `pages` the pages before any sheet is
+    // made; the first page is the one shown until then.
+    WorksheetWindow(const WorksheetSettings &settings, QuestionTable blank, std::vector<PageTemplate> pages);
 
     void FormCreate() override;
 
@@ -93,17 +95,21 @@ public:
     QLineEdit *dateEdit() const { return m_edit2; }
     QComboBox *copiesList() const { return m_copies; }
 
+    const QuestionTable *questionTable() const override { return &m_table; }
     PageTemplate *pageTemplate(const QString &name) override;
+    // The page that preview and print use: that of the last sheet made.
+    const PageTemplate &currentPage() const;
+    // True once a sheet has been made and shown.
+    bool hasSheet() const { return m_hasSheet; }
 
     // The answer key of one of the window's pages for its current questions;
     // nothing where the topic has no key.
     std::optional<PageTemplate> answerKey(const PageTemplate &sheet) const;
-    bool hasAnswerKey() const { return m_settings.keyPage && questionTable(); }
-    // A class set: `pupils` (1 to 60) fresh sheets made from the current
-    // settings as if "Yeni Hazırla" were pressed once for each, numbered,
-    // followed by their keys. Each dialog is shown once for the whole set.
-    // The window keeps its own last sheet, questions and controls. Empty when
-    // the settings make no sheet or the topic has no key.
+    bool hasAnswerKey() const { return m_settings.keyPage != nullptr; }
+    // A class set: `pupils` (1 to 60) fresh sheets made from one reading of
+    // the current settings, numbered, followed by their keys. Each dialog is
+    // shown once for the whole set; the first error stops it with its message.
+    // The window is left as it was. Empty when no set was made.
     std::vector<PageTemplate> classSet(int pupils);
     // The key and class sets a preview of the current sheet offers.
     SheetExtras sheetExtras();
@@ -116,32 +122,33 @@ public:
 
     // The handlers of the three buttons (in the fraction-slot windows the
     // buttons are ButtonKesirHazirla, ButtonKesirBak and ButtonKesirYazdir).
-    virtual void ButtonHazirlaClick();
-    virtual void ButtonBakClick();
+    void ButtonHazirlaClick();
+    void ButtonBakClick();
     virtual void ButtonYazdirClick();
 
 protected:
-    // Steps of a generation, in order. A failed check ends it.
-    virtual bool checkSettings() { return true; }
-    virtual void clearTable() = 0;
-    virtual void generate() = 0;
-    virtual void SayfayiDoldur() = 0;
-    // The page that preview and print use now.
-    virtual PageTemplate &currentPage() = 0;
-    // Writes the teacher and date lines; most windows have one page with the
-    // usual footer names.
-    virtual void writeFooter();
+    // Reads the controls into the topic's settings; what it returns makes
+    // sheets from that reading alone.
+    virtual SheetMaker sheetMaker() const = 0;
+    // The maker of a topic: its `make` over one reading of its settings.
+    template <class Settings>
+    static SheetMaker makerOf(Settings settings,
+                              std::optional<MadeSheet> (*make)(const Settings &, RandomSource &, Dialogs &))
+    {
+        return [settings = std::move(settings), make](RandomSource &rng, Dialogs &dialogs) {
+            return make(settings, rng, dialogs);
+        };
+    }
+    // What the common fields say now.
+    SheetCommon commonSettings() const;
+    // Runs after a made sheet is shown (the copies list of a topic).
+    virtual void sheetShown() {}
     // Topic's own creation steps (disable lists, fill lists built at run time).
     virtual void createTopic() {}
-    // Makes a page of the window reachable by its name (preview, print, the
-    // scripted driver); the page lives as long as the window.
-    void registerPage(PageTemplate &page);
-
-    static void writeFooterLines(PageTemplate &page, const QString &teacher, const QString &date,
-                                 const QString &teacherLabel = QStringLiteral("QRLabel53"),
-                                 const QString &dateLabel = QStringLiteral("QRLabel54"));
 
 private:
+    void showSheet(MadeSheet made);
+
     WorksheetSettings m_settings;
     QLineEdit *m_edit1 = nullptr;
     QLineEdit *m_edit2 = nullptr;
@@ -150,5 +157,8 @@ private:
     QPushButton *m_print = nullptr;
     QComboBox *m_copies = nullptr;
     QLabel *m_copiesLabel = nullptr;
-    std::vector<PageTemplate *> m_pages;
+    QuestionTable m_table;
+    std::vector<PageTemplate> m_pages;
+    size_t m_current = 0;
+    bool m_hasSheet = false;
 };

@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "core/page.h"
+
 bool ScriptedDialogs::question(const QString &, const QString &text)
 {
     const QString a = answers.empty() ? QStringLiteral("no") : answers.front();
@@ -168,4 +170,14 @@ QString controlProperty(QWidget &window, const QString &what)
     if (prop == QLatin1String("count"))
         return QString::number(combo->count());
     return itemsOf(combo).join(u'|');
+}
+
+bool TestPageOutput::printDocument(const std::vector<PageTemplate> &pages, const QString &name)
+{
+    Q_UNUSED(name);
+    for (const PageTemplate &page : pages) {
+        if (!print(page))
+            return false;
+    }
+    return true;
 }

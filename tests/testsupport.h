@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <vector>
 
 // Dialogs that record what was asked and answer from a queue; an empty queue
 // answers "no" to questions and keeps the proposed text of input boxes.
@@ -18,6 +19,13 @@ public:
     QString input(const QString &caption, const QString &prompt, const QString &proposed) override;
     void notice(const QString &caption, const QString &text) override;
     void error(const QString &text) override;
+};
+
+// A page output of a test: a document is printed as one job per page.
+class TestPageOutput : public PageOutput
+{
+public:
+    bool printDocument(const std::vector<PageTemplate> &pages, const QString &name) override;
 };
 
 #include <QJsonObject>

@@ -19,7 +19,7 @@
 
 // Records previews and print jobs: "preview:NAME", "print:NAMExCOPIES" and,
 // where a test sets `note`, a blank and the note's text.
-class RecordingOutput : public PageOutput
+class RecordingOutput : public TestPageOutput
 {
 public:
     QStringList jobs;

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "app/windowset.h"
 #include "app/yenilik.h"
+#include "core/brand.h"
 #include "core/fonts.h"
 #include "core/platform.h"
 #include "core/window.h"

@@ -1,4 +1,5 @@
 #include "app/windowset.h"
+#include "core/brand.h"
 #include "core/platform.h"
 #include "core/random.h"
 #include "testsupport.h"

@@ -39,20 +39,22 @@ public:
     }
 
     explicit FakeWorksheet(int copiesMax = 20)
-        : WorksheetWindow(settings(copiesMax))
-        , m_page(QStringLiteral("QuickRep1"), MarginSet::Standard)
+        : WorksheetWindow(settings(copiesMax), QuestionTable(1, 6), {blankPage()})
     {
-        addHeader(m_page, HeaderPlacement::B);
+    }
+
+    static PageTemplate blankPage()
+    {
+        PageTemplate page(QStringLiteral("QuickRep1"), MarginSet::Standard);
+        addHeader(page, HeaderPlacement::B);
         FontSpec f;
         f.pixelSize = 19;
         for (int slot = 1; slot <= 5; ++slot)
-            m_page.addRichText(QStringLiteral("QRRichText%1").arg(slot), QRect(40, 60 + 40 * slot, 200, 30), f,
-                               Qt::AlignRight, FrameBottom);
-        addFooter(m_page, HeaderPlacement::B);
+            page.addRichText(QStringLiteral("QRRichText%1").arg(slot), QRect(40, 60 + 40 * slot, 200, 30), f,
+                             Qt::AlignRight, FrameBottom);
+        addFooter(page, HeaderPlacement::B);
+        return page;
     }
-
-    const QuestionTable *questionTable() const override { return &m_table; }
-    PageTemplate *pageTemplate(const QString &name) override { return name == m_page.name() ? &m_page : nullptr; }
 
     int generated = 0;
     int slotsToFill = 5;
@@ -60,25 +62,25 @@ public:
     std::function<void()> duringGeneration; // may throw whatever it likes
 
 protected:
-    void clearTable() override { m_table.clear(); }
-    void generate() override
+    // The fake's settings are the window itself; a real topic reads its
+    // controls into a value here.
+    SheetMaker sheetMaker() const override
     {
-        if (!failWith.isEmpty())
-            toWholeNumber(failWith);
-        if (duringGeneration)
-            duringGeneration();
-        ++generated;
-        for (int slot = 1; slot <= slotsToFill; ++slot)
-            m_table(0, slot) = QStringLiteral("%1.%2").arg(generated).arg(slot);
+        auto *self = const_cast<FakeWorksheet *>(this);
+        const SheetCommon common = commonSettings();
+        return [self, common](RandomSource &, Dialogs &) -> std::optional<MadeSheet> {
+            if (!self->failWith.isEmpty())
+                toWholeNumber(self->failWith);
+            if (self->duringGeneration)
+                self->duringGeneration();
+            ++self->generated;
+            MadeSheet made{QuestionTable(1, 6), blankPage()};
+            for (int slot = 1; slot <= self->slotsToFill; ++slot)
+                made.table(0, slot) = QStringLiteral("%1.%2").arg(self->generated).arg(slot);
+            for (int slot = 1; slot <= 5; ++slot)
+                made.page.setText(QStringLiteral("QRRichText%1").arg(slot), made.table(0, slot));
+            writeFooterLines(made.page, common);
+            return made;
+        };
     }
-    void SayfayiDoldur() override
-    {
-        for (int slot = 1; slot <= 5; ++slot)
-            m_page.setText(QStringLiteral("QRRichText%1").arg(slot), m_table(0, slot));
-    }
-    PageTemplate &currentPage() override { return m_page; }
-
-private:
-    QuestionTable m_table{1, 6};
-    PageTemplate m_page;
 };

@@ -1,3 +1,4 @@
+#include "core/brand.h"
 #include "core/fonts.h"
 #include "core/page.h"
 #include "core/platform.h"

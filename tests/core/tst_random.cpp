@@ -77,7 +77,7 @@ private slots:
         platform().setClock(std::move(clock));
         RandomSource r;
         r.setState(0xDEADBEEFCAFEBABEull); // the state before seeding does not matter
-        r.RastgeleTohumla();
+        r.RastgeleTohumla(platform().clock());
         QList<int> got;
         for (int i = 0; i < 5; ++i)
             got << r.Rastgele(1000);

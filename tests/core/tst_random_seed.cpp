@@ -33,7 +33,7 @@ private slots:
         clock->seconds = seconds;
         platform().setClock(std::move(clock));
         RandomSource fromClock;
-        fromClock.RastgeleTohumla();
+        fromClock.RastgeleTohumla(platform().clock());
         RandomSource fromSeed;
         fromSeed.seed(seed);
         QCOMPARE(fromClock.state(), fromSeed.state());

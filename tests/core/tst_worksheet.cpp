@@ -11,7 +11,7 @@
 namespace {
 
 // Records print jobs; can change the copies list during a job, or fail.
-class RecordingOutput : public PageOutput
+class RecordingOutput : public TestPageOutput
 {
 public:
     QStringList jobs;

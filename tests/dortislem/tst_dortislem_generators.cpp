@@ -1,6 +1,7 @@
 // The four operations generators as a whole: the dispatch, the dialogs and
 // their answers, and the exact draw order of a few kinds.
 
+#include "core/brand.h"
 #include "core/errors.h"
 #include "dortislem_testsupport.h"
 

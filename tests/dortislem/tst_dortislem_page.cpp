@@ -403,3 +403,4 @@ void TestDortIslemPage::footerCells()
 
 QTEST_MAIN(TestDortIslemPage)
 #include "tst_dortislem_page.moc"
+#include "core/brand.h"

@@ -255,3 +255,4 @@ private slots:
 
 QTEST_MAIN(TestDortIslemWindow)
 #include "tst_dortislem_window.moc"
+#include "core/brand.h"

@@ -1,3 +1,4 @@
+#include "core/brand.h"
 #include "core/desktop.h"
 #include "dortislem_window_testsupport.h"
 
@@ -123,7 +124,7 @@ QString pdfText(const QString &path)
 
 // Hands the page to the system's printer under a name of its own, so this
 // test finds its job among the spooler's files.
-class TaggedPrinter : public PageOutput
+class TaggedPrinter : public TestPageOutput
 {
 public:
     QString tag;

@@ -232,3 +232,4 @@ private slots:
 
 QTEST_MAIN(TestEskiScript)
 #include "tst_eski_script.moc"
+#include "core/brand.h"

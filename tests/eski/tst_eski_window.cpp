@@ -353,3 +353,4 @@ private slots:
 
 QTEST_MAIN(TestEskiWindow)
 #include "tst_eski_window.moc"
+#include "core/brand.h"

@@ -1,4 +1,5 @@
 #include "app/windowset.h"
+#include "core/brand.h"
 #include "core/page.h"
 #include "core/platform.h"
 #include "core/random.h"
@@ -131,7 +132,7 @@ private slots:
     {
         randomSource().setState(0xDEADBEEFCAFEull);
         RandomSource expected;
-        expected.RastgeleTohumla();
+        expected.RastgeleTohumla(platform().clock());
         TFormSorulikKesirAlistirma w;
         w.FormCreate();
         QCOMPARE(randomSource().state(), expected.state());

@@ -149,6 +149,42 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.pdf"))));
     }
 
+    // Input a sheet cannot be made from stops the set at its first sheet with
+    // the message a press shows: the run ends with exit 2 and no file.
+    void badInputStopsTheSet_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("smallest number not a number")
+            << QStringList{QStringLiteral("type:TFormSorulikRitmik.Edit3=ab"),
+                           QStringLiteral("render-set:TFormSorulikRitmik.QuickRepSayilar=1:set.pdf")}
+            << QStringLiteral("\"ab\" geçerli bir tam sayı değil.");
+        QTest::newRow("largest number empty")
+            << QStringList{QStringLiteral("type:TFormSorulikRitmik.Edit4="),
+                           QStringLiteral("render-set:TFormSorulikRitmik.QuickRepSayilar=2:set.pdf")}
+            << QStringLiteral("\"\" geçerli bir tam sayı değil.");
+        QTest::newRow("answer to a question not a number")
+            << QStringList{driverStep(QStringLiteral("select"), QStringLiteral("ComboBox1=Çarpma")),
+                           driverStep(QStringLiteral("select"), QStringLiteral("ComboBox2=Çok basamaklı sayılarla basit")),
+                           QStringLiteral("answer:x"), driverStep(QStringLiteral("render-set"), QStringLiteral("QuickRep1=1:set.pdf"))}
+            << QStringLiteral("\"x\" geçerli bir tam sayı değil.");
+    }
+
+    void badInputStopsTheSet()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QDir::setCurrent(dir.path());
+        const ScriptRun run = runDriver(QStringList{QStringLiteral("--clock"), QStringLiteral("1700000000")} + steps);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("set.pdf"))));
+        const QList<QJsonObject> errors = run.linesWith(QStringLiteral("dialog"));
+        QVERIFY(!errors.isEmpty());
+        QCOMPARE(errors.last().value(QStringLiteral("text")).toString(), message);
+        QVERIFY2(!run.errors.contains(QStringLiteral("terminate")), qPrintable(run.errors));
+    }
+
     // The set leaves the window as it was: its questions, its page, the
     // copies list a press resets to 1 and the buttons; it draws from the
     // one random source like presses do. Each key belongs to its sheet.

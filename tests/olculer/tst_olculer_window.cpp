@@ -3,6 +3,7 @@
 
 #include "testsupport.h"
 
+#include "core/brand.h"
 #include "core/fonts.h"
 #include "core/page.h"
 #include "core/random.h"
@@ -20,7 +21,7 @@ namespace {
 
 const QString kPage = QStringLiteral("QuickRepSayilar");
 
-class RecordingOutput : public PageOutput
+class RecordingOutput : public TestPageOutput
 {
 public:
     QStringList jobs;

@@ -1,3 +1,4 @@
+#include "core/brand.h"
 #include "core/page.h"
 #include "core/platform.h"
 #include "core/random.h"
@@ -113,7 +114,7 @@ private slots:
     {
         randomSource().setState(0xDEADBEEFCAFEull);
         RandomSource expected;
-        expected.RastgeleTohumla();
+        expected.RastgeleTohumla(platform().clock());
         TFormSorulikOndalik w;
         w.FormCreate();
         QCOMPARE(randomSource().state(), expected.state());

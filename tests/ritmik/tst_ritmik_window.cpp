@@ -2,6 +2,7 @@
 // previous sheet kept after a failed check, and the driver's view of it.
 
 #include "app/windowset.h"
+#include "core/brand.h"
 #include "core/fonts.h"
 #include "core/page.h"
 #include "core/platform.h"
@@ -25,7 +26,7 @@ namespace {
 
 const QString kWindow = QStringLiteral("TFormSorulikRitmik");
 
-class CountingOutput : public PageOutput
+class CountingOutput : public TestPageOutput
 {
 public:
     QStringList jobs;

@@ -1,6 +1,7 @@
 // The Roman numeral window: its controls, the largest number that holds
 // back preview and print until the next sheet, and the driver's view of it.
 
+#include "core/brand.h"
 #include "core/fonts.h"
 #include "core/page.h"
 #include "core/platform.h"
@@ -21,7 +22,7 @@ namespace {
 
 const QString kWindow = QStringLiteral("TFormSorulikRomen");
 
-class CountingOutput : public PageOutput
+class CountingOutput : public TestPageOutput
 {
 public:
     QStringList jobs;

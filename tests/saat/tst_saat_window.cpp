@@ -1,6 +1,7 @@
 // The clock window: its controls, the message of a press without a kind
 // (empty time boxes, no output), and the driver's view of it.
 
+#include "core/brand.h"
 #include "core/fonts.h"
 #include "core/page.h"
 #include "core/platform.h"

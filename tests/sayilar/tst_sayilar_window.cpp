@@ -4,6 +4,7 @@
 
 #include "testsupport.h"
 
+#include "core/brand.h"
 #include "core/fonts.h"
 #include "core/page.h"
 #include "core/random.h"
@@ -26,7 +27,7 @@ namespace {
 const QString kWindow = QStringLiteral("TFormSorulikSayilar");
 const QString kPage = QStringLiteral("QuickRepSayilar");
 
-class RecordingOutput : public PageOutput
+class RecordingOutput : public TestPageOutput
 {
 public:
     QStringList jobs;

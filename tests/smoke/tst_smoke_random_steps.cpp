@@ -368,7 +368,7 @@ public:
     }
 };
 
-class NoOutput : public PageOutput
+class NoOutput : public TestPageOutput
 {
 public:
     void preview(const PageTemplate &) override {}

@@ -1,5 +1,6 @@
 #include "tools/eski/kinds.h"
 
+#include "core/brand.h"
 #include "core/platform.h"
 
 namespace eski {

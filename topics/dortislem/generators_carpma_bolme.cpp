@@ -1,5 +1,6 @@
 #include "topics/dortislem/generators_common.h"
 
+#include "core/brand.h"
 #include "core/errors.h"
 #include "core/platform.h"
 #include "core/random.h"

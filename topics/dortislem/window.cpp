@@ -3,10 +3,10 @@
 #include "core/errors.h"
 #include "core/handlers.h"
 #include "core/platform.h"
-#include "core/random.h"
 #include "topics/dortislem/generators.h"
 #include "topics/dortislem/kinds.h"
 #include "topics/dortislem/key.h"
+#include "topics/dortislem/make.h"
 #include "topics/dortislem/page.h"
 
 #include <QComboBox>
@@ -18,9 +18,6 @@ using namespace dortislem;
 
 namespace {
 
-const QString NormalSatirBoslugu = QStringLiteral("Normal satır boşluğu");
-const QString BuyukSatirBoslugu = QStringLiteral("Büyük satır boşluğu");
-const QString Bolme = QStringLiteral("Bölme");
 const QString Bir = QStringLiteral("1");
 
 const QString kIslemList = QStringLiteral("ComboBox1");    // operation
@@ -98,14 +95,8 @@ void showOption(QLabel *label, QComboBox *list, const SecenekListesi &option)
 } // namespace
 
 TFormSorulikAltAltaTamSayfa::TFormSorulikAltAltaTamSayfa()
-    : WorksheetWindow(settings())
-    , m_soruMetinleri(bosTablo())
-    , m_quickRep1(buildQuickRep1())
-    , m_quickRep2(buildQuickRep2())
-    , m_quickRepYanyana(buildQuickRepYanyana())
+    : WorksheetWindow(settings(), bosTablo(), {buildQuickRep1(), buildQuickRep2(), buildQuickRepYanyana()})
 {
-    for (PageTemplate *page : pages())
-        registerPage(*page);
     ozellikList()->setMaxVisibleItems(10);
 
     onChoose(islemList(), this, [this] { ComboBox1Change(); });
@@ -171,18 +162,6 @@ void TFormSorulikAltAltaTamSayfa::FormActivate()
 bool TFormSorulikAltAltaTamSayfa::altAlta() const
 {
     return duzenList()->currentText() == AltAltaIslem;
-}
-
-bool TFormSorulikAltAltaTamSayfa::bolme() const
-{
-    return islemList()->currentText() == Bolme;
-}
-
-PageTemplate &TFormSorulikAltAltaTamSayfa::currentPage()
-{
-    if (!altAlta())
-        return m_quickRepYanyana;
-    return bolme() ? m_quickRep2 : m_quickRep1;
 }
 
 void TFormSorulikAltAltaTamSayfa::ComboBox1Change()
@@ -258,79 +237,23 @@ void TFormSorulikAltAltaTamSayfa::ComboBox7Change()
     setOutputEnabled(false);
 }
 
-void TFormSorulikAltAltaTamSayfa::ButtonHazirlaClick()
+WorksheetWindow::SheetMaker TFormSorulikAltAltaTamSayfa::sheetMaker() const
 {
-    clearTable();
-    // A typed answer that is not a number stops here: the last sheet, the
-    // buttons and the copies list stay as they were.
-    generate();
-    setOutputEnabled(true);
+    const Options options{islemList()->currentText(), ozellikList()->currentText(), secenek1List()->currentText(),
+                          secenek2List()->currentText(), duzenList()->currentText()};
+    return makerOf(Settings{options, boslukList()->currentText(), commonSettings()}, &dortislem::make);
+}
+
+void TFormSorulikAltAltaTamSayfa::sheetShown()
+{
     setCopiesVisible(true);
     selectItem(copiesList(), Bir);
-    SayfayiDoldur();
-    writeFooter();
-    spacing();
-}
-
-void TFormSorulikAltAltaTamSayfa::clearTable()
-{
-    // The row-form texts are rewritten for every slot by each generator.
-    for (int row : {UstSayi, AltSayi, Sonuc})
-        for (int slot = 1; slot <= kSoruSayisi; ++slot)
-            m_soruMetinleri(row, slot).clear();
-}
-
-void TFormSorulikAltAltaTamSayfa::generate()
-{
-    const Options secenek{islemList()->currentText(), ozellikList()->currentText(), secenek1List()->currentText(),
-                          secenek2List()->currentText(), duzenList()->currentText()};
-    const std::optional<Sayfa> sayfa = dortislem::generate(randomSource(), secenek, platform().dialogs());
-    if (!sayfa)
-        return;
-    m_soruMetinleri = sayfa->SoruMetinleri;
-    // The rule lines belong to the column form, whichever layout is printed.
-    if (sayfa->cizgi.cizgiVar)
-        CizgiAyarla(m_quickRep1, sayfa->cizgi.cizgiGenislik, sayfa->cizgi.cizgiIsaret);
-}
-
-void TFormSorulikAltAltaTamSayfa::SayfayiDoldur()
-{
-    PageTemplate &page = currentPage();
-    if (&page == &m_quickRep2)
-        BolmeDoldur(page, m_soruMetinleri);
-    else if (&page == &m_quickRep1)
-        AltAltaDoldur(page, m_soruMetinleri);
-    else
-        YanYanaDoldur(page, m_soruMetinleri);
-}
-
-void TFormSorulikAltAltaTamSayfa::writeFooter()
-{
-    for (PageTemplate *page : pages()) {
-        const FooterNames names = footerNames(*page);
-        writeFooterLines(*page, teacherEdit()->text(), dateEdit()->text(), names.teacher, names.date);
-    }
-}
-
-void TFormSorulikAltAltaTamSayfa::spacing()
-{
-    if (!altAlta())
-        return;
-    PageTemplate &page = bolme() ? m_quickRep2 : m_quickRep1;
-    if (boslukList()->currentText() == BuyukSatirBoslugu)
-        BuyukBosluk(page);
-    else if (boslukList()->currentText() == NormalSatirBoslugu)
-        NormalBosluk(page);
 }
 
 void TFormSorulikAltAltaTamSayfa::ButtonYazdirClick()
 {
-    // One job holding N copies; the templates fall back to one copy so the
-    // next print reads the list again.
-    const int copies = toWholeNumber(copiesList()->currentText());
-    for (PageTemplate *page : pages())
-        page->setCopies(copies);
-    platform().output().print(currentPage());
-    for (PageTemplate *page : pages())
-        page->setCopies(1);
+    // One job holding N copies; the list is read again for the next job.
+    PageTemplate page = currentPage();
+    page.setCopies(toWholeNumber(copiesList()->currentText()));
+    platform().output().print(page);
 }

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "core/page.h"
-#include "core/questiontable.h"
 #include "core/worksheetwindow.h"
-
-#include <array>
 
 class QComboBox;
 class QLabel;
@@ -22,8 +18,6 @@ public:
 
     void FormActivate() override;
 
-    const QuestionTable *questionTable() const override { return &m_soruMetinleri; }
-
     // The cascade; each runs when the user chooses in its list.
     void ComboBox1Change();
     void ComboBox2Change();
@@ -31,24 +25,16 @@ public:
     void ComboBox6Change();
     void ComboBox7Change();
 
-    void ButtonHazirlaClick() override;
     void ButtonYazdirClick() override;
 
 protected:
     void createTopic() override;
-    void clearTable() override;
-    void generate() override;
-    void SayfayiDoldur() override;
-    void writeFooter() override;
-    // The template rule: long division for "Bölme" in column layout, the
-    // column form for the other operations, the row form for "Yan yana işlem".
-    PageTemplate &currentPage() override;
+    SheetMaker sheetMaker() const override;
+    // A new sheet shows the copies list, set to one copy.
+    void sheetShown() override;
 
 private:
     bool altAlta() const;
-    bool bolme() const;
-    void spacing();
-    std::array<PageTemplate *, 3> pages() { return {&m_quickRep1, &m_quickRep2, &m_quickRepYanyana}; }
 
     QComboBox *islemList() const;
     QComboBox *ozellikList() const;
@@ -58,9 +44,4 @@ private:
     QComboBox *boslukList() const;
     QLabel *secenek1Label() const;
     QLabel *secenek2Label() const;
-
-    QuestionTable m_soruMetinleri;
-    PageTemplate m_quickRep1;
-    PageTemplate m_quickRep2;
-    PageTemplate m_quickRepYanyana;
 };

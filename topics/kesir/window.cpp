@@ -1,11 +1,10 @@
 #include "topics/kesir/window.h"
 
 #include "core/handlers.h"
-#include "core/platform.h"
-#include "core/random.h"
 #include "topics/kesir/cascade.h"
 #include "topics/kesir/generators.h"
 #include "topics/kesir/key.h"
+#include "topics/kesir/make.h"
 #include "topics/kesir/page.h"
 
 #include <QComboBox>
@@ -65,11 +64,8 @@ void refill(QComboBox *list, const QStringList &items)
 } // namespace
 
 TFormSorulikKesir::TFormSorulikKesir()
-    : WorksheetWindow(kesirSettings())
-    , m_soruMetinleri(kesir::emptyTable())
-    , m_quickRep1(kesir::buildQuickRep1())
+    : WorksheetWindow(kesirSettings(), kesir::emptyTable(), {kesir::buildQuickRep1()})
 {
-    registerPage(m_quickRep1);
     onChoose(islemList(), this, [this] { ComboBox1Change(); });
     onChoose(turList(), this, [this] { ComboBox2Change(); });
     onChoose(paydaList(), this, [this] { ComboBox3Change(); });
@@ -123,21 +119,8 @@ void TFormSorulikKesir::ComboBox3Change()
     generateButton()->setEnabled(true);
 }
 
-void TFormSorulikKesir::clearTable()
-{
-    for (int f = 0; f < kesir::kFieldCount; ++f)
-        for (int s = kesir::kFirstSlot; s <= kesir::kLastSlot; ++s)
-            m_soruMetinleri(f, s).clear();
-}
-
-void TFormSorulikKesir::generate()
+WorksheetWindow::SheetMaker TFormSorulikKesir::sheetMaker() const
 {
     const kesir::Options options{islemList()->currentText(), turList()->currentText(), paydaList()->currentText()};
-    if (const auto sheet = kesir::generate(randomSource(), options, platform().dialogs()))
-        m_soruMetinleri = sheet->SoruMetinleri;
-}
-
-void TFormSorulikKesir::SayfayiDoldur()
-{
-    kesir::SayfayiDoldur(m_soruMetinleri, m_quickRep1);
+    return makerOf(kesir::Settings{options, commonSettings()}, &kesir::make);
 }

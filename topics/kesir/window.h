@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/page.h"
-#include "core/questiontable.h"
 #include "core/worksheetwindow.h"
 
 class QComboBox;
@@ -15,8 +13,6 @@ class TFormSorulikKesir : public WorksheetWindow
 public:
     TFormSorulikKesir();
 
-    const QuestionTable *questionTable() const override { return &m_soruMetinleri; }
-
     QComboBox *islemList() const;
     QComboBox *turList() const;
     QComboBox *paydaList() const;
@@ -28,12 +24,5 @@ public:
 
 protected:
     void createTopic() override;
-    void clearTable() override;
-    void generate() override;
-    void SayfayiDoldur() override;
-    PageTemplate &currentPage() override { return m_quickRep1; }
-
-private:
-    QuestionTable m_soruMetinleri;
-    PageTemplate m_quickRep1;
+    SheetMaker sheetMaker() const override;
 };

@@ -1,10 +1,9 @@
 #include "topics/kesiralistirma/window.h"
 
 #include "core/handlers.h"
-#include "core/platform.h"
-#include "core/random.h"
 #include "topics/kesiralistirma/generators.h"
 #include "topics/kesiralistirma/key.h"
+#include "topics/kesiralistirma/make.h"
 #include "topics/kesiralistirma/page.h"
 
 #include <QComboBox>
@@ -55,11 +54,8 @@ WorksheetSettings settings()
 } // namespace
 
 TFormSorulikKesirAlistirma::TFormSorulikKesirAlistirma()
-    : WorksheetWindow(settings())
-    , m_soruMetinleri(makeSlotTable())
-    , m_page(kesiralistirma::makeKesirAlistirmaPage())
+    : WorksheetWindow(settings(), makeSlotTable(), {kesiralistirma::makeKesirAlistirmaPage()})
 {
-    registerPage(m_page);
     onChoose(list(kIslemList), this, [this] { ComboBox1Change(); });
     onChoose(list(kTurList), this, [this] { ComboBox2Change(); });
 }
@@ -95,23 +91,9 @@ void TFormSorulikKesirAlistirma::ComboBox2Change()
     generateButton()->setEnabled(true);
 }
 
-void TFormSorulikKesirAlistirma::clearTable()
-{
-    m_soruMetinleri.clear();
-}
-
-void TFormSorulikKesirAlistirma::generate()
+WorksheetWindow::SheetMaker TFormSorulikKesirAlistirma::sheetMaker() const
 {
     const kesiralistirma::Options options{list(kIslemList)->currentText(), list(kTurList)->currentText()};
-    if (const auto sheet = kesiralistirma::generate(randomSource(), options, platform().dialogs())) {
-        m_soruMetinleri = sheet->SoruMetinleri;
-        setInstruction(m_page, sheet->instruction);
-    }
-}
-
-void TFormSorulikKesirAlistirma::SayfayiDoldur()
-{
-    // The layout list has no handler of its own: it takes effect here.
-    const ColumnLayout layout = columnLayoutFromText(list(kSutunList)->currentText());
-    kesiralistirma::fillKesirAlistirmaPage(m_page, m_soruMetinleri, layout);
+    return makerOf(kesiralistirma::Settings{options, list(kSutunList)->currentText(), commonSettings()},
+                   &kesiralistirma::make);
 }

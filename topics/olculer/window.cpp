@@ -1,12 +1,11 @@
 #include "topics/olculer/window.h"
 
 #include "core/handlers.h"
-#include "core/platform.h"
-#include "core/random.h"
 #include "core/sheet/columnlayout.h"
 #include "core/sheet/linepage.h"
 #include "topics/olculer/generators.h"
 #include "topics/olculer/key.h"
+#include "topics/olculer/make.h"
 #include "topics/olculer/page.h"
 
 #include <QComboBox>
@@ -58,11 +57,8 @@ WorksheetSettings settings()
 } // namespace
 
 TFormSorulikOlculer::TFormSorulikOlculer()
-    : WorksheetWindow(settings())
-    , m_soruMetinleri(olculer::makeOlculerTable())
-    , m_page(olculer::makeOlculerPage())
+    : WorksheetWindow(settings(), olculer::makeOlculerTable(), {olculer::makeOlculerPage()})
 {
-    registerPage(m_page);
     onChoose(list(kOlcuList), this, [this] { ComboBox1Change(); });
     onChoose(list(kSeviyeList), this, [this] { ComboBox5Change(); });
     onChoose(list(kSutunList), this, [this] { ComboBox2Change(); });
@@ -97,21 +93,9 @@ void TFormSorulikOlculer::ComboBox2Change()
     generateButton()->setEnabled(true);
 }
 
-void TFormSorulikOlculer::clearTable()
+WorksheetWindow::SheetMaker TFormSorulikOlculer::sheetMaker() const
 {
-    m_soruMetinleri.clear();
-}
-
-void TFormSorulikOlculer::generate()
-{
-    const QStringList texts = {list(kOlcuList)->currentText(), list(kSeviyeList)->currentText()};
-    if (const auto sheet = olculer::kinds().run(texts, randomSource(), olculer::Options{}, platform().dialogs())) {
-        m_soruMetinleri = sheet->SoruMetinleri;
-        setLineInstruction(m_page, sheet->instruction);
-    }
-}
-
-void TFormSorulikOlculer::SayfayiDoldur()
-{
-    olculer::fillOlculerPage(m_page, m_soruMetinleri, columnLayoutFromText(list(kSutunList)->currentText()));
+    return makerOf(olculer::Settings{list(kOlcuList)->currentText(), list(kSeviyeList)->currentText(),
+                                     list(kSutunList)->currentText(), commonSettings()},
+                   &olculer::make);
 }

@@ -1,10 +1,9 @@
 #include "topics/ondalik/window.h"
 
 #include "core/handlers.h"
-#include "core/platform.h"
-#include "core/random.h"
 #include "topics/ondalik/generators.h"
 #include "topics/ondalik/key.h"
+#include "topics/ondalik/make.h"
 #include "topics/ondalik/page.h"
 
 #include <QComboBox>
@@ -53,11 +52,8 @@ WorksheetSettings settings()
 } // namespace
 
 TFormSorulikOndalik::TFormSorulikOndalik()
-    : WorksheetWindow(settings())
-    , m_soruMetinleri(makeSlotTable())
-    , m_page(ondalik::makeOndalikPage())
+    : WorksheetWindow(settings(), makeSlotTable(), {ondalik::makeOndalikPage()})
 {
-    registerPage(m_page);
     onChoose(list(kIslemList), this, [this] { ComboBox1Change(); });
 }
 
@@ -75,25 +71,9 @@ void TFormSorulikOndalik::ComboBox1Change()
     generateButton()->setEnabled(true);
 }
 
-void TFormSorulikOndalik::clearTable()
+WorksheetWindow::SheetMaker TFormSorulikOndalik::sheetMaker() const
 {
-    m_soruMetinleri.clear();
-}
-
-void TFormSorulikOndalik::generate()
-{
-    // The layout is read before the generator runs: a layout that is no item
-    // stops the generation before any draw.
-    m_layout = columnLayoutFromText(list(kSutunList)->currentText());
-    const QString islem = list(kIslemList)->currentText();
-    m_fractionForm = ondalik::isFractionForm(islem);
-    if (const auto sheet = ondalik::generate(randomSource(), ondalik::Options{islem}, platform().dialogs())) {
-        m_soruMetinleri = sheet->SoruMetinleri;
-        setInstruction(m_page, sheet->instruction);
-    }
-}
-
-void TFormSorulikOndalik::SayfayiDoldur()
-{
-    ondalik::fillOndalikPage(m_page, m_soruMetinleri, m_layout, m_fractionForm);
+    return makerOf(ondalik::Settings{ondalik::Options{list(kIslemList)->currentText()},
+                                     list(kSutunList)->currentText(), commonSettings()},
+                   &ondalik::make);
 }

@@ -1,8 +1,7 @@
 #include "topics/ritmik/window.h"
 
-#include "core/platform.h"
-#include "core/random.h"
 #include "topics/ritmik/key.h"
+#include "topics/ritmik/make.h"
 #include "topics/ritmik/page.h"
 
 #include <QCheckBox>
@@ -75,10 +74,8 @@ WorksheetSettings settings()
 } // namespace
 
 TFormSorulikRitmik::TFormSorulikRitmik()
-    : WorksheetWindow(settings())
-    , m_page(ritmik::makeRitmikPage())
+    : WorksheetWindow(settings(), QuestionTable(1, ritmik::GirdiSayisi), {ritmik::makeRitmikPage()})
 {
-    registerPage(m_page);
     edit(kEnKucuk)->setMaxLength(2);
     edit(kEnBuyuk)->setMaxLength(4);
 }
@@ -95,17 +92,7 @@ ritmik::Options TFormSorulikRitmik::options() const
     return o;
 }
 
-void TFormSorulikRitmik::ButtonHazirlaClick()
+WorksheetWindow::SheetMaker TFormSorulikRitmik::sheetMaker() const
 {
-    const std::optional<Sheet> sheet = ritmik::generate(randomSource(), options(), platform().dialogs());
-    if (sheet)
-        m_soruMetinleri = sheet->SoruMetinleri;
-    SayfayiDoldur();
-    setOutputEnabled(sheet.has_value());
-    writeFooter();
-}
-
-void TFormSorulikRitmik::SayfayiDoldur()
-{
-    ritmik::fillRitmikPage(m_page, m_soruMetinleri);
+    return makerOf(ritmik::Settings{options(), commonSettings()}, &ritmik::make);
 }

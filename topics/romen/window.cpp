@@ -1,9 +1,8 @@
 #include "topics/romen/window.h"
 
 #include "core/handlers.h"
-#include "core/platform.h"
-#include "core/random.h"
 #include "topics/romen/key.h"
+#include "topics/romen/make.h"
 #include "topics/romen/page.h"
 
 #include <QComboBox>
@@ -50,10 +49,8 @@ WorksheetSettings settings()
 } // namespace
 
 TFormSorulikRomen::TFormSorulikRomen()
-    : WorksheetWindow(settings())
-    , m_page(romen::makeRomenPage())
+    : WorksheetWindow(settings(), QuestionTable(1, romen::SlotSayisi), {romen::makeRomenPage()})
 {
-    registerPage(m_page);
     onChoose(list(kEnBuyuk), this, [this] { ComboBox1Change(); });
 }
 
@@ -64,18 +61,7 @@ void TFormSorulikRomen::ComboBox1Change()
     generateButton()->setEnabled(true);
 }
 
-void TFormSorulikRomen::clearTable()
+WorksheetWindow::SheetMaker TFormSorulikRomen::sheetMaker() const
 {
-    m_soruMetinleri.clear();
-}
-
-void TFormSorulikRomen::generate()
-{
-    const romen::Options options{list(kEnBuyuk)->currentText()};
-    m_soruMetinleri = romen::generate(randomSource(), options, platform().dialogs()).SoruMetinleri;
-}
-
-void TFormSorulikRomen::SayfayiDoldur()
-{
-    romen::fillRomenPage(m_page, m_soruMetinleri);
+    return makerOf(romen::Settings{romen::Options{list(kEnBuyuk)->currentText()}, commonSettings()}, &romen::make);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/page.h"
-#include "core/questiontable.h"
 #include "core/worksheetwindow.h"
 #include "topics/romen/generators.h"
 
@@ -12,17 +10,8 @@ class TFormSorulikRomen : public WorksheetWindow
 public:
     TFormSorulikRomen();
 
-    const QuestionTable *questionTable() const override { return &m_soruMetinleri; }
-
     void ComboBox1Change();
 
 protected:
-    void clearTable() override;
-    void generate() override;
-    void SayfayiDoldur() override;
-    PageTemplate &currentPage() override { return m_page; }
-
-private:
-    QuestionTable m_soruMetinleri{1, romen::SlotSayisi};
-    PageTemplate m_page;
+    SheetMaker sheetMaker() const override;
 };

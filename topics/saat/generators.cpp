@@ -1,5 +1,6 @@
 #include "topics/saat/generators.h"
 
+#include "core/brand.h"
 #include "core/platform.h"
 #include "core/random.h"
 

@@ -1,8 +1,7 @@
 #include "topics/saat/window.h"
 
-#include "core/platform.h"
-#include "core/random.h"
 #include "topics/saat/key.h"
+#include "topics/saat/make.h"
 #include "topics/saat/page.h"
 
 #include <QCheckBox>
@@ -56,21 +55,14 @@ WorksheetSettings settings()
 } // namespace
 
 TFormSorulikSaat::TFormSorulikSaat()
-    : WorksheetWindow(settings())
-    , m_page(saat::makeSaatPage())
+    : WorksheetWindow(settings(), QuestionTable(1, saat::SlotSayisi), {saat::makeSaatPage()})
 {
-    registerPage(m_page);
     check(kTamSaat)->setChecked(true);
     // "24'lük olabilir" has its caption left of the box.
     check(kYirmiDortluk)->setLayoutDirection(Qt::RightToLeft);
 }
 
-void TFormSorulikSaat::clearTable()
-{
-    m_soruMetinleri.clear();
-}
-
-void TFormSorulikSaat::ButtonHazirlaClick()
+WorksheetWindow::SheetMaker TFormSorulikSaat::sheetMaker() const
 {
     saat::Options o;
     o.tamSaat = check(kTamSaat)->isChecked();
@@ -78,17 +70,5 @@ void TFormSorulikSaat::ButtonHazirlaClick()
     o.ceyrekSaat = check(kCeyrekSaat)->isChecked();
     o.besDakika = check(kBesDakika)->isChecked();
     o.yirmiDortluk = check(kYirmiDortluk)->isChecked();
-    const std::optional<Sheet> sheet = saat::generate(randomSource(), o, platform().dialogs());
-    if (sheet)
-        m_soruMetinleri = sheet->SoruMetinleri;
-    else
-        clearTable();
-    SayfayiDoldur();
-    setOutputEnabled(sheet.has_value());
-    writeFooter();
-}
-
-void TFormSorulikSaat::SayfayiDoldur()
-{
-    saat::fillSaatPage(m_page, m_soruMetinleri);
+    return makerOf(saat::Settings{o, commonSettings()}, &saat::make);
 }

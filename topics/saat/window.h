@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/page.h"
-#include "core/questiontable.h"
 #include "core/worksheetwindow.h"
 #include "topics/saat/generators.h"
 
@@ -13,19 +11,9 @@ class TFormSorulikSaat : public WorksheetWindow
 public:
     TFormSorulikSaat();
 
-    const QuestionTable *questionTable() const override { return &m_soruMetinleri; }
-
     // A press without a kind still draws, shows its message and empties the
     // time boxes; preview and print follow the check.
-    void ButtonHazirlaClick() override;
 
 protected:
-    void clearTable() override;
-    void generate() override {}
-    void SayfayiDoldur() override;
-    PageTemplate &currentPage() override { return m_page; }
-
-private:
-    QuestionTable m_soruMetinleri{1, saat::SlotSayisi};
-    PageTemplate m_page;
+    SheetMaker sheetMaker() const override;
 };

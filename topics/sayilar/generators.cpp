@@ -1,5 +1,6 @@
 #include "topics/sayilar/generators.h"
 
+#include "core/brand.h"
 #include "core/platform.h"
 #include "core/random.h"
 #include "core/sheet/linepage.h"

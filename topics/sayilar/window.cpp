@@ -2,12 +2,10 @@
 
 #include "core/errors.h"
 #include "core/handlers.h"
-#include "core/platform.h"
-#include "core/random.h"
 #include "core/sheet/columnlayout.h"
-#include "core/sheet/linepage.h"
 #include "topics/sayilar/generators.h"
 #include "topics/sayilar/key.h"
+#include "topics/sayilar/make.h"
 #include "topics/sayilar/page.h"
 
 #include <QComboBox>
@@ -60,11 +58,8 @@ WorksheetSettings settings()
 } // namespace
 
 TFormSorulikSayilar::TFormSorulikSayilar()
-    : WorksheetWindow(settings())
-    , m_soruMetinleri(sayilar::makeSayilarTable())
-    , m_page(sayilar::makeSayilarPage())
+    : WorksheetWindow(settings(), sayilar::makeSayilarTable(), {sayilar::makeSayilarPage()})
 {
-    registerPage(m_page);
     onChoose(list(kIslemList), this, [this] { ComboBox1Change(); });
     onChoose(list(kSutunList), this, [this] { ComboBox2Change(); });
     onChoose(list(kBasamakList), this, [this] { ComboBox3Change(); });
@@ -72,7 +67,6 @@ TFormSorulikSayilar::TFormSorulikSayilar()
 
 void TFormSorulikSayilar::ComboBox1Change()
 {
-    setLeftColumnWide(m_page, false);
     setOutputEnabled(false);
     generateButton()->setEnabled(true);
 }
@@ -101,31 +95,9 @@ void TFormSorulikSayilar::ComboBox3Change()
     }
 }
 
-void TFormSorulikSayilar::clearTable()
+WorksheetWindow::SheetMaker TFormSorulikSayilar::sheetMaker() const
 {
-    m_soruMetinleri.clear();
-}
-
-void TFormSorulikSayilar::generate()
-{
-    const QString islem = list(kIslemList)->currentText();
-    const sayilar::Options options{toWholeNumber(list(kBasamakList)->currentText())};
-    if (const auto sheet = sayilar::kinds().run({islem}, randomSource(), options, platform().dialogs())) {
-        m_soruMetinleri = sheet->SoruMetinleri;
-        setLineInstruction(m_page, sheet->instruction);
-    }
-    // Long number words take one wide left column, over the right one.
-    if (numberWordsChosen()) {
-        const bool wide = options.basamak > sayilar::kLongestTwoColumnWords;
-        setLeftColumnWide(m_page, wide);
-        if (wide) {
-            setLineSeparatorVisible(m_page, false);
-            selectItem(list(kSutunList), kTekSutun);
-        }
-    }
-}
-
-void TFormSorulikSayilar::SayfayiDoldur()
-{
-    sayilar::fillSayilarPage(m_page, m_soruMetinleri, columnLayoutFromText(list(kSutunList)->currentText()));
+    return makerOf(sayilar::Settings{list(kIslemList)->currentText(), list(kBasamakList)->currentText(),
+                                     list(kSutunList)->currentText(), commonSettings()},
+                   &sayilar::make);
 }

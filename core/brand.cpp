@@ -1,0 +1,11 @@
+#include "core/brand.h"
+
+QString siteName()
+{
+    return QStringLiteral("sorulik.org");
+}
+
+QString applicationTitle()
+{
+    return QStringLiteral("Sorulik");
+}

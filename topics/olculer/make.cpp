@@ -1,0 +1,22 @@
+#include "topics/olculer/make.h"
+
+#include "core/sheet/columnlayout.h"
+#include "core/sheet/linepage.h"
+#include "topics/olculer/page.h"
+
+namespace olculer {
+
+std::optional<MadeSheet> make(const Settings &settings, RandomSource &rng, Dialogs &dialogs)
+{
+    static const PageTemplate blankPage = makeOlculerPage();
+    MadeSheet made{makeOlculerTable(), blankPage};
+    if (const auto sheet = kinds().run({settings.olcu, settings.seviye}, rng, Options{}, dialogs)) {
+        made.table = sheet->SoruMetinleri;
+        setLineInstruction(made.page, sheet->instruction);
+    }
+    fillOlculerPage(made.page, made.table, columnLayoutFromText(settings.sutun));
+    writeFooterLines(made.page, settings.common);
+    return made;
+}
+
+} // namespace olculer

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/sheet/made.h"
+#include "topics/olculer/generators.h"
+
+#include <optional>
+
+class Dialogs;
+class RandomSource;
+
+namespace olculer {
+
+// What the window reads from its controls, as chosen.
+struct Settings
+{
+    QString olcu;   // ComboBox1, the measure
+    QString seviye; // ComboBox5, the level
+    QString sutun;  // ComboBox2, one or two columns
+    SheetCommon common;
+};
+
+// One measure sheet: its questions and its filled page.
+std::optional<MadeSheet> make(const Settings &settings, RandomSource &rng, Dialogs &dialogs);
+
+} // namespace olculer
