@@ -167,18 +167,26 @@ void WorksheetWindow::ButtonHazirlaClick()
 void WorksheetWindow::showSheet(MadeSheet made)
 {
     m_table = std::move(made.table);
-    const auto page = std::find_if(m_pages.begin(), m_pages.end(),
-                                   [&made](const PageTemplate &p) { return p.name() == made.page.name(); });
-    m_current = size_t(page - m_pages.begin());
-    if (page == m_pages.end())
-        m_pages.push_back(std::move(made.page));
-    else
-        *page = std::move(made.page);
+    m_current = keepPage(std::move(made.page));
+    for (PageTemplate &other : made.otherPages)
+        keepPage(std::move(other));
     for (const auto &[name, item] : made.selections)
         selectItem(list(name), item);
     m_hasSheet = true;
     setOutputEnabled(made.printable);
     sheetShown();
+}
+
+size_t WorksheetWindow::keepPage(PageTemplate page)
+{
+    const auto same = std::find_if(m_pages.begin(), m_pages.end(),
+                                   [&page](const PageTemplate &p) { return p.name() == page.name(); });
+    if (same == m_pages.end()) {
+        m_pages.push_back(std::move(page));
+        return m_pages.size() - 1;
+    }
+    *same = std::move(page);
+    return size_t(same - m_pages.begin());
 }
 
 void WorksheetWindow::ButtonBakClick()

@@ -141,6 +141,8 @@ protected:
     }
     // What the common fields say now.
     SheetCommon commonSettings() const;
+    // The page of the last sheet, for a change handler that alters it at once.
+    PageTemplate &shownPage() { return m_pages.at(m_current); }
     // Runs after a made sheet is shown (the copies list of a topic).
     virtual void sheetShown() {}
     // Topic's own creation steps (disable lists, fill lists built at run time).
@@ -148,6 +150,8 @@ protected:
 
 private:
     void showSheet(MadeSheet made);
+    // Puts a page in place of the window's page of that name; its position.
+    size_t keepPage(PageTemplate page);
 
     WorksheetSettings m_settings;
     QLineEdit *m_edit1 = nullptr;

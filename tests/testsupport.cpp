@@ -172,6 +172,12 @@ QString controlProperty(QWidget &window, const QString &what)
     return itemsOf(combo).join(u'|');
 }
 
+Dialogs &quietDialogs()
+{
+    static ScriptedDialogs dialogs;
+    return dialogs;
+}
+
 bool TestPageOutput::printDocument(const std::vector<PageTemplate> &pages, const QString &name)
 {
     Q_UNUSED(name);

@@ -21,6 +21,9 @@ public:
     void error(const QString &text) override;
 };
 
+// Dialogs for code under test that asks nothing; anything asked is recorded.
+Dialogs &quietDialogs();
+
 // A page output of a test: a document is printed as one job per page.
 class TestPageOutput : public PageOutput
 {

@@ -23,6 +23,9 @@ struct MadeSheet
 {
     QuestionTable table;
     PageTemplate page;
+    // The window's other pages as the press leaves them, where a press writes
+    // more than the page it fills (the footer of every template, say).
+    std::vector<PageTemplate> otherPages = {};
     // False where the settings refused the sheet (a message said why): the
     // window shows it, but preview and print stay off.
     bool printable = true;

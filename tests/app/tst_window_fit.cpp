@@ -57,6 +57,7 @@ private slots:
     void initTestCase()
     {
         installFontSubstitutions();
+        platform().setClock(std::make_unique<FixedClock>());
         platform().setDialogs(std::make_unique<ScriptedDialogs>());
         platform().setTimersRun(false);
         m_windows.createAll();

@@ -93,6 +93,7 @@ class TestBilyarisWindow : public QObject
 private slots:
     void init()
     {
+        platform().setClock(std::make_unique<FixedClock>());
         platform().setDialogs(std::make_unique<ScriptedDialogs>());
         platform().setTimersRun(false);
         randomSource().seed(1300000001u);

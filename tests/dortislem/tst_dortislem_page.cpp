@@ -1,3 +1,4 @@
+#include "core/brand.h"
 #include "dortislem_page_testsupport.h"
 
 #include <QRawFont>
@@ -403,4 +404,3 @@ void TestDortIslemPage::footerCells()
 
 QTEST_MAIN(TestDortIslemPage)
 #include "tst_dortislem_page.moc"
-#include "core/brand.h"

@@ -1,4 +1,5 @@
 #include "app/windowset.h"
+#include "core/brand.h"
 #include "dortislem_window_testsupport.h"
 
 using namespace dortislem;
@@ -255,4 +256,3 @@ private slots:
 
 QTEST_MAIN(TestDortIslemWindow)
 #include "tst_dortislem_window.moc"
-#include "core/brand.h"

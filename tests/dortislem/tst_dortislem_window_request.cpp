@@ -124,10 +124,12 @@ private slots:
             << QStringList{"ComboBox1=Çarpma", "ComboBox2=Çok basamaklı sayılarla eldeli", "ComboBox3=4",
                            "ComboBox6=Yan yana işlem", hazirla}
             << 62 << "x";
-        QTest::newRow("division leaves the last rule")
+        // A sheet depends on its settings alone: nothing of an earlier sheet
+        // stays on the column template.
+        QTest::newRow("division leaves the column template as designed")
             << QStringList{"ComboBox1=Çıkarma", "ComboBox2=Onluk Bozarak Çıkarma", "ComboBox3=3", hazirla,
                            "ComboBox1=Bölme", "ComboBox2=Temel bölme (2-3. sınıf)", hazirla}
-            << 52 << "-";
+            << 50 << "+";
     }
 
     void ruleLines()
@@ -189,8 +191,8 @@ private slots:
             << QStringList{"ComboBox1=Bölme", "ComboBox2=Temel bölme (2-3. sınıf)", buyuk, hazirla} << true << false;
         QTest::newRow("normal spacing brings the rows back")
             << eldeli + QStringList{buyuk, hazirla, "ComboBox7=Normal satır boşluğu", hazirla} << true << true;
-        QTest::newRow("row layout applies no spacing")
-            << eldeli + QStringList{buyuk, hazirla, "ComboBox6=Yan yana işlem", hazirla} << false << true;
+        QTest::newRow("row layout leaves the column template as designed")
+            << eldeli + QStringList{buyuk, hazirla, "ComboBox6=Yan yana işlem", hazirla} << true << true;
         QTest::newRow("row-only kind ignores a big spacing")
             << QStringList{"ComboBox1=Toplama", "ComboBox2=İkiden fazla sayı ile", buyuk, hazirla} << true << true;
     }
@@ -225,7 +227,7 @@ private slots:
     }
 
     // The request stops with the conversion message; the last sheet stays
-    // previewable and printable as it was.
+    // previewable and printable as it was, with the questions its key needs.
     void answerNotANumber()
     {
         QFETCH(QString, answer);
@@ -236,6 +238,7 @@ private slots:
         for (const char *n : kTemplates)
             pages << snapshot(page(QString::fromLatin1(n)));
         const QString upper = page(QStringLiteral("QuickRep1")).text(columnCells(1).upper);
+        const QuestionTable table = *w().questionTable();
         m_dialogs->log.clear();
 
         QVERIFY(steps({"answer:" + answer, "click:ButtonHazirla"}).isEmpty());
@@ -248,8 +251,8 @@ private slots:
         QCOMPARE(after, pages);
         checkAll({"ButtonBak.enabled=1", "ButtonYazdir.enabled=1", "ComboBox5.visible=1", "ComboBox5.selected=3",
                   "Label7.visible=1"});
-        for (int slot = 1; slot <= kSoruSayisi; ++slot)
-            QVERIFY(w().questionTable()->operator()(UstSayi, slot).isEmpty());
+        QCOMPARE(*w().questionTable(), table);
+        QVERIFY(!table(UstSayi, 1).isEmpty());
 
         QVERIFY(steps({"click:ButtonBak", "click:ButtonYazdir"}).isEmpty());
         QCOMPARE(m_output->jobs, (QStringList{"preview:QuickRep1", "print:QuickRep1x3 all:3,3,3"}));

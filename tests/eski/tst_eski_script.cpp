@@ -2,6 +2,7 @@
 // application in a working folder of its own: the main-menu button, a
 // whole press, and every way a press is refused.
 
+#include "core/brand.h"
 #include "eski_testsupport.h"
 
 #include <QJsonArray>
@@ -232,4 +233,3 @@ private slots:
 
 QTEST_MAIN(TestEskiScript)
 #include "tst_eski_script.moc"
-#include "core/brand.h"

@@ -2,6 +2,7 @@
 // choosing a kind, the help items, the completion note, Enter and the
 // caption timer.
 
+#include "core/brand.h"
 #include "eski_testsupport.h"
 #include "tools/eski/kinds.h"
 #include "tools/eski/textfile.h"
@@ -353,4 +354,3 @@ private slots:
 
 QTEST_MAIN(TestEskiWindow)
 #include "tst_eski_window.moc"
-#include "core/brand.h"

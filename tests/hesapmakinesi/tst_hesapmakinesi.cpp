@@ -141,6 +141,7 @@ private slots:
     {
         auto d = std::make_unique<ScriptedDialogs>();
         m_dialogs = d.get();
+        platform().setClock(std::make_unique<FixedClock>());
         platform().setDialogs(std::move(d));
         m_w = std::make_unique<TFormHesapMakinesi>();
         m_w->FormCreate();

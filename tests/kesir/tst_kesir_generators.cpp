@@ -1,6 +1,7 @@
 #include "core/errors.h"
 #include "core/platform.h"
 #include "core/random.h"
+#include "testsupport.h"
 #include "topics/kesir/cascade.h"
 #include "topics/kesir/generators.h"
 
@@ -359,7 +360,7 @@ void TestKesirGenerators::dispatch()
     rng.seed(99);
     RandomSource direct;
     direct.seed(99);
-    const std::optional<Sheet> sheet = generate(rng, options, platform().dialogs());
+    const std::optional<Sheet> sheet = generate(rng, options, quietDialogs());
     QCOMPARE(sheet.has_value(), expected != nullptr);
     if (sheet)
         QCOMPARE(sheet->SoruMetinleri, expected(direct));

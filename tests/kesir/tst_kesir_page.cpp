@@ -2,6 +2,7 @@
 #include "core/page.h"
 #include "core/platform.h"
 #include "core/random.h"
+#include "testsupport.h"
 #include "topics/kesir/cascade.h"
 #include "topics/kesir/page.h"
 
@@ -179,7 +180,7 @@ void TestKesirPage::fillerCopiesAndClears()
     for (int s = 1; s <= 26; ++s)
         QCOMPARE(page.text(cellName(s, Cell::Tam1)), QString());
     QVERIFY(!kesir::generate(rng, {QStringLiteral("Toplama"), QStringLiteral("Basit Kesir"), QString()},
-                             platform().dialogs()));
+                             quietDialogs()));
     SayfayiDoldur(emptyTable(), page);
     for (int s = 1; s <= 26; ++s) {
         for (int c = 1; c <= 6; ++c)
@@ -200,7 +201,7 @@ void TestKesirPage::textsFitTheirCells()
         for (const QString &tur : turItems()) {
             const QStringList paydalar = needsPayda(islem) ? paydaItems(islem) : QStringList{QString()};
             for (const QString &payda : paydalar) {
-                SayfayiDoldur(kesir::generate(rng, {islem, tur, payda}, platform().dialogs())->SoruMetinleri, page);
+                SayfayiDoldur(kesir::generate(rng, {islem, tur, payda}, quietDialogs())->SoruMetinleri, page);
                 ++sheets;
                 for (int s = 1; s <= 26; ++s) {
                     for (int c = 1; c <= 7; ++c) {

@@ -5,6 +5,7 @@
 
 #include "core/platform.h"
 #include "core/random.h"
+#include "testsupport.h"
 #include "draworder.h"
 #include "topics/kesiralistirma/generators.h"
 
@@ -290,7 +291,7 @@ private slots:
         RandomSource rng;
         rng.seed(1230422401);
         RandomSource replay = rng;
-        const Sheet sheet = *generate(rng, Options{item, typeText}, platform().dialogs());
+        const Sheet sheet = *generate(rng, Options{item, typeText}, quietDialogs());
         QuestionTable expected(4, 27);
         QCOMPARE(sheet.instruction, reference(replay, expected, type, seen));
         QVERIFY(sheet.SoruMetinleri == expected);

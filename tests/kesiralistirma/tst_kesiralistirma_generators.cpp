@@ -1,6 +1,7 @@
 #include "core/errors.h"
 #include "core/platform.h"
 #include "core/random.h"
+#include "testsupport.h"
 #include "topics/kesiralistirma/generators.h"
 
 #include <QRegularExpression>
@@ -276,7 +277,7 @@ private slots:
         QFETCH(QString, instruction);
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
-            const Sheet sheet = *generate(rng, Options{item, QStringLiteral("Karışık")}, platform().dialogs());
+            const Sheet sheet = *generate(rng, Options{item, QStringLiteral("Karışık")}, quietDialogs());
             QCOMPARE(sheet.instruction, instruction);
             QCOMPARE(checkSlotZeroEmpty(sheet.SoruMetinleri), QString());
             for (int slot = 1; slot <= 26; ++slot)
@@ -480,7 +481,7 @@ private slots:
         QFETCH(int, which);
         RandomSource rng = seeded(42);
         RandomSource twin = seeded(42);
-        const Sheet viaList = *generate(rng, Options{item, typeText}, platform().dialogs());
+        const Sheet viaList = *generate(rng, Options{item, typeText}, quietDialogs());
         Sheet direct = makeSlotSheet();
         switch (which) {
         case 0: direct = generateGenisletme(twin, KesirTuru::Bilesik); break;
@@ -495,8 +496,8 @@ private slots:
     void unknownKindRunsNothing()
     {
         RandomSource rng = seeded(1);
-        QVERIFY_THROWS_EXCEPTION(ConversionError, generate(rng, Options{QStringLiteral("Genişletme"), QString()}, platform().dialogs()));
-        QVERIFY(!generate(rng, Options{QString(), QStringLiteral("Karışık")}, platform().dialogs())); // no kind, no generator
+        QVERIFY_THROWS_EXCEPTION(ConversionError, generate(rng, Options{QStringLiteral("Genişletme"), QString()}, quietDialogs()));
+        QVERIFY(!generate(rng, Options{QString(), QStringLiteral("Karışık")}, quietDialogs())); // no kind, no generator
         QCOMPARE(rng.state(), seeded(1).state()); // nothing drawn
     }
 };

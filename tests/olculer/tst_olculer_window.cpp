@@ -171,7 +171,8 @@ private slots:
     }
 
     // A new measure empties the level list; the column list still enables
-    // "Yeni Hazırla", and that sheet is empty under the previous instruction.
+    // "Yeni Hazırla", and that sheet is empty, with no draw and nothing of the
+    // sheet before it: a sheet depends on its settings alone.
     void noLevelGivesEmptyCells()
     {
         choose(w(), "ComboBox1", "Uzunluk Ölçüleri");
@@ -182,7 +183,7 @@ private slots:
         const uint64_t before = randomSource().state();
         w().generateButton()->click();
         QCOMPARE(randomSource().state(), before);
-        QCOMPARE(page().text(kLineInstructionCell), QStringLiteral("Aşağıdaki alıştırmaları yapınız."));
+        QCOMPARE(page().text(kLineInstructionCell), QString());
         for (int k = 1; k <= 24; ++k)
             QVERIFY(cell(0, k).isEmpty() && cell(1, k).isEmpty());
     }

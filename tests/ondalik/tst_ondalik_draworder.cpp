@@ -5,6 +5,7 @@
 
 #include "core/platform.h"
 #include "core/random.h"
+#include "testsupport.h"
 #include "draworder.h"
 #include "topics/ondalik/generators.h"
 
@@ -289,7 +290,7 @@ private slots:
             const bool same = sameDraws(
                 seed,
                 [&](RandomSource &rng) {
-                    const Sheet sheet = *generate(rng, Options{item}, platform().dialogs());
+                    const Sheet sheet = *generate(rng, Options{item}, quietDialogs());
                     instruction = sheet.instruction;
                     return sheet.SoruMetinleri;
                 },

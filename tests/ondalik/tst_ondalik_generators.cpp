@@ -1,6 +1,7 @@
 #include "core/errors.h"
 #include "core/platform.h"
 #include "core/random.h"
+#include "testsupport.h"
 #include "topics/ondalik/generators.h"
 
 #include <QRegularExpression>
@@ -233,7 +234,7 @@ private slots:
         QCOMPARE(kind->has(FractionForm), fractionForm);
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
-            const Sheet sheet = *generate(rng, Options{item}, platform().dialogs());
+            const Sheet sheet = *generate(rng, Options{item}, quietDialogs());
             if (!instruction.isEmpty())
                 QCOMPARE(sheet.instruction, instruction);
             const QuestionTable &t = sheet.SoruMetinleri;
@@ -453,7 +454,7 @@ private slots:
                               "Ondalık Sayıya Çevirme (Zor)", "Ondalık Sayıyı Kesre Çevirme", "Ondalık Sayı Sıralama",
                               "Ondalık Sayı Karşılaştırma"}));
         RandomSource rng = seeded(1);
-        QVERIFY(!generate(rng, Options{QString()}, platform().dialogs())); // no kind, no generator
+        QVERIFY(!generate(rng, Options{QString()}, quietDialogs())); // no kind, no generator
         QCOMPARE(rng.state(), seeded(1).state()); // nothing drawn
     }
 };

@@ -18,28 +18,39 @@ std::optional<MadeSheet> make(const Settings &settings, RandomSource &rng, Dialo
     static const PageTemplate rowPage = buildQuickRepYanyana();
     const bool altAlta = settings.options.duzen == AltAltaIslem;
     const bool bolme = settings.options.islem == Bolme;
-    MadeSheet made{bosTablo(), !altAlta ? rowPage : (bolme ? divisionPage : columnPage)};
+    // All three templates come out of a press: the one the layout picks,
+    // filled, and the other two with the same footer; the column template
+    // takes the rule lines whichever layout is printed.
+    std::vector<PageTemplate> pages{columnPage, divisionPage, rowPage};
+    const size_t shown = !altAlta ? 2 : (bolme ? 1 : 0);
+    MadeSheet made{bosTablo(), PageTemplate(QString(), MarginSet::Standard)};
 
     const std::optional<Sayfa> sayfa = generate(rng, settings.options, dialogs);
     if (sayfa) {
         made.table = sayfa->SoruMetinleri;
-        // The rule lines belong to the column form.
-        if (sayfa->cizgi.cizgiVar && altAlta && !bolme)
-            CizgiAyarla(made.page, sayfa->cizgi.cizgiGenislik, sayfa->cizgi.cizgiIsaret);
+        if (sayfa->cizgi.cizgiVar)
+            CizgiAyarla(pages[0], sayfa->cizgi.cizgiGenislik, sayfa->cizgi.cizgiIsaret);
     }
-    if (!altAlta)
-        YanYanaDoldur(made.page, made.table);
-    else if (bolme)
-        BolmeDoldur(made.page, made.table);
+    if (shown == 2)
+        YanYanaDoldur(pages[shown], made.table);
+    else if (shown == 1)
+        BolmeDoldur(pages[shown], made.table);
     else
-        AltAltaDoldur(made.page, made.table);
-    const FooterNames names = footerNames(made.page);
-    writeFooterLines(made.page, settings.common, names.teacher, names.date);
+        AltAltaDoldur(pages[shown], made.table);
+    for (PageTemplate &page : pages) {
+        const FooterNames names = footerNames(page);
+        writeFooterLines(page, settings.common, names.teacher, names.date);
+    }
     if (altAlta) {
         if (settings.bosluk == BuyukSatirBoslugu)
-            BuyukBosluk(made.page);
+            BuyukBosluk(pages[shown]);
         else if (settings.bosluk == NormalSatirBoslugu)
-            NormalBosluk(made.page);
+            NormalBosluk(pages[shown]);
+    }
+    made.page = std::move(pages[shown]);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i != shown)
+            made.otherPages.push_back(std::move(pages[i]));
     }
     return made;
 }

@@ -252,8 +252,14 @@ void TFormSorulikAltAltaTamSayfa::sheetShown()
 
 void TFormSorulikAltAltaTamSayfa::ButtonYazdirClick()
 {
-    // One job holding N copies; the list is read again for the next job.
-    PageTemplate page = currentPage();
-    page.setCopies(toWholeNumber(copiesList()->currentText()));
-    platform().output().print(page);
+    // One job holding N copies; the templates fall back to one copy so the
+    // next print reads the list again.
+    const int copies = toWholeNumber(copiesList()->currentText());
+    const QStringList templates{QStringLiteral("QuickRep1"), QStringLiteral("QuickRep2"),
+                                QStringLiteral("QuickRepYanyana")};
+    for (const QString &name : templates)
+        pageTemplate(name)->setCopies(copies);
+    platform().output().print(currentPage());
+    for (const QString &name : templates)
+        pageTemplate(name)->setCopies(1);
 }

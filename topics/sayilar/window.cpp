@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/handlers.h"
 #include "core/sheet/columnlayout.h"
+#include "core/sheet/linepage.h"
 #include "topics/sayilar/generators.h"
 #include "topics/sayilar/key.h"
 #include "topics/sayilar/make.h"
@@ -67,6 +68,8 @@ TFormSorulikSayilar::TFormSorulikSayilar()
 
 void TFormSorulikSayilar::ComboBox1Change()
 {
+    // The shown sheet narrows back at once, though it is no longer printable.
+    setLeftColumnWide(shownPage(), false);
     setOutputEnabled(false);
     generateButton()->setEnabled(true);
 }
