@@ -138,6 +138,14 @@ PageTemplate *WorksheetWindow::pageTemplate(const QString &name)
     return nullptr;
 }
 
+QStringList WorksheetWindow::pageNames() const
+{
+    QStringList names;
+    for (const PageTemplate *page : m_pages)
+        names << page->name();
+    return names;
+}
+
 void WorksheetWindow::setCopiesVisible(bool visible)
 {
     if (!m_copies)

@@ -94,6 +94,7 @@ public:
     QComboBox *copiesList() const { return m_copies; }
 
     PageTemplate *pageTemplate(const QString &name) override;
+    QStringList pageNames() const override;
 
     // The answer key of one of the window's pages for its current questions;
     // nothing where the topic has no key.
