@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/script.h"
+#include "app/script_complete.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,5 +19,9 @@ int main(int argc, char **argv)
         qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     }
     SorulikApplication app(argc, argv);
-    return runScript(app.arguments().mid(1), stdout, stderr);
+    const QStringList arguments = app.arguments().mid(1);
+    // Asked by the shell's completion, never by a user.
+    if (arguments.value(0) == QLatin1String("--complete"))
+        return runScriptCompletion(arguments.mid(1), stdout, stderr);
+    return runScript(arguments, stdout, stderr);
 }

@@ -54,6 +54,8 @@ public:
         Q_UNUSED(name);
         return nullptr;
     }
+    // The names pageTemplate() answers to, in the order the window made them.
+    virtual QStringList pageNames() const { return {}; }
 
     // Puts the window on screen (or brings it to the front, restoring it when
     // minimised) without modality.

@@ -131,6 +131,14 @@ const PageTemplate &WorksheetWindow::currentPage() const
     return m_pages.at(m_current);
 }
 
+QStringList WorksheetWindow::pageNames() const
+{
+    QStringList names;
+    for (const PageTemplate &page : m_pages)
+        names << page.name();
+    return names;
+}
+
 SheetCommon WorksheetWindow::commonSettings() const
 {
     return SheetCommon{m_edit1->text(), m_edit2->text()};

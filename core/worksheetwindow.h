@@ -97,6 +97,7 @@ public:
 
     const QuestionTable *questionTable() const override { return &m_table; }
     PageTemplate *pageTemplate(const QString &name) override;
+    QStringList pageNames() const override;
     // The page that preview and print use: that of the last sheet made.
     const PageTemplate &currentPage() const;
     // True once a sheet has been made and shown.

@@ -2,14 +2,15 @@
 # Installs the Debian packages Sorulik needs that are not there yet.
 #   install-deps.sh          build and run
 #   install-deps.sh --test   also what the tests need (PDF tools, print spooler,
-#                            the Debian package's tools and validators)
+#                            the Debian package's tools and validators, lintian,
+#                            groff for the manual pages)
 #   install-deps.sh --package   also what building the Debian package needs
 set -euo pipefail
 
 packages=(cmake ninja-build g++ lld qt6-base-dev fonts-liberation fonts-sil-andika fonts-dejavu-core xdg-utils)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(poppler-utils cups printer-driver-cups-pdf)
-  packages+=(dpkg-dev file desktop-file-utils appstream)
+  packages+=(dpkg-dev file desktop-file-utils appstream lintian groff-base)
 fi
 # Qt's own Turkish texts: standard buttons, context menus, dialogs.
 packages+=(qt6-translations-l10n)

@@ -111,7 +111,9 @@ private slots:
                               "share/metainfo/org.sorulik.Sorulik.metainfo.xml",
                               "share/icons/hicolor/scalable/apps/org.sorulik.Sorulik.svg",
                               "share/icons/hicolor/48x48/apps/org.sorulik.Sorulik.png",
-                              "share/icons/hicolor/256x256/apps/org.sorulik.Sorulik.png"})
+                              "share/icons/hicolor/256x256/apps/org.sorulik.Sorulik.png", "share/man/man1/sorulik.1.gz",
+                              "share/man/man1/sorulik-script.1.gz", "share/doc/sorulik/copyright",
+                              "share/doc/sorulik/changelog.gz", "share/bash-completion/completions/sorulik-script"})
             QTest::newRow(p) << QString::fromLatin1(p);
     }
     void installedFiles()
@@ -171,6 +173,45 @@ private slots:
         const Run images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
         QCOMPARE(images.exitCode, 0);
         QCOMPARE(images.out.count(QRegularExpression(QStringLiteral("\\bjpeg\\b"))), 2);
+    }
+
+    // Debian's own checker finds nothing to object to: no error, no warning.
+    void lintian()
+    {
+        const Run r = run(QStringLiteral("lintian"), {QStringLiteral("--info"), m_deb}, QString(), 300000);
+        QStringList objections;
+        for (const QString &line : r.out.split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("E: ")) || line.startsWith(QLatin1String("W: ")))
+                objections << line;
+        QVERIFY2(objections.isEmpty(), qPrintable(r.out));
+        QVERIFY2(r.exitCode == 0, qPrintable(r.out));
+    }
+
+    // The changelog's latest entry is this version, so that the package's
+    // history names what it holds.
+    void changelogNamesThisVersion()
+    {
+        const QString changelog = installed(QStringLiteral("share/doc/sorulik/changelog.gz"));
+        const Run r = run(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("gzip -dc \"$1\" | head -n 1"),
+                                                 QStringLiteral("sh"), changelog});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out.section(QLatin1Char(';'), 0, 0),
+                 QStringLiteral("sorulik (%1) unstable").arg(QStringLiteral(SORULIK_VERSION)));
+    }
+
+    // The installed completion asks the installed program.
+    void installedCompletion()
+    {
+        const QString line =
+            installed(QStringLiteral("bin/sorulik-script")) + QStringLiteral(" select:TFormSorulikKesir.ComboBox1=T");
+        const QString completion = installed(QStringLiteral("share/bash-completion/completions/sorulik-script"));
+        const Run r = run(QStringLiteral("bash"),
+                          {QStringLiteral("--norc"), QStringLiteral("-c"),
+                           QStringLiteral("source \"$1\" || exit 1; COMP_LINE=$2; COMP_POINT=${#2}; _sorulik_script; "
+                                          "printf '%s\\n' \"${COMPREPLY[@]}\""),
+                           QStringLiteral("bash"), completion, line});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QStringLiteral("Toplama\n"));
     }
 
     void installedDriverVersion()
