@@ -84,19 +84,17 @@ ScriptRun runDriver(const QStringList &arguments)
     return runDriverLimited(arguments, 0);
 }
 
-namespace {
-
-// Only calls that are safe between fork and exec.
-void limitFileSize(qint64 bytes)
+void limitFileSize(QProcess &process, qint64 bytes)
 {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = rlim_t(bytes);
-    setrlimit(RLIMIT_FSIZE, &limit);
+    // Only calls that are safe between fork and exec.
+    process.setChildProcessModifier([bytes] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = rlim_t(bytes);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
 }
-
-} // namespace
 
 ScriptRun runDriverLimited(const QStringList &arguments, qint64 bytes, const QString &folder)
 {
@@ -105,7 +103,7 @@ ScriptRun runDriverLimited(const QStringList &arguments, qint64 bytes, const QSt
     if (!folder.isEmpty())
         p.setWorkingDirectory(folder);
     if (bytes > 0)
-        p.setChildProcessModifier([bytes] { limitFileSize(bytes); });
+        limitFileSize(p, bytes);
     p.start(QStringLiteral(SORULIK_SCRIPT), arguments);
     if (!p.waitForFinished(120000)) {
         p.kill();

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class QProcess;
+
 #include <deque>
 
 // Dialogs that record what was asked and answer from a queue; an empty queue
@@ -42,6 +44,10 @@ ScriptRun runDriver(const QStringList &arguments);
 // system's full device does. False where the system allows no such node.
 bool makeFullDevice(const QString &path);
 bool isCharacterDevice(const QString &path);
+
+// Makes writes to files of the process about to start fail past `bytes`
+// ("file too large") instead of ending it.
+void limitFileSize(QProcess &process, qint64 bytes);
 
 // The scripted driver in `folder` with writes to files limited to `bytes`
 // (a larger write fails with "file too large" and does not end the process);
