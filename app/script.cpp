@@ -137,8 +137,8 @@ public:
             return true;
         ++m_jobs;
         const QString path = QDir(m_dir).filePath(QString::asprintf("job-%03d.pdf", m_jobs));
-        if (!writePagePdf(page, path, page.copies())) {
-            platform().dialogs().error(QStringLiteral("Yazdırma dosyası yazılamadı: %1").arg(path));
+        if (const SaveResult saved = writePagePdf(page, path, page.copies()); !saved) {
+            platform().dialogs().error(saved.message());
             return false;
         }
         return true;
@@ -153,8 +153,8 @@ public:
             return true;
         ++m_jobs;
         const QString path = QDir(m_dir).filePath(QString::asprintf("job-%03d.pdf", m_jobs));
-        if (!writeDocumentPdf(pages, path)) {
-            platform().dialogs().error(QStringLiteral("Yazdırma dosyası yazılamadı: %1").arg(path));
+        if (const SaveResult saved = writeDocumentPdf(pages, path); !saved) {
+            platform().dialogs().error(saved.message());
             return false;
         }
         return true;
@@ -431,7 +431,13 @@ private:
 
     void renderKey(const Step &s)
     {
-        const std::optional<PageTemplate> key = worksheet(s.window).answerKey(page(s.window, s.part));
+        WorksheetWindow &window = worksheet(s.window);
+        const PageTemplate &sheet = page(s.window, s.part);
+        // A key belongs to a sheet made; the window offers it only from the preview.
+        if (!window.previewButton()->isEnabled())
+            throw StepError{QStringLiteral("%1 has no sheet made to write the key of (its \"%2\" button is disabled)")
+                                .arg(s.window->objectName(), window.previewButton()->text().remove(QLatin1Char('&')))};
+        const std::optional<PageTemplate> key = window.answerKey(sheet);
         if (!key)
             throw StepError{QStringLiteral("%1 has no answer key").arg(s.window->objectName())};
         write(*key, s.value, QStringLiteral("render-key"));
@@ -460,21 +466,21 @@ private:
         if (pages.front().name() != s.part)
             throw StepError{QStringLiteral("%1 makes %2 with its settings, not %3")
                                 .arg(s.window->objectName(), pages.front().name(), s.part)};
-        if (!writeDocumentPdf(pages, file))
-            throw StepError{QStringLiteral("cannot write %1").arg(file)};
+        if (const SaveResult saved = writeDocumentPdf(pages, file); !saved)
+            throw StepError{saved.message()};
     }
 
     void write(const PageTemplate &p, const QString &file, const QString &verb)
     {
-        bool ok = false;
+        SaveResult saved;
         if (file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-            ok = writePagePdf(p, file);
+            saved = writePagePdf(p, file);
         else if (file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-            ok = writePagePng(p, file);
+            saved = writePagePng(p, file);
         else
             throw StepError{QStringLiteral("%1 needs a .pdf or .png file: %2").arg(verb, file)};
-        if (!ok)
-            throw StepError{QStringLiteral("cannot write %1").arg(file)};
+        if (!saved)
+            throw StepError{saved.message()};
     }
 
     WorksheetWindow &worksheet(SorulikWindow *window)

@@ -3,6 +3,7 @@
 #include "core/brand.h"
 
 #include <QFontMetricsF>
+#include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -354,7 +355,7 @@ QImage renderPageImage(const PageTemplate &page)
     return image;
 }
 
-bool writePagePng(const PageTemplate &page, const QString &path)
+SaveResult writePagePng(const PageTemplate &page, const QString &path)
 {
     // A sheet is black on white: 8-bit grey keeps every pixel at a third of
     // the size. A page with coloured text or lines (an answer key) keeps its
@@ -364,7 +365,8 @@ bool writePagePng(const PageTemplate &page, const QString &path)
         return e.visible && (!e.text.isEmpty() || e.kind == ElementKind::Line) && e.color != QColor(Qt::black);
     });
     const QImage image = renderPageImage(page);
-    return (coloured ? image : image.convertToFormat(QImage::Format_Grayscale8)).save(path, "PNG");
+    const QImage saved = coloured ? image : image.convertToFormat(QImage::Format_Grayscale8);
+    return saveFile(path, [&saved](QIODevice &device) { return QImageWriter(&device, "PNG").write(saved); });
 }
 
 namespace {
@@ -380,18 +382,22 @@ void setUpPdfWriter(QPdfWriter &writer, const PageTemplate &first)
 
 } // namespace
 
-bool writePagePdf(const PageTemplate &page, const QString &path, int copies)
+SaveResult writePagePdf(const PageTemplate &page, const QString &path, int copies)
 {
-    QPdfWriter writer(path);
-    setUpPdfWriter(writer, page);
-    return paintPages(page, writer, kPdfResolution, copies) == PaintFailure::None;
+    return saveFile(path, [&](QIODevice &device) {
+        QPdfWriter writer(&device);
+        setUpPdfWriter(writer, page);
+        return paintPages(page, writer, kPdfResolution, copies) == PaintFailure::None;
+    });
 }
 
-bool writeDocumentPdf(const std::vector<PageTemplate> &pages, const QString &path)
+SaveResult writeDocumentPdf(const std::vector<PageTemplate> &pages, const QString &path)
 {
     if (pages.empty())
-        return false;
-    QPdfWriter writer(path);
-    setUpPdfWriter(writer, pages.front());
-    return paintDocument(pages, writer, kPdfResolution) == PaintFailure::None;
+        return SaveResult::failed(path, QStringLiteral("yazılacak sayfa yok"));
+    return saveFile(path, [&](QIODevice &device) {
+        QPdfWriter writer(&device);
+        setUpPdfWriter(writer, pages.front());
+        return paintDocument(pages, writer, kPdfResolution) == PaintFailure::None;
+    });
 }

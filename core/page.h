@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/savefile.h"
 #include "core/textfit.h"
 
 #include <QColor>
@@ -186,13 +187,14 @@ PaintFailure paintPages(const PageTemplate &page, QPagedPaintDevice &device, int
 QImage renderPageImage(const PageTemplate &page);
 // The page has no colour: it is saved as an 8-bit greyscale PNG, a third of
 // the colour file's size and much quicker to write, with the same pixels.
-bool writePagePng(const PageTemplate &page, const QString &path);
-// Writes `copies` identical pages into one PDF file; false when the file
-// cannot be written.
-bool writePagePdf(const PageTemplate &page, const QString &path, int copies = 1);
+// Like every file the program writes, through saveFile: a failure says why and
+// leaves an earlier file as it was.
+SaveResult writePagePng(const PageTemplate &page, const QString &path);
+// Writes `copies` identical pages into one PDF file.
+SaveResult writePagePdf(const PageTemplate &page, const QString &path, int copies = 1);
 
 // Different pages one after another in one document (a class set: its sheets,
 // then their keys). Each page gets its own margins; the device is set up for
 // the first.
 PaintFailure paintDocument(const std::vector<PageTemplate> &pages, QPagedPaintDevice &device, int resolution);
-bool writeDocumentPdf(const std::vector<PageTemplate> &pages, const QString &path);
+SaveResult writeDocumentPdf(const std::vector<PageTemplate> &pages, const QString &path);

@@ -99,10 +99,12 @@ void PreviewWindow::showKey(bool key)
     m_view->updatePreview();
 }
 
-void PreviewWindow::savePdf(const QString &path)
+bool PreviewWindow::savePdf(const QString &path)
 {
-    if (!writePagePdf(shownPage(), path, 1))
-        platform().dialogs().error(QStringLiteral("PDF dosyası yazılamadı: %1").arg(path));
+    const SaveResult saved = writePagePdf(shownPage(), path, 1);
+    if (!saved)
+        platform().dialogs().error(saved.message());
+    return bool(saved);
 }
 
 std::vector<PageTemplate> PreviewWindow::makeClassSet(int pupils)
@@ -118,11 +120,10 @@ bool PreviewWindow::saveClassSet(int pupils, const QString &path)
     const std::vector<PageTemplate> pages = makeClassSet(pupils);
     if (pages.empty())
         return false;
-    if (!writeDocumentPdf(pages, path)) {
-        platform().dialogs().error(QStringLiteral("PDF dosyası yazılamadı: %1").arg(path));
-        return false;
-    }
-    return true;
+    const SaveResult saved = writeDocumentPdf(pages, path);
+    if (!saved)
+        platform().dialogs().error(saved.message());
+    return bool(saved);
 }
 
 bool PreviewWindow::printClassSet(int pupils)

@@ -30,7 +30,9 @@ public:
     bool showsKey() const { return m_showKey; }
     void showKey(bool key);
 
-    void savePdf(const QString &path);
+    // Saves what is shown as a PDF file. False (after telling why) when the
+    // file was not written; an earlier file of that name stays as it was.
+    bool savePdf(const QString &path);
     // A class set of `pupils` sheets and their keys, saved as one PDF file or
     // sent to the printer as one job. False (after telling why) when nothing
     // was made or written.

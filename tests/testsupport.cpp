@@ -33,8 +33,44 @@ void ScriptedDialogs::error(const QString &text)
     log << QStringLiteral("error:%1").arg(text);
 }
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+bool makeFullDevice(const QString &path)
+{
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0;
+}
+
+bool isCharacterDevice(const QString &path)
+{
+    struct stat st{};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_before = limit.rlim_cur;
+    limit.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(m_before);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_handler);
+}
 
 QList<QJsonObject> ScriptRun::linesWith(const QString &key) const
 {
@@ -47,8 +83,29 @@ QList<QJsonObject> ScriptRun::linesWith(const QString &key) const
 
 ScriptRun runDriver(const QStringList &arguments)
 {
+    return runDriverLimited(arguments, 0);
+}
+
+void limitFileSize(QProcess &process, qint64 bytes)
+{
+    // Only calls that are safe between fork and exec.
+    process.setChildProcessModifier([bytes] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = rlim_t(bytes);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+}
+
+ScriptRun runDriverLimited(const QStringList &arguments, qint64 bytes, const QString &folder)
+{
     ScriptRun run;
     QProcess p;
+    if (!folder.isEmpty())
+        p.setWorkingDirectory(folder);
+    if (bytes > 0)
+        limitFileSize(p, bytes);
     p.start(QStringLiteral(SORULIK_SCRIPT), arguments);
     if (!p.waitForFinished(120000)) {
         p.kill();

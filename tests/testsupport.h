@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class QProcess;
+
 #include <deque>
 #include <vector>
 
@@ -45,3 +47,35 @@ struct ScriptRun
 };
 
 ScriptRun runDriver(const QStringList &arguments);
+
+// A failing disk, made for one test only; never the machine's own devices
+// (a save replaces its target and would put a plain file in their place).
+
+// A device node at `path` that refuses every write for want of space, as the
+// system's full device does. False where the system allows no such node.
+bool makeFullDevice(const QString &path);
+bool isCharacterDevice(const QString &path);
+
+// Makes writes to files of the process about to start fail past `bytes`
+// ("file too large") instead of ending it.
+void limitFileSize(QProcess &process, qint64 bytes);
+
+// The scripted driver in `folder` with writes to files limited to `bytes`
+// (a larger write fails with "file too large" and does not end the process);
+// 0: no limit.
+ScriptRun runDriverLimited(const QStringList &arguments, qint64 bytes, const QString &folder = QString());
+
+// While it lives, this process's writes to files past `bytes` fail instead of
+// ending it.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    quint64 m_before = 0;
+    void (*m_handler)(int) = nullptr;
+};

@@ -3,6 +3,7 @@
 #include "core/page.h"
 #include "core/preview.h"
 #include "core/window.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,15 @@
 #include <QWindow>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
+
+namespace {
+
+enum class Saved { Page, Key, ClassSet };
+enum class Disk { FullDevice, SizeLimit };
+
+} // namespace
 
 class TestPreview : public QObject
 {
@@ -130,6 +140,77 @@ private slots:
         QVERIFY(!plain.findChild<QToolButton *>(QStringLiteral("SinifSeti")));
         QVERIFY(!plain.saveClassSet(3, dir.filePath(QStringLiteral("yok.pdf"))));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("yok.pdf"))));
+    }
+
+    // "PDF olarak kaydet" and "Sınıf seti" on a failing disk tell the teacher
+    // which file was not written and why, through the dialogs, and an earlier
+    // file of that name stays as it was.
+    void failedSaveTellsTheTeacher_data()
+    {
+        QTest::addColumn<Saved>("saved");
+        QTest::addColumn<Disk>("disk");
+        QTest::addColumn<QString>("reason");
+        const QString full = QStringLiteral("diskte yer kalmadı");
+        const QString limit = QStringLiteral("izin verilen en büyük dosya boyutunu aşıyor");
+        QTest::newRow("sheet, full device") << Saved::Page << Disk::FullDevice << full;
+        QTest::newRow("sheet, file-size limit") << Saved::Page << Disk::SizeLimit << limit;
+        QTest::newRow("key, full device") << Saved::Key << Disk::FullDevice << full;
+        QTest::newRow("key, file-size limit") << Saved::Key << Disk::SizeLimit << limit;
+        QTest::newRow("class set, full device") << Saved::ClassSet << Disk::FullDevice << full;
+        QTest::newRow("class set, file-size limit") << Saved::ClassSet << Disk::SizeLimit << limit;
+    }
+    void failedSaveTellsTheTeacher()
+    {
+        QFETCH(Saved, saved);
+        QFETCH(Disk, disk);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kayit.pdf"));
+        const QByteArray earlier = "önceki dosya";
+        if (disk == Disk::FullDevice) {
+            if (!makeFullDevice(path))
+                QSKIP("this system allows no device node here");
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(earlier) == earlier.size());
+        }
+
+        SheetExtras extras;
+        extras.key = [] { return std::optional<PageTemplate>(page(QStringLiteral("cevap"))); };
+        extras.classSet = [](int pupils) {
+            return std::vector<PageTemplate>(size_t(pupils) * 2, page(QStringLiteral("soru")));
+        };
+        PreviewWindow window(page(QStringLiteral("soru")), extras);
+        window.showKey(saved == Saved::Key);
+
+        auto dialogs = std::make_unique<ScriptedDialogs>();
+        ScriptedDialogs *shown = dialogs.get();
+        std::unique_ptr<Dialogs> before = platform().exchangeDialogs(std::move(dialogs));
+        bool written = true;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (disk == Disk::SizeLimit)
+                limit.emplace(4096);
+            written = saved == Saved::ClassSet ? window.saveClassSet(3, path) : window.savePdf(path);
+        }
+        const QStringList log = shown->log;
+        platform().setDialogs(std::move(before));
+
+        QVERIFY(!written);
+        QCOMPARE(log.size(), 1);
+        const QString name = QDir::toNativeSeparators(path);
+        QVERIFY2(log.first().startsWith(QStringLiteral("error:\u201C%1\u201D dosyası yazılamadı: ").arg(name)),
+                 qPrintable(log.first()));
+        QVERIFY2(log.first().contains(reason), qPrintable(log.first()));
+        if (disk == Disk::FullDevice) {
+            QVERIFY(isCharacterDevice(path));
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), earlier);
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("kayit.pdf")});
     }
 };
 

@@ -197,6 +197,52 @@ private slots:
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("Sorulik.txt"))).isDir());
     }
 
+    // A full disk or a file-size limit: the teacher is told, nothing is
+    // opened, and what had the file's name stays as it was.
+    void aDiskThatTakesNoMore_data()
+    {
+        QTest::addColumn<bool>("device");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a full device") << true << "diskte yer kalmadı";
+        QTest::newRow("an earlier file under a file-size limit")
+            << false << "izin verilen en büyük dosya boyutunu aşıyor";
+    }
+    void aDiskThatTakesNoMore()
+    {
+        QFETCH(bool, device);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Sorulik.txt"));
+        if (device) {
+            if (!makeFullDevice(path))
+                QSKIP("this system allows no device node here");
+        } else {
+            QFile earlier(path);
+            QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write(kEarlier) == kEarlier.size());
+        }
+        // Two thousand lines: far more than the limit.
+        const ScriptRun run = runDriverLimited(
+            start() + QStringList{step("menu", "Zaman1"), step("type", "Edit1=2000"), step("click", "Button1")},
+            device ? 0 : 4096, dir.path());
+        QCOMPARE(run.exitCode, 0);
+        const QStringList shown = errors(run);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith(
+                     QStringLiteral("error:\u201C%1\u201D dosyası yazılamadı: ").arg(QDir::toNativeSeparators(path))),
+                 qPrintable(shown.first()));
+        QVERIFY2(shown.first().contains(reason), qPrintable(shown.first()));
+        QVERIFY(run.linesWith(QStringLiteral("open")).isEmpty());
+        if (device) {
+            QVERIFY(isCharacterDevice(path));
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), kEarlier);
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Sorulik.txt")});
+    }
+
     void aFolderThatTakesNoFiles()
     {
         // The kernel's process folder refuses new files even to root.

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <optional>
 #include <random>
 
 // Random steps over every window of the application through the scripted
@@ -29,12 +30,38 @@
 // show (which controls are usable, which items a list holds); page names
 // appear in the output once a sheet is previewed or printed.
 //
+// Some runs end with a save that cannot succeed: to a full device, or over an
+// earlier file under a file-size limit. The run stops with a message naming
+// the file, and the device and the earlier file stay as they were.
+//
 // A fault fails the test with the steps that reproduce it, as a command line.
 
 namespace {
 
 const int kRunTimeoutMs = 30000;
 const QString kToday = QStringLiteral("2011-10-01");
+
+// Targets of saves that cannot succeed, in the test's own folder: device
+// nodes that refuse every write ("dolu.pdf", "dolu.png"), and earlier files
+// ("korunan.pdf", "korunan.png") saved over under a limit smaller than any page.
+const QString kFullStem = QStringLiteral("dolu");
+const QString kKeptStem = QStringLiteral("korunan");
+const QByteArray kKept = "önceki dosya";
+const qint64 kSizeLimit = 1024;
+
+// A save that cannot succeed, and the limit the run has (0: none).
+struct FailingSave
+{
+    QString file;
+    qint64 limit = 0;
+    bool any() const { return !file.isEmpty(); }
+};
+
+struct SaveStep
+{
+    QString step;
+    QString file;
+};
 
 enum class ControlType { List, Edit, Check, Button, Other };
 
@@ -140,9 +167,12 @@ struct RunResult
 class Explorer
 {
 public:
-    Explorer(std::vector<WindowModel> windows, unsigned seed)
+    // With `classSets`, class sets and keys of the pages seen are asked for
+    // all along, whatever the window holds.
+    Explorer(std::vector<WindowModel> windows, unsigned seed, bool classSets = false)
         : m_start(std::move(windows))
         , m_rng(seed)
+        , m_classSets(classSets)
     {
     }
 
@@ -238,6 +268,19 @@ public:
         return oneOf(wrong);
     }
 
+    // A save of one of the current window's pages, or of its key, to `stem`
+    // as PDF or PNG; none while no page of the window is known.
+    std::optional<SaveStep> saveStep(const QString &stem)
+    {
+        const WindowModel &w = m_state[size_t(m_current)];
+        if (w.pages.isEmpty())
+            return std::nullopt;
+        const QString verb = chance(0.5) ? QStringLiteral("render") : QStringLiteral("render-key");
+        const QString page = oneOf(w.pages);
+        const QString file = stem + (chance(0.5) ? QStringLiteral(".pdf") : QStringLiteral(".png"));
+        return SaveStep{QStringLiteral("%1:%2.%3=%4").arg(verb, w.name, page, file), file};
+    }
+
 private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
     bool chance(double p) { return std::bernoulli_distribution(p)(m_rng); }
@@ -279,6 +322,15 @@ private:
     {
         const WindowModel &w = m_state[size_t(m_current)];
         const QString &wn = w.name;
+        if (m_classSets && !w.pages.isEmpty() && chance(0.06)) {
+            if (chance(0.3))
+                return QStringLiteral("render-key:%1.%2=anahtar-%3-%4.png").arg(wn, oneOf(w.pages)).arg(runIndex).arg(pick(1000));
+            return QStringLiteral("render-set:%1.%2=%3:set-%4-%5.pdf")
+                .arg(wn, oneOf(w.pages))
+                .arg(1 + pick(3))
+                .arg(runIndex)
+                .arg(pick(1000));
+        }
         for (;;) {
             const int r = pick(1000);
             if (r < 90) {
@@ -332,7 +384,9 @@ private:
                     return QStringLiteral("dump-page:%1.%2").arg(wn, oneOf(w.pages));
                 if (chance(0.5) && w.hasTable)
                     return QStringLiteral("dump-table:%1").arg(wn);
-                // Every window with a page has its key, whatever its questions are now.
+                // A window with a key writes it once a sheet is made, whatever
+                // its questions are now; before, "Bak" is disabled and the step
+                // is refused.
                 if (chance(0.3))
                     return QStringLiteral("render-key:%1.%2=anahtar-%3-%4.%5")
                         .arg(wn, oneOf(w.pages))
@@ -353,6 +407,7 @@ private:
     std::vector<WindowModel> m_start;
     std::vector<WindowModel> m_state;
     std::mt19937 m_rng;
+    bool m_classSets = false;
     int m_current = 0;
     int m_chunkStart = 0;
 };
@@ -385,12 +440,19 @@ private:
     std::unique_ptr<WindowSet> m_windows;
     std::vector<WindowModel> m_models;
     NoOpening *m_shell = nullptr;
+    bool m_fullDevices = false;
+    // A class set from bad settings still ends the driver with an error that
+    // escapes the set; such a fault is an expected failure where this is set.
+    bool m_setAbortExpected = false;
+    bool m_expectedFaultSeen = false;
 
-    RunResult drive(const QStringList &arguments)
+    RunResult drive(const QStringList &arguments, qint64 sizeLimit = 0)
     {
         RunResult run;
         QProcess p;
         p.setWorkingDirectory(m_dir.path());
+        if (sizeLimit > 0)
+            limitFileSize(p, sizeLimit);
         p.start(QStringLiteral(SORULIK_SCRIPT), arguments);
         if (!p.waitForFinished(kRunTimeoutMs)) {
             p.kill();
@@ -429,13 +491,53 @@ private:
         return {};
     }
 
-    static QString replay(const QStringList &arguments)
+    static QString replay(const QStringList &arguments, const FailingSave &failing)
     {
         QStringList quoted;
         for (const QString &a : arguments)
             quoted << shellQuoted(a);
-        return QStringLiteral("cd \"$(mktemp -d)\" && QT_QPA_PLATFORM=offscreen %1 %2")
-            .arg(QStringLiteral(SORULIK_SCRIPT), quoted.join(QLatin1Char(' ')));
+        QString setUp;
+        QString run = QStringLiteral("QT_QPA_PLATFORM=offscreen %1 %2")
+                          .arg(QStringLiteral(SORULIK_SCRIPT), quoted.join(QLatin1Char(' ')));
+        if (failing.any() && failing.limit == 0)
+            setUp = QStringLiteral("mknod %1 c 1 7 && ").arg(failing.file);
+        if (failing.limit > 0) {
+            setUp = QStringLiteral("printf %1 > %2 && ").arg(shellQuoted(QString::fromUtf8(kKept)), failing.file);
+            run = QStringLiteral("(trap '' XFSZ; ulimit -f %1 && %2)").arg(failing.limit / 1024).arg(run);
+        }
+        return QStringLiteral("cd \"$(mktemp -d)\" && %1%2").arg(setUp, run);
+    }
+
+    QString failedSaveFault(const RunResult &run, const FailingSave &failing, bool through) const
+    {
+        const QString path = m_dir.filePath(failing.file);
+        if (failing.limit == 0 && !isCharacterDevice(path))
+            return QStringLiteral("a failed save replaced the device %1").arg(failing.file);
+        if (failing.limit > 0) {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly) || f.readAll() != kKept)
+                return QStringLiteral("a failed save changed the earlier file %1").arg(failing.file);
+        }
+        if (!through)
+            return {};
+        if (run.exitCode != 2)
+            return QStringLiteral("a save that cannot succeed ended with exit code %1").arg(run.exitCode);
+        const QString named = QStringLiteral("\u201C%1\u201D dosyası yazılamadı: ").arg(QDir::toNativeSeparators(path));
+        if (!run.errors.contains(named) && !run.errors.contains(QLatin1String("no sheet made"))
+            && !run.errors.contains(QLatin1String("has no answer key")))
+            return QStringLiteral("a failed save without a message naming the file");
+        return {};
+    }
+
+    // The earlier files the failing saves are tried on, as they were.
+    bool keepFiles()
+    {
+        for (const QString &ext : {QStringLiteral(".pdf"), QStringLiteral(".png")}) {
+            QFile f(m_dir.filePath(kKeptStem + ext));
+            if (!f.open(QIODevice::WriteOnly) || f.write(kKept) != kKept.size())
+                return false;
+        }
+        return true;
     }
 
 private slots:
@@ -484,6 +586,12 @@ private slots:
             m_models.push_back(model);
         }
         QVERIFY(m_models.size() > 1);
+
+        m_fullDevices = makeFullDevice(m_dir.filePath(kFullStem + QStringLiteral(".pdf")))
+            && makeFullDevice(m_dir.filePath(kFullStem + QStringLiteral(".png")));
+        if (!m_fullDevices)
+            qInfo("no device nodes here: no saves to a full device");
+        QVERIFY(keepFiles());
     }
 
     void randomSteps_data()
@@ -495,11 +603,35 @@ private slots:
     void randomSteps()
     {
         QFETCH(unsigned, seed);
-        const int stepsPerSeed = 240;
-        Explorer explorer(m_models, seed);
+        explore(seed, 240, false);
+    }
+
+    // Class sets and keys asked for from whatever the windows hold, bad input
+    // included: a message or a set, never an abort.
+    void classSetsAndKeysFromAnyInput_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        for (unsigned seed : {4u, 6u})
+            QTest::addRow("seed %u", seed) << seed;
+    }
+    void classSetsAndKeysFromAnyInput()
+    {
+        QFETCH(unsigned, seed);
+        // Until a class set runs each sheet inside the press's own error
+        // handling, an error in a sheet of a set escapes and ends the driver.
+        m_setAbortExpected = true;
+        m_expectedFaultSeen = false;
+        explore(seed, 160, true);
+        m_setAbortExpected = false;
+    }
+
+private:
+    void explore(unsigned seed, int stepsPerSeed, bool classSets)
+    {
+        Explorer explorer(m_models, seed, classSets);
         std::mt19937 sizes(seed * 7919u);
         auto between = [&sizes](int from, int to) { return std::uniform_int_distribution<int>(from, to)(sizes); };
-        int accepted = 0, runs = 0, processes = 0, refused = 0, dialogs = 0;
+        int accepted = 0, runs = 0, processes = 0, refused = 0, dialogs = 0, failedSaves = 0;
         QElapsedTimer clock;
         clock.start();
         while (accepted < stepsPerSeed) {
@@ -516,19 +648,42 @@ private slots:
                 const bool last = prefix.size() + chunk.size() >= runLength;
                 QStringList steps = prefix + chunk + dumps;
                 const bool endRefused = last && between(0, 1) == 1;
-                if (endRefused)
-                    steps << explorer.refusedStep();
-                const RunResult run = drive(opening + steps);
+                FailingSave failing;
+                if (endRefused) {
+                    // Two in three end with a save that cannot succeed instead.
+                    const int ending = between(0, 2);
+                    std::optional<SaveStep> save;
+                    if (ending == 1 && m_fullDevices)
+                        save = explorer.saveStep(kFullStem);
+                    else if (ending == 2)
+                        save = explorer.saveStep(kKeptStem);
+                    if (save) {
+                        failing = FailingSave{save->file, ending == 2 ? kSizeLimit : 0};
+                        steps << save->step;
+                    } else {
+                        steps << explorer.refusedStep();
+                    }
+                }
+                const RunResult run = drive(opening + steps, failing.limit);
                 ++processes;
-                checkRun(run, opening, steps);
-                if (QTest::currentTestFailed())
+                failedSaves += failing.any();
+                checkRun(run, opening, steps, failing);
+                if (QTest::currentTestFailed() || m_expectedFaultSeen)
                     return;
                 bool through = run.lines.size() >= dumps.size();
                 for (int i = 0; through && i < dumps.size(); ++i)
                     through = run.lines.at(run.lines.size() - dumps.size() + i).value(QStringLiteral("window"))
                         == dumps.at(i).section(QLatin1Char(':'), 1);
-                if (through && endRefused && run.exitCode != 2) {
-                    reportFault(QStringLiteral("a step no user could take went through"), opening, steps);
+                if (failing.any()) {
+                    const QString fault = failedSaveFault(run, failing, through);
+                    if (!fault.isEmpty()) {
+                        reportFault(fault, opening, steps, failing);
+                        return;
+                    }
+                    if (!keepFiles())
+                        QFAIL("the earlier files cannot be written again");
+                } else if (through && endRefused && run.exitCode != 2) {
+                    reportFault(QStringLiteral("a step no user could take went through"), opening, steps, failing);
                     return;
                 }
                 if (!endRefused)
@@ -551,18 +706,18 @@ private slots:
             }
             ++runs;
         }
-        qInfo("%d steps in %d runs, %d driver processes (%d refused a step, %d waited for an answer), %lld ms; pages: %s",
-              accepted, runs, processes, refused, dialogs, qint64(clock.elapsed()),
+        qInfo("%d steps in %d runs, %d driver processes (%d refused a step, %d waited for an answer, %d ended "
+              "with a save that cannot succeed), %lld ms; pages: %s",
+              accepted, runs, processes, refused, dialogs, failedSaves, qint64(clock.elapsed()),
               qPrintable(explorer.pagesKnown().join(QLatin1Char(' '))));
         // Later seeds start from the pages this one found.
         m_models = explorer.start();
         QVERIFY2(m_shell->opened.isEmpty(), qPrintable(m_shell->opened.join(QLatin1Char(' '))));
     }
 
-private:
     // A fault fails the test with the shortest list of steps that still
     // shows it, ready to paste into a shell.
-    void checkRun(const RunResult &run, const QStringList &opening, const QStringList &steps)
+    void checkRun(const RunResult &run, const QStringList &opening, const QStringList &steps, const FailingSave &failing)
     {
         const QString fault = verdict(run);
         if (fault.isEmpty())
@@ -572,24 +727,31 @@ private:
             int lo = 1;
             while (lo < shortest) {
                 const int mid = (lo + shortest) / 2;
-                if (verdict(drive(opening + steps.mid(0, mid))).isEmpty())
+                if (verdict(drive(opening + steps.mid(0, mid), failing.limit)).isEmpty())
                     lo = mid + 1;
                 else
                     shortest = mid;
             }
         }
         // A hang is not narrowed down: every try would wait for the whole timeout.
-        const QString where = run.finished ? QStringLiteral(" at step \"%1\"").arg(steps.at(shortest - 1)) : QString();
+        const QString last = steps.at(shortest - 1);
+        const QString where = run.finished ? QStringLiteral(" at step \"%1\"").arg(last) : QString();
+        const bool knownSetAbort = m_setAbortExpected && run.crashed && last.startsWith(QLatin1String("render-set:"))
+            && run.errors.contains(QLatin1String("terminate called after throwing"));
         reportFault(QStringLiteral("%1%2; stderr: %3").arg(fault, where, run.errors.trimmed()), opening,
-                    steps.mid(0, shortest));
+                    steps.mid(0, shortest), failing, knownSetAbort);
     }
 
     // QTest shortens long messages, so the replay goes to standard error whole.
-    void reportFault(const QString &fault, const QStringList &opening, const QStringList &steps)
+    void reportFault(const QString &fault, const QStringList &opening, const QStringList &steps,
+                     const FailingSave &failing, bool expected = false)
     {
-        const QString message = QStringLiteral("%1\nreplay:\n%2\n").arg(fault, replay(opening + steps));
+        const QString message = QStringLiteral("%1\nreplay:\n%2\n").arg(fault, replay(opening + steps, failing));
         std::fputs(message.toUtf8().constData(), stderr);
-        QFAIL(qPrintable(fault.left(400) + QStringLiteral(" (replay on standard error)")));
+        m_expectedFaultSeen = expected;
+        if (expected)
+            QEXPECT_FAIL("", "an error in a sheet of a class set still escapes the set and ends the driver", Abort);
+        QVERIFY2(false, qPrintable(fault.left(400) + QStringLiteral(" (replay on standard error)")));
     }
 };
 
