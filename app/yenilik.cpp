@@ -1,9 +1,5 @@
 #include "app/yenilik.h"
 
-#include "core/platform.h"
-
-#include <QPlainTextEdit>
-
 namespace {
 
 struct Release
@@ -69,23 +65,16 @@ QStringList yenilikSatirlari()
 TFormYenilik::TFormYenilik()
     : SorulikWindow(QStringLiteral("TFormYenilik"), QStringLiteral("Son Yenilikler"), QSize(244, 454))
 {
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(11);
     setFont(f);
 
-    makeSitePanel(QStringLiteral("Panel1"), QRect(8, 8, 230, 25));
-    auto *memo = new QPlainTextEdit(this);
-    memo->setObjectName(QStringLiteral("Memo1"));
-    memo->setProperty("sorulikKind", QStringLiteral("memo"));
-    QFont memoFont(QStringLiteral("Tahoma"));
-    memoFont.setPixelSize(13);
-    memo->setFont(memoFont);
-    memo->setReadOnly(true);
-    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setPlainText(yenilikSatirlari().join(QLatin1Char('\n')));
-    memo->setGeometry(8, 39, 228, 370);
-    makeSitePanel(QStringLiteral("Panel2"), QRect(8, 421, 230, 25));
+    makeControls({
+        sitePanel(QStringLiteral("Panel1"), QRect(8, 8, 230, 25)),
+        ControlRow{QStringLiteral("Memo1"), ControlKind::Memo, QRect(8, 39, 228, 370),
+                   yenilikSatirlari().join(QLatin1Char('\n'))}
+            .withFont(QStringLiteral("Tahoma"), 13),
+        sitePanel(QStringLiteral("Panel2"), QRect(8, 421, 230, 25)),
+    });
 }

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,13 +24,87 @@ QPointer<QWidget> &mainWindowRef()
     return window;
 }
 
-template <class W>
-W *named(W *w, const QString &name, const char *kind)
+QString kindName(ControlKind kind)
 {
-    w->setObjectName(name);
-    w->setProperty(kKind, QString::fromLatin1(kind));
-    return w;
+    switch (kind) {
+    case ControlKind::Label:
+        return QStringLiteral("label");
+    case ControlKind::Panel:
+        return QStringLiteral("panel");
+    case ControlKind::List:
+        return QStringLiteral("list");
+    case ControlKind::Edit:
+        return QStringLiteral("edit");
+    case ControlKind::Button:
+        return QStringLiteral("button");
+    case ControlKind::Check:
+        return QStringLiteral("check");
+    case ControlKind::Bevel:
+        return QStringLiteral("bevel");
+    case ControlKind::Shape:
+        return QStringLiteral("shape");
+    case ControlKind::Group:
+        return QStringLiteral("group");
+    case ControlKind::Memo:
+        break;
+    }
+    return QStringLiteral("memo");
 }
+
+// The kind's usual widget.
+QWidget *newControl(const ControlRow &c, QWidget *parent)
+{
+    switch (c.kind) {
+    case ControlKind::Label:
+    case ControlKind::Panel:
+        return new QLabel(c.caption, parent);
+    case ControlKind::List:
+        return new QComboBox(parent);
+    case ControlKind::Edit:
+        return new QLineEdit(c.caption, parent);
+    case ControlKind::Button:
+        return new QPushButton(c.caption, parent);
+    case ControlKind::Check:
+        return new QCheckBox(c.caption, parent);
+    case ControlKind::Bevel:
+    case ControlKind::Shape:
+        return new QFrame(parent);
+    case ControlKind::Group:
+        return new QGroupBox(c.caption, parent);
+    case ControlKind::Memo:
+        break;
+    }
+    return new QPlainTextEdit(parent);
+}
+
+// The row's font and colour, where it gives them; the rest stays the window's.
+void applyLook(QWidget *w, const ControlRow &c)
+{
+    if (!c.fontFamily.isEmpty() || c.fontPixels > 0 || c.bold || c.underline) {
+        QFont f = w->font();
+        if (!c.fontFamily.isEmpty())
+            f.setFamily(c.fontFamily);
+        if (c.fontPixels > 0)
+            f.setPixelSize(c.fontPixels);
+        if (c.bold)
+            f.setBold(true);
+        if (c.underline)
+            f.setUnderline(true);
+        w->setFont(f);
+    }
+    if (c.colour.isValid()) {
+        QPalette p = w->palette();
+        if (c.kind == ControlKind::Shape) {
+            p.setColor(QPalette::Window, c.colour);
+        } else {
+            p.setColor(QPalette::WindowText, c.colour);
+            if (c.kind == ControlKind::Button)
+                p.setColor(QPalette::ButtonText, c.colour);
+        }
+        w->setPalette(p);
+    }
+}
+
 } // namespace
 
 SorulikWindow::SorulikWindow(const QString &className, const QString &caption, QSize clientSize)
@@ -113,125 +188,251 @@ QString SorulikWindow::controlText(const QWidget *control)
     return {};
 }
 
+ControlRow &ControlRow::withFont(const QString &family, int pixels, bool isBold)
+{
+    fontFamily = family;
+    fontPixels = pixels;
+    bold = isBold;
+    return *this;
+}
+
+ControlRow &ControlRow::withUnderline()
+{
+    underline = true;
+    return *this;
+}
+
+ControlRow &ControlRow::withColour(const QColor &c)
+{
+    colour = c;
+    return *this;
+}
+
+ControlRow &ControlRow::withAlignment(Qt::Alignment a)
+{
+    alignment = a;
+    return *this;
+}
+
+ControlRow &ControlRow::withRightLimit(int x)
+{
+    rightLimit = x;
+    return *this;
+}
+
+ControlRow &ControlRow::withPlainText()
+{
+    plainText = true;
+    return *this;
+}
+
+ControlRow &ControlRow::withMaxLength(int n)
+{
+    maxLength = n;
+    return *this;
+}
+
+ControlRow &ControlRow::withVisibleItems(int n)
+{
+    visibleItems = n;
+    return *this;
+}
+
+ControlRow &ControlRow::asDefault()
+{
+    isDefault = true;
+    return *this;
+}
+
+ControlRow &ControlRow::withWidget(std::function<QWidget *(QWidget *parent)> make)
+{
+    widget = std::move(make);
+    return *this;
+}
+
+ControlRow sitePanel(const QString &name, const QRect &geometry)
+{
+    return ControlRow{name, ControlKind::Panel, geometry, siteName()}
+        .withFont(QStringLiteral("Comic Sans MS"), 16)
+        .withColour(Qt::blue);
+}
+
+QWidget *SorulikWindow::adopt(QWidget *widget, const QString &name, ControlKind kind)
+{
+    widget->setObjectName(name);
+    widget->setProperty(kKind, kindName(kind));
+    return widget;
+}
+
+void SorulikWindow::setTextColour(const QColor &colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::Text, colour);
+    setPalette(p);
+}
+
+QWidget *SorulikWindow::build(const ControlRow &c, QWidget *parent)
+{
+    QWidget *w = adopt(c.widget ? c.widget(parent) : newControl(c, parent), c.name, c.kind);
+    auto *label = qobject_cast<QLabel *>(w);
+    if (!c.widget && c.kind == ControlKind::Label) {
+        if (c.plainText)
+            label->setTextFormat(Qt::PlainText);
+        // A label is first sized in the window's font. An empty one keeps
+        // that size until its first text (Qt keeps the empty caption's size
+        // hint).
+        label->adjustSize();
+    }
+    applyLook(w, c);
+    if (label && c.alignment)
+        label->setAlignment(c.alignment);
+
+    if (c.widget) {
+        if (!c.geometry.isNull())
+            w->setGeometry(c.geometry);
+        return w;
+    }
+
+    switch (c.kind) {
+    case ControlKind::Label:
+        if (!c.geometry.size().isEmpty()) {
+            label->setGeometry(c.geometry);
+            break;
+        }
+        label->move(c.geometry.topLeft());
+        label->adjustSize();
+        if (c.rightLimit > 0) {
+            // Narrowed just enough to end before the control to its right,
+            // so the caption is read whole.
+            const int room = c.rightLimit - label->x();
+            const int width = label->fontMetrics().horizontalAdvance(label->text());
+            if (width > room) {
+                QFont f = label->font();
+                f.setStretch(qMax(75, 100 * room / width));
+                label->setFont(f);
+                label->adjustSize();
+            }
+        }
+        break;
+    case ControlKind::Panel:
+        label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        if (!c.alignment)
+            label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(c.geometry);
+        break;
+    case ControlKind::List: {
+        auto *list = static_cast<QComboBox *>(w);
+        list->setEditable(false);
+        // A closed list shows only what fits its fixed width; the hint shows
+        // the whole choice.
+        connect(list, &QComboBox::currentTextChanged, list, [list](const QString &text) { list->setToolTip(text); });
+        list->addItems(c.items);
+        list->setCurrentIndex(-1);
+        if (c.visibleItems > 0)
+            list->setMaxVisibleItems(c.visibleItems);
+        list->setGeometry(c.geometry);
+        list->setCurrentIndex(c.current);
+        break;
+    }
+    case ControlKind::Edit: {
+        auto *edit = static_cast<QLineEdit *>(w);
+        if (c.maxLength > 0)
+            edit->setMaxLength(c.maxLength);
+        edit->setGeometry(c.geometry);
+        break;
+    }
+    case ControlKind::Button: {
+        auto *button = static_cast<QPushButton *>(w);
+        button->setAutoDefault(false);
+        if (c.isDefault)
+            button->setDefault(true);
+        button->setGeometry(c.geometry);
+        break;
+    }
+    case ControlKind::Check:
+        w->setGeometry(c.geometry);
+        break;
+    case ControlKind::Bevel:
+        static_cast<QFrame *>(w)->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        w->setGeometry(c.geometry);
+        w->lower();
+        break;
+    case ControlKind::Shape:
+        w->setAutoFillBackground(true);
+        w->setGeometry(c.geometry);
+        break;
+    case ControlKind::Group:
+        // The caption sits in the frame's top line, the controls inside it.
+        w->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+                                        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+        w->setGeometry(c.geometry);
+        w->lower();
+        break;
+    case ControlKind::Memo: {
+        auto *memo = static_cast<QPlainTextEdit *>(w);
+        memo->setReadOnly(true);
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->setPlainText(c.caption);
+        memo->setGeometry(c.geometry);
+        break;
+    }
+    }
+    return w;
+}
+
 QLabel *SorulikWindow::makeLabel(const QString &name, const QString &caption, int left, int top, bool bold)
 {
-    auto *l = named(new QLabel(caption, this), name, "label");
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    l->move(left, top);
-    l->adjustSize();
-    return l;
+    return static_cast<QLabel *>(
+        build({name, ControlKind::Label, QRect(left, top, 0, 0), caption, {}, -1, bold}, this));
 }
 
 QLabel *SorulikWindow::makePanel(const QString &name, const QString &caption, const QRect &geometry)
 {
-    auto *p = named(new QLabel(caption, this), name, "panel");
-    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    p->setAlignment(Qt::AlignCenter);
-    p->setGeometry(geometry);
-    return p;
+    return static_cast<QLabel *>(build({name, ControlKind::Panel, geometry, caption}, this));
 }
 
 QLabel *SorulikWindow::makeSitePanel(const QString &name, const QRect &geometry)
 {
-    auto *p = makePanel(name, siteName(), geometry);
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPixelSize(16);
-    p->setFont(f);
-    QPalette pal = p->palette();
-    pal.setColor(QPalette::WindowText, Qt::blue);
-    p->setPalette(pal);
-    return p;
+    return static_cast<QLabel *>(build(sitePanel(name, geometry), this));
 }
 
 QComboBox *SorulikWindow::makeList(const QString &name, const QRect &geometry, const QStringList &items)
 {
-    auto *c = named(new QComboBox(this), name, "list");
-    c->setEditable(false);
-    // A closed list shows only what fits its fixed width; the hint shows the
-    // whole choice.
-    connect(c, &QComboBox::currentTextChanged, c, [c](const QString &text) { c->setToolTip(text); });
-    c->addItems(items);
-    c->setCurrentIndex(-1);
-    c->setGeometry(geometry.x(), geometry.y(), geometry.width(), qMax(geometry.height(), 21));
-    return c;
+    return static_cast<QComboBox *>(build({name, ControlKind::List, geometry, {}, items}, this));
 }
 
 QLineEdit *SorulikWindow::makeEdit(const QString &name, const QRect &geometry, const QString &text)
 {
-    auto *e = named(new QLineEdit(text, this), name, "edit");
-    e->setGeometry(geometry.x(), geometry.y(), geometry.width(), qMax(geometry.height(), 21));
-    return e;
+    return static_cast<QLineEdit *>(build({name, ControlKind::Edit, geometry, text}, this));
 }
 
 QPushButton *SorulikWindow::makeButton(const QString &name, const QString &caption, const QRect &geometry, bool bold)
 {
-    auto *b = named(new QPushButton(caption, this), name, "button");
-    b->setAutoDefault(false);
-    if (bold) {
-        QFont f = b->font();
-        f.setBold(true);
-        b->setFont(f);
-    }
-    b->setGeometry(geometry.x(), geometry.y(), geometry.width(), qMax(geometry.height(), 25));
-    return b;
+    return static_cast<QPushButton *>(build({name, ControlKind::Button, geometry, caption, {}, -1, bold}, this));
 }
 
 QCheckBox *SorulikWindow::makeCheck(const QString &name, const QString &caption, const QRect &geometry)
 {
-    auto *c = named(new QCheckBox(caption, this), name, "check");
-    c->setGeometry(geometry);
-    return c;
+    return static_cast<QCheckBox *>(build({name, ControlKind::Check, geometry, caption}, this));
 }
 
 QFrame *SorulikWindow::makeBevel(const QString &name, const QRect &geometry)
 {
-    auto *f = named(new QFrame(this), name, "bevel");
-    f->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    f->setGeometry(geometry);
-    f->lower();
-    return f;
+    return static_cast<QFrame *>(build({name, ControlKind::Bevel, geometry}, this));
 }
 
-void SorulikWindow::makeControls(const std::vector<ControlRow> &table)
+void SorulikWindow::makeControls(const std::vector<ControlRow> &table, QWidget *area)
 {
     for (const ControlRow &row : table)
-        makeControl(row);
+        makeControl(row, area);
 }
 
-QWidget *SorulikWindow::makeControl(const ControlRow &c)
+QWidget *SorulikWindow::makeControl(const ControlRow &row, QWidget *area)
 {
-    QWidget *w = nullptr;
-    switch (c.kind) {
-    case ControlKind::Label:
-        w = makeLabel(c.name, c.caption, c.geometry.x(), c.geometry.y(), c.bold);
-        break;
-    case ControlKind::Panel:
-        w = makePanel(c.name, c.caption, c.geometry);
-        break;
-    case ControlKind::List: {
-        QComboBox *list = makeList(c.name, c.geometry, c.items);
-        list->setCurrentIndex(c.current);
-        w = list;
-        break;
-    }
-    case ControlKind::Edit:
-        w = makeEdit(c.name, c.geometry, c.caption);
-        break;
-    case ControlKind::Button:
-        w = makeButton(c.name, c.caption, c.geometry, c.bold);
-        break;
-    case ControlKind::Check:
-        w = makeCheck(c.name, c.caption, c.geometry);
-        break;
-    case ControlKind::Bevel:
-        w = makeBevel(c.name, c.geometry);
-        break;
-    }
-    m_controls.insert(c.name, w);
+    QWidget *w = build(row, area ? area : this);
+    m_controls.insert(row.name, w);
     return w;
 }
 

@@ -2,10 +2,12 @@
 
 #include <QWidget>
 
+#include <QColor>
 #include <QHash>
 #include <QRect>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -19,18 +21,50 @@ class QLineEdit;
 class QPushButton;
 
 // One control of a window's control table, in creation order.
-enum class ControlKind { Label, Panel, List, Edit, Button, Check, Bevel };
+enum class ControlKind { Label, Panel, List, Edit, Button, Check, Bevel, Shape, Group, Memo };
 
+// A row of a window's control table. The first fields are every control's
+// design; the rest, set with the with...() modifiers, only where a control
+// looks or behaves unlike the window's usual ones.
 struct ControlRow
 {
-    QString name;      // the control's name, also its object name
+    QString name;           // the control's name, also its object name
     ControlKind kind;
-    QRect geometry;    // labels: only the top-left corner, they size to their caption
-    QString caption;   // label, panel, button and check box caption; an edit field's text
+    QRect geometry;         // labels without a size: only the top-left corner, they size to their caption
+    QString caption = {};   // label, panel, button, check box and group caption; an edit field's or memo's text
     QStringList items = {}; // lists: the design items
-    int current = -1;  // lists: the item chosen at creation (-1: none)
-    bool bold = false; // labels and buttons
+    int current = -1;       // lists: the item chosen at creation (-1: none)
+    bool bold = false;
+
+    QString fontFamily = {};      // empty: the window's
+    int fontPixels = 0;           // 0: the window's
+    bool underline = false;
+    QColor colour = {};           // the text's colour, a shape's fill; invalid: the palette's
+    Qt::Alignment alignment = {}; // labels and panels; none: the kind's own
+    int rightLimit = 0;           // labels: a caption that would run past this x is narrowed to end before it
+    bool plainText = false;       // labels: a caption is never read as rich text
+    int maxLength = 0;            // edit fields: most characters typed; 0: no limit of their own
+    int visibleItems = 0;         // lists: rows the open list shows; 0: the usual
+    bool isDefault = false;       // buttons: Enter in the window presses it
+    // A widget of the window's own class in place of the kind's usual one.
+    // It gets the row's name, kind, font and colour; with no geometry it
+    // places itself.
+    std::function<QWidget *(QWidget *parent)> widget = {};
+
+    ControlRow &withFont(const QString &family, int pixels, bool isBold = false);
+    ControlRow &withUnderline();
+    ControlRow &withColour(const QColor &c);
+    ControlRow &withAlignment(Qt::Alignment a);
+    ControlRow &withRightLimit(int x);
+    ControlRow &withPlainText();
+    ControlRow &withMaxLength(int n);
+    ControlRow &withVisibleItems(int n);
+    ControlRow &asDefault();
+    ControlRow &withWidget(std::function<QWidget *(QWidget *parent)> make);
 };
+
+// The panel that carries the site's name at the top of most windows.
+ControlRow sitePanel(const QString &name, const QRect &geometry);
 
 // Base of every window of the application. Windows are created once at
 // start-up, hidden; closing one only hides it. Controls carry their
@@ -72,10 +106,14 @@ public:
     static QString controlText(const QWidget *control);
 
 protected:
-    // Builds the controls of a table in its order. Each is then found by its
-    // name with label(), list(), edit(), button(), check().
-    void makeControls(const std::vector<ControlRow> &table);
-    QWidget *makeControl(const ControlRow &row);
+    // Builds the controls of a table in its order, on the window or on an
+    // area of it (a client area below a menu bar). Each is then found by its
+    // name with control(), label(), list(), edit(), button(), check().
+    void makeControls(const std::vector<ControlRow> &table, QWidget *area = nullptr);
+    QWidget *makeControl(const ControlRow &row, QWidget *area = nullptr);
+    // Makes a widget of the window's own a control under this name and kind,
+    // so the driver and the tests find it like any other.
+    QWidget *adopt(QWidget *widget, const QString &name, ControlKind kind);
     // The window's own table controls (never those its base builds itself).
     QWidget *control(const QString &name) const;
     QLabel *label(const QString &name) const;
@@ -95,9 +133,15 @@ protected:
     QCheckBox *makeCheck(const QString &name, const QString &caption, const QRect &geometry);
     QFrame *makeBevel(const QString &name, const QRect &geometry);
 
+    // The colour of the window's captions and field texts, which its
+    // controls take unless their row gives one.
+    void setTextColour(const QColor &colour);
+
     void changeEvent(QEvent *event) override;
 
 private:
+    QWidget *build(const ControlRow &row, QWidget *parent);
+
     bool m_centred = false;
     QHash<QString, QWidget *> m_controls;
 };

@@ -8,7 +8,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,54 +41,103 @@ namespace {
 const QColor kMavi(0, 0, 255);
 const QColor kYesil(0, 128, 0);
 const QColor kKirmizi(255, 0, 0);
+const QString kComic = QStringLiteral("Comic Sans MS");
+const QString kVerdana = QStringLiteral("Verdana");
+const Qt::Alignment kSaga = Qt::AlignRight | Qt::AlignVCenter;
+const Qt::Alignment kSola = Qt::AlignLeft | Qt::AlignVCenter;
 
-QFont fontOf(const char *family, int pixels, bool bold)
+ControlRow comic(ControlRow row)
 {
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
+    return row.withFont(kComic, 13, true);
 }
 
-QFont comic13()
+// The game's settings; the question below them, its operands right-aligned
+// at 88 and the division bracket to their right; the answer; beside them the
+// question number, the time, the counts and the score.
+std::vector<ControlRow> controlTable()
 {
-    return fontOf("Comic Sans MS", 13, true);
-}
+    std::vector<ControlRow> t = {
+        sitePanel(QStringLiteral("Panel1"), QRect(8, 8, 233, 25)),
+        ControlRow{QStringLiteral("Label1"), ControlKind::Label, QRect(8, 48, 0, 0), QStringLiteral("İşlem :")}
+            .withRightLimit(47),
+        {QStringLiteral("ComboBox1"), ControlKind::List, QRect(48, 40, 193, 21), {}, islemItems()},
+        ControlRow{QStringLiteral("Label2"), ControlKind::Label, QRect(8, 72, 0, 0), QStringLiteral("Özellik :")}
+            .withRightLimit(47),
+        {QStringLiteral("ComboBox2"), ControlKind::List, QRect(48, 64, 193, 21)},
+        ControlRow{QStringLiteral("Label4"), ControlKind::Label, QRect(8, 96, 0, 0), QStringLiteral("Sorular :")}
+            .withRightLimit(47),
+        {QStringLiteral("ComboBox3"), ControlKind::List, QRect(48, 88, 89, 21), {}, soruSayisiItems(),
+         int(soruSayisiItems().indexOf(QStringLiteral("10 Soru")))},
+        {QStringLiteral("ComboBox4"), ControlKind::List, QRect(152, 88, 89, 21), {}, zorlukItems(),
+         int(zorlukItems().indexOf(QStringLiteral("Kolay")))},
+        comic({QStringLiteral("ButtonHazirla"), ControlKind::Button, QRect(56, 116, 153, 25),
+               QStringLiteral("Yeni Oyun Başlat")}),
+        {QStringLiteral("Bevel1"), ControlKind::Bevel, QRect(8, 150, 129, 83)},
+    };
+    const struct
+    {
+        const char *name;
+        QRect box;
+        Qt::Alignment align;
+    } soru[] = {
+        {"LabelUst", QRect(33, 158, 55, 18), kSaga},  {"LabelOrta", QRect(33, 178, 55, 18), kSaga},
+        {"Labelis", QRect(20, 176, 13, 18), kSaga},   {"LabelAlt", QRect(33, 200, 55, 18), kSaga},
+        {"LabelBolen", QRect(98, 158, 33, 18), kSola}, {"LabelBolum", QRect(98, 180, 33, 18), kSola},
+    };
+    for (const auto &s : soru)
+        t.push_back(ControlRow{QString::fromLatin1(s.name), ControlKind::Label, s.box}
+                        .withFont(kVerdana, 16, true)
+                        .withColour(kMavi)
+                        .withAlignment(s.align));
+    t.insert(t.end(), {
+        ControlRow{QStringLiteral("Shape1"), ControlKind::Shape, QRect(24, 196, 73, 3)}.withColour(kMavi),
+        ControlRow{QStringLiteral("Shape2"), ControlKind::Shape, QRect(92, 158, 3, 42)}.withColour(kMavi),
+        ControlRow{QStringLiteral("Shape3"), ControlKind::Shape, QRect(92, 176, 35, 3)}.withColour(kMavi),
 
-QFont verdana16()
-{
-    return fontOf("Verdana", 16, true);
-}
+        {QStringLiteral("Bevel4"), ControlKind::Bevel, QRect(8, 246, 129, 75)},
+        // Never coloured: it is disabled between games and must look it.
+        comic({QStringLiteral("Label10"), ControlKind::Label, QRect(16, 256, 0, 0), QStringLiteral("Cevap:")})
+            .withRightLimit(55),
+        ControlRow{QStringLiteral("EditSonuc"), ControlKind::Edit, QRect(56, 256, 70, 21)}.withFont(kVerdana, 11, true),
+        comic({QStringLiteral("ButtonTamam"), ControlKind::Button, QRect(16, 288, 110, 21), QStringLiteral("Tamam")}),
 
-void colour(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
-
-// A caption in its own font and, where given, colour; a caption that is
-// ever disabled keeps the palette's own colours so it looks disabled.
-void styleLabel(QLabel *l, const QFont &font, const QColor &c = QColor())
-{
-    l->setFont(font);
-    if (c.isValid())
-        colour(l, c);
-    l->adjustSize();
-}
-
-// A caption that would run under the control to its right is narrowed just
-// enough to end before it, so it is read whole.
-void fitCaption(QLabel *l, int rightLimit)
-{
-    const int room = rightLimit - l->x();
-    const int width = l->fontMetrics().horizontalAdvance(l->text());
-    if (width <= room)
-        return;
-    QFont f = l->font();
-    f.setStretch(qMax(75, 100 * room / width));
-    l->setFont(f);
-    l->adjustSize();
+        {QStringLiteral("Bevel3"), ControlKind::Bevel, QRect(152, 152, 89, 25)},
+        comic({QStringLiteral("LabelSoruNo"), ControlKind::Label, QRect(178, 155, 0, 0)})
+            .withColour(Qt::black)
+            .withAlignment(kSaga),
+        comic({QStringLiteral("Label9"), ControlKind::Label, QRect(178, 155, 0, 0), QStringLiteral(". Soru")})
+            .withColour(Qt::black),
+        {QStringLiteral("Bevel6"), ControlKind::Bevel, QRect(152, 182, 89, 25)},
+        {QStringLiteral("Bevel2"), ControlKind::Bevel, QRect(152, 213, 89, 76)},
+        {QStringLiteral("Bevel5"), ControlKind::Bevel, QRect(152, 294, 89, 25)},
+    });
+    // Each line a caption at 160 and its number ending at 228.
+    const struct
+    {
+        const char *caption;
+        const char *text;
+        int top;
+        const char *number;
+        QColor captionColour;
+        QColor numberColour;
+    } satirlar[] = {
+        {"Label3", "Zaman:", 184, "LabelZaman", Qt::black, kYesil},
+        {"Label5", "Doğru:", 216, "LabelDogru", Qt::black, Qt::black},
+        {"Label6", "Yanlış:", 240, "LabelYanlis", Qt::black, Qt::black},
+        {"Label7", "Boş:", 264, "LabelBos", Qt::black, Qt::black},
+        {"Label8", "Puan:", 296, "LabelPuan", kKirmizi, kKirmizi},
+    };
+    for (const auto &s : satirlar) {
+        t.push_back(comic({QString::fromLatin1(s.caption), ControlKind::Label, QRect(160, s.top, 0, 0),
+                           QString::fromUtf8(s.text)})
+                        .withColour(s.captionColour));
+        t.push_back(comic({QString::fromLatin1(s.number), ControlKind::Label, QRect(228, s.top, 0, 0)})
+                        .withColour(s.numberColour)
+                        .withAlignment(kSaga));
+    }
+    t.push_back({QStringLiteral("Panel2"), ControlKind::Panel, QRect(8, 328, 233, 17),
+                 QStringLiteral("Yapım tarihi: 28/04/2009")});
+    return t;
 }
 
 void refill(QComboBox *list, const QStringList &items)
@@ -105,92 +153,32 @@ TBilyaris::TBilyaris()
     : SorulikWindow(QStringLiteral("TBilyaris"), QStringLiteral("Bilyaris"), QSize(258, 369))
     , m_oyunSorulari(emptyTable())
 {
-    makeSitePanel(QStringLiteral("Panel1"), QRect(8, 8, 233, 25));
-    fitCaption(makeLabel(QStringLiteral("Label1"), QStringLiteral("İşlem :"), 8, 48), 47);
-    m_comboBox1 = makeList(QStringLiteral("ComboBox1"), QRect(48, 40, 193, 21), islemItems());
-    fitCaption(makeLabel(QStringLiteral("Label2"), QStringLiteral("Özellik :"), 8, 72), 47);
-    m_comboBox2 = makeList(QStringLiteral("ComboBox2"), QRect(48, 64, 193, 21));
-    fitCaption(makeLabel(QStringLiteral("Label4"), QStringLiteral("Sorular :"), 8, 96), 47);
-    m_comboBox3 = makeList(QStringLiteral("ComboBox3"), QRect(48, 88, 89, 21), soruSayisiItems());
-    selectItem(m_comboBox3, QStringLiteral("10 Soru"));
-    m_comboBox4 = makeList(QStringLiteral("ComboBox4"), QRect(152, 88, 89, 21), zorlukItems());
-    selectItem(m_comboBox4, QStringLiteral("Kolay"));
-    m_buttonHazirla = makeButton(QStringLiteral("ButtonHazirla"), QStringLiteral("Yeni Oyun Başlat"),
-                                 QRect(56, 116, 153, 25));
-    m_buttonHazirla->setFont(comic13());
-
-    // The question: operands right-aligned at 88, the division bracket to
-    // their right.
-    makeBevel(QStringLiteral("Bevel1"), QRect(8, 150, 129, 83));
-    struct Place
-    {
-        const char *name;
-        QRect box;
-        Qt::Alignment align;
-        FittedLabel TBilyaris::*label;
+    const std::vector<ControlRow> table = controlTable();
+    makeControls(table);
+    m_comboBox1 = list(QStringLiteral("ComboBox1"));
+    m_comboBox2 = list(QStringLiteral("ComboBox2"));
+    m_comboBox3 = list(QStringLiteral("ComboBox3"));
+    m_comboBox4 = list(QStringLiteral("ComboBox4"));
+    m_buttonHazirla = button(QStringLiteral("ButtonHazirla"));
+    m_shape1 = control(QStringLiteral("Shape1"));
+    m_shape2 = control(QStringLiteral("Shape2"));
+    m_shape3 = control(QStringLiteral("Shape3"));
+    m_label10 = label(QStringLiteral("Label10"));
+    m_editSonuc = edit(QStringLiteral("EditSonuc"));
+    m_buttonTamam = button(QStringLiteral("ButtonTamam"));
+    // The labels whose text changes keep their designed box.
+    const std::pair<const char *, FittedLabel TBilyaris::*> fitted[] = {
+        {"LabelUst", &TBilyaris::m_labelUst},       {"LabelOrta", &TBilyaris::m_labelOrta},
+        {"Labelis", &TBilyaris::m_labelis},         {"LabelAlt", &TBilyaris::m_labelAlt},
+        {"LabelBolen", &TBilyaris::m_labelBolen},   {"LabelBolum", &TBilyaris::m_labelBolum},
+        {"LabelSoruNo", &TBilyaris::m_labelSoruNo}, {"LabelZaman", &TBilyaris::m_labelZaman},
+        {"LabelDogru", &TBilyaris::m_labelDogru},   {"LabelYanlis", &TBilyaris::m_labelYanlis},
+        {"LabelBos", &TBilyaris::m_labelBos},       {"LabelPuan", &TBilyaris::m_labelPuan},
     };
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter, left = Qt::AlignLeft | Qt::AlignVCenter;
-    const Place places[] = {
-        {"LabelUst", QRect(33, 158, 55, 18), right, &TBilyaris::m_labelUst},
-        {"LabelOrta", QRect(33, 178, 55, 18), right, &TBilyaris::m_labelOrta},
-        {"Labelis", QRect(20, 176, 13, 18), right, &TBilyaris::m_labelis},
-        {"LabelAlt", QRect(33, 200, 55, 18), right, &TBilyaris::m_labelAlt},
-        {"LabelBolen", QRect(98, 158, 33, 18), left, &TBilyaris::m_labelBolen},
-        {"LabelBolum", QRect(98, 180, 33, 18), left, &TBilyaris::m_labelBolum},
-    };
-    for (const Place &p : places) {
-        this->*p.label = makeFitted(QString::fromLatin1(p.name), p.box, p.align, verdana16());
-        colour((this->*p.label).label(), kMavi);
-    }
-    m_shape1 = makeShape(QStringLiteral("Shape1"), QRect(24, 196, 73, 3));
-    m_shape2 = makeShape(QStringLiteral("Shape2"), QRect(92, 158, 3, 42));
-    m_shape3 = makeShape(QStringLiteral("Shape3"), QRect(92, 176, 35, 3));
-
-    // The answer.
-    makeBevel(QStringLiteral("Bevel4"), QRect(8, 246, 129, 75));
-    m_label10 = makeLabel(QStringLiteral("Label10"), QStringLiteral("Cevap:"), 16, 256);
-    styleLabel(m_label10, comic13());
-    fitCaption(m_label10, 55);
-    m_editSonuc = makeEdit(QStringLiteral("EditSonuc"), QRect(56, 256, 70, 21));
-    m_editSonuc->setFont(fontOf("Verdana", 11, true));
-    m_buttonTamam = makeButton(QStringLiteral("ButtonTamam"), QStringLiteral("Tamam"), QRect(16, 288, 110, 21));
-    m_buttonTamam->setFont(comic13());
-    m_buttonTamam->setGeometry(16, 288, 110, 21);
-
-    // Question number, time, counts and score.
-    makeBevel(QStringLiteral("Bevel3"), QRect(152, 152, 89, 25));
-    m_labelSoruNo = makeFitted(QStringLiteral("LabelSoruNo"), QRect(178, 155, 0, 0), right, comic13());
-    colour(m_labelSoruNo.label(), Qt::black);
-    styleLabel(makeLabel(QStringLiteral("Label9"), QStringLiteral(". Soru"), 178, 155), comic13(), Qt::black);
-    makeBevel(QStringLiteral("Bevel6"), QRect(152, 182, 89, 25));
-    makeBevel(QStringLiteral("Bevel2"), QRect(152, 213, 89, 76));
-    makeBevel(QStringLiteral("Bevel5"), QRect(152, 294, 89, 25));
-    // Each line a caption at 160 and its number ending at 228.
-    struct Line
-    {
-        const char *caption;
-        const char *text;
-        int top;
-        const char *number;
-        FittedLabel TBilyaris::*label;
-        QColor captionColour;
-        QColor numberColour;
-    };
-    const Line lines[] = {
-        {"Label3", "Zaman:", 184, "LabelZaman", &TBilyaris::m_labelZaman, Qt::black, kYesil},
-        {"Label5", "Doğru:", 216, "LabelDogru", &TBilyaris::m_labelDogru, Qt::black, Qt::black},
-        {"Label6", "Yanlış:", 240, "LabelYanlis", &TBilyaris::m_labelYanlis, Qt::black, Qt::black},
-        {"Label7", "Boş:", 264, "LabelBos", &TBilyaris::m_labelBos, Qt::black, Qt::black},
-        {"Label8", "Puan:", 296, "LabelPuan", &TBilyaris::m_labelPuan, kKirmizi, kKirmizi},
-    };
-    for (const Line &l : lines) {
-        styleLabel(makeLabel(QString::fromLatin1(l.caption), QString::fromUtf8(l.text), 160, l.top), comic13(),
-                   l.captionColour);
-        this->*l.label = makeFitted(QString::fromLatin1(l.number), QRect(228, l.top, 0, 0), right, comic13());
-        colour((this->*l.label).label(), l.numberColour);
-    }
-
-    makePanel(QStringLiteral("Panel2"), QStringLiteral("Yapım tarihi: 28/04/2009"), QRect(8, 328, 233, 17));
+    for (const ControlRow &row : table)
+        for (const auto &[name, member] : fitted)
+            if (row.name == QLatin1String(name))
+                this->*member = FittedLabel(label(row.name), row.geometry);
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -207,28 +195,6 @@ TBilyaris::TBilyaris()
     });
     m_editSonuc->installEventFilter(this);
     connect(m_timer1, &QTimer::timeout, this, [this] { runHandler([this] { Timer1Timer(); }); });
-}
-
-FittedLabel TBilyaris::makeFitted(const QString &name, const QRect &box, Qt::Alignment align, const QFont &font)
-{
-    QLabel *l = makeLabel(name, QString(), box.x(), box.y());
-    l->setFont(font);
-    l->setAlignment(align);
-    return FittedLabel(l, box);
-}
-
-QFrame *TBilyaris::makeShape(const QString &name, const QRect &box)
-{
-    auto *f = new QFrame(this);
-    f->setObjectName(name);
-    // The kind the driver and the tests know controls by.
-    f->setProperty("sorulikKind", QStringLiteral("shape"));
-    f->setAutoFillBackground(true);
-    QPalette p = f->palette();
-    p.setColor(QPalette::Window, kMavi);
-    f->setPalette(p);
-    f->setGeometry(box);
-    return f;
 }
 
 bool TBilyaris::eventFilter(QObject *watched, QEvent *event)

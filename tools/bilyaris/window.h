@@ -6,7 +6,6 @@
 #include "tools/bilyaris/generators.h"
 
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -54,8 +53,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bilyaris::FittedLabel makeFitted(const QString &name, const QRect &box, Qt::Alignment align, const QFont &font);
-    QFrame *makeShape(const QString &name, const QRect &box);
     void acilisGosterimi(bilyaris::Islem islem);
     void soruyuGoster(int soru);
     void sayaclariYaz();
@@ -72,9 +69,9 @@ private:
     bilyaris::FittedLabel m_labelAlt;
     bilyaris::FittedLabel m_labelBolen;
     bilyaris::FittedLabel m_labelBolum;
-    QFrame *m_shape1 = nullptr;
-    QFrame *m_shape2 = nullptr;
-    QFrame *m_shape3 = nullptr;
+    QWidget *m_shape1 = nullptr;
+    QWidget *m_shape2 = nullptr;
+    QWidget *m_shape3 = nullptr;
     QLabel *m_label10 = nullptr;
     QLineEdit *m_editSonuc = nullptr;
     QPushButton *m_buttonTamam = nullptr;

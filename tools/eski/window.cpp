@@ -27,21 +27,39 @@ namespace {
 const QSize kClientSize(228, 356);
 const QColor kNavy(0, 0, 128);
 
-struct LabelPlace
+// The explanation and its captions, the count, the two lists, the check box
+// and the button, in the client area below the menu bar.
+std::vector<ControlRow> controlTable()
 {
-    int number, left, top;
-};
-
-const LabelPlace kLabels[] = {
-    {8, 8, 0}, {1, 8, 16}, {2, 8, 104}, {3, 80, 136}, {4, 80, 168}, {5, 80, 200}, {6, 80, 232}, {7, 24, 256},
-};
-
-void setTextColour(QWidget *w, const QColor &colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::ButtonText, colour);
-    w->setPalette(p);
+    const struct
+    {
+        int number, left, top;
+        QColor colour;
+    } labels[] = {
+        {8, 8, 0, Qt::red},  {1, 8, 16, kNavy},  {2, 8, 104, Qt::red}, {3, 80, 136, kNavy},
+        {4, 80, 168, kNavy}, {5, 80, 200, kNavy}, {6, 80, 232, kNavy}, {7, 24, 256, Qt::red},
+    };
+    std::vector<ControlRow> t;
+    for (const auto &l : labels) {
+        ControlRow row{QStringLiteral("Label%1").arg(l.number), ControlKind::Label, QRect(l.left, l.top, 0, 0)};
+        row.withColour(l.colour).withPlainText();
+        if (l.number == 8)
+            row.withUnderline();
+        t.push_back(row);
+    }
+    t.insert(t.end(), {
+        ControlRow{QStringLiteral("Edit1"), ControlKind::Edit, QRect(8, 136, 65, 21), QStringLiteral("0")}
+            .withMaxLength(9),
+        ControlRow{QStringLiteral("ComboBox1"), ControlKind::List, QRect(8, 168, 65, 21)}.withVisibleItems(9),
+        ControlRow{QStringLiteral("ComboBox2"), ControlKind::List, QRect(8, 200, 65, 21)}.withVisibleItems(9),
+        {QStringLiteral("CheckBox1"), ControlKind::Check, QRect(56, 224, 17, 33)},
+        // The window's default button: Enter anywhere in the window presses it.
+        ControlRow{QStringLiteral("Button1"), ControlKind::Button, QRect(64, 304, 97, 25),
+                   QStringLiteral("Ödev Hazırla >>")}
+            .withColour(Qt::red)
+            .asDefault(),
+    });
+    return t;
 }
 
 QString chosenText(const QComboBox *list, const QString &caption)
@@ -89,39 +107,17 @@ TFormSorulikEski::TFormSorulikEski()
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("ClientArea"));
     m_client->setGeometry(0, menuHeight, kClientSize.width(), kClientSize.height());
-    auto adopt = [this](QWidget *w) {
-        w->setParent(m_client);
-        w->show();
-        return w;
-    };
-
-    for (const LabelPlace &p : kLabels) {
-        QLabel *l = makeLabel(QStringLiteral("Label%1").arg(p.number), QString(), p.left, p.top);
-        l->setTextFormat(Qt::PlainText);
-        setTextColour(l, p.number == 2 || p.number == 7 || p.number == 8 ? QColor(Qt::red) : kNavy);
-        adopt(l);
-        m_label[p.number] = l;
-    }
-    QFont underlined = m_label[8]->font();
-    underlined.setUnderline(true);
-    m_label[8]->setFont(underlined);
+    makeControls(controlTable(), m_client);
+    for (int i = 1; i <= 8; ++i)
+        m_label[i] = label(QStringLiteral("Label%1").arg(i));
+    m_edit1 = edit(QStringLiteral("Edit1"));
+    m_comboBox1 = list(QStringLiteral("ComboBox1"));
+    m_comboBox2 = list(QStringLiteral("ComboBox2"));
+    m_checkBox1 = check(QStringLiteral("CheckBox1"));
+    m_button1 = button(QStringLiteral("Button1"));
     setCaption(m_label[8], QStringLiteral("Açıklama:"));
     setCaption(m_label[2], QStringLiteral("Aşağıdaki boşlukları eksiksiz doldurunuz!"));
     setCaption(m_label[3], QStringLiteral("Alıştırma sayısı"));
-
-    m_edit1 = makeEdit(QStringLiteral("Edit1"), QRect(8, 136, 65, 21), QStringLiteral("0"));
-    m_edit1->setMaxLength(9);
-    m_comboBox1 = makeList(QStringLiteral("ComboBox1"), QRect(8, 168, 65, 21));
-    m_comboBox2 = makeList(QStringLiteral("ComboBox2"), QRect(8, 200, 65, 21));
-    for (QComboBox *list : {m_comboBox1, m_comboBox2})
-        list->setMaxVisibleItems(9);
-    m_checkBox1 = makeCheck(QStringLiteral("CheckBox1"), QString(), QRect(56, 224, 17, 33));
-    m_button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Ödev Hazırla >>"), QRect(64, 304, 97, 25));
-    setTextColour(m_button1, Qt::red);
-    // The window's default button: Enter anywhere in the window presses it.
-    m_button1->setDefault(true);
-    for (QWidget *w : settingControls())
-        adopt(w);
     onClick(m_button1, this, [this] { Button1Click(); });
 
     m_timer1 = new QTimer(this);

@@ -3,6 +3,7 @@
 #include "core/handlers.h"
 #include "core/platform.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -17,18 +18,12 @@ namespace hesapmakinesi {
 class Satir : public QLabel
 {
 public:
-    Satir(QWidget *parent, const QString &name, const QFont &font, int sagKenar, int ust, int taban = -1)
+    Satir(QWidget *parent, int sagKenar, int ust, int taban = -1)
         : QLabel(parent)
         , m_sagKenar(sagKenar)
         , m_ust(ust)
-        , m_taban(taban < 0 ? QFontMetrics(font).ascent() : taban)
+        , m_taban(taban)
     {
-        setObjectName(name);
-        setProperty("sorulikKind", QStringLiteral("label"));
-        setFont(font);
-        QPalette pal = palette();
-        pal.setColor(QPalette::WindowText, Qt::blue);
-        setPalette(pal);
         yaz(QString());
     }
 
@@ -41,12 +36,20 @@ public:
     }
 
 protected:
+    // The row's box follows its font.
+    void changeEvent(QEvent *event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            yaz(text());
+    }
+
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
         p.setFont(font());
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(0, m_taban, text());
+        p.drawText(0, m_taban < 0 ? QFontMetrics(font()).ascent() : m_taban, text());
     }
 
 private:
@@ -61,82 +64,61 @@ using namespace hesapmakinesi;
 
 namespace {
 
-QFont yaziTipi(const char *family, int pixelSize, bool bold = false)
+const QString kVerdana = QStringLiteral("Verdana");
+
+// The numbers in Verdana, the signs beside them in Comic Sans MS standing on
+// the numbers' baseline, and the rules of the method in blue.
+std::vector<ControlRow> controlTable()
 {
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
-
-void mavi(QWidget *w)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, Qt::blue);
-    w->setPalette(pal);
-}
-
-} // namespace
-
-TFormHesapMakinesi::TFormHesapMakinesi()
-    : SorulikWindow(QStringLiteral("TFormHesapMakinesi"), QStringLiteral("Hesap Makinesi"), QSize(205, 375))
-{
-    makeSitePanel(QStringLiteral("Panel1"), QRect(8, 8, 193, 25));
-    makeBevel(QStringLiteral("Bevel1"), QRect(8, 40, 193, 81));
-    for (const auto &[name, caption, left] :
-         {std::tuple{"Label5", "1. Sayı", 48}, std::tuple{"Label6", "2. Sayı", 105}}) {
-        QLabel *l = makeLabel(QString::fromLatin1(name), QString::fromUtf8(caption), left, 48, true);
-        QFont f = l->font();
-        f.setUnderline(true);
-        l->setFont(f);
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        l->setGeometry(left, 48, 40, 13);
-    }
-    m_editSayi1 = makeEdit(QStringLiteral("EditSayi1"), QRect(48, 64, 42, 21));
-    m_editSayi2 = makeEdit(QStringLiteral("EditSayi2"), QRect(104, 64, 42, 21));
-    for (QLineEdit *e : {m_editSayi1, m_editSayi2})
-        e->setMaxLength(kEnUzun);
-    connect(m_editSayi1, &QLineEdit::textChanged, this, [this] { runHandler([this] { EditSayi1Change(); }); });
-    connect(m_editSayi2, &QLineEdit::textChanged, this, [this] { runHandler([this] { EditSayi2Change(); }); });
-
-    const struct
-    {
-        const char *name;
-        const char *caption;
-        int left;
-        void (TFormHesapMakinesi::*handler)();
-    } dugmeler[] = {
-        {"ButtonTopla", "Topla", 24, &TFormHesapMakinesi::ButtonToplaClick},
-        {"ButtonCikar", "Çıkar", 64, &TFormHesapMakinesi::ButtonCikarClick},
-        {"ButtonCarp", "Çarp", 104, &TFormHesapMakinesi::ButtonCarpClick},
-        {"ButtonBol", "Böl", 144, &TFormHesapMakinesi::ButtonBolClick},
+    const int taban = [] {
+        QFont f(kVerdana);
+        f.setPixelSize(16);
+        return QFontMetrics(f).ascent();
+    }();
+    auto sayi = [](const QString &name, int sagKenar, int ust) {
+        return ControlRow{name, ControlKind::Label, QRect()}
+            .withFont(kVerdana, 16)
+            .withColour(Qt::blue)
+            .withWidget([=](QWidget *parent) { return new Satir(parent, sagKenar, ust); });
     };
-    for (int i = 0; i < 4; ++i) {
-        const auto &d = dugmeler[i];
-        m_dugmeler[i] = makeButton(QString::fromLatin1(d.name), QString::fromUtf8(d.caption), QRect(d.left, 88, 40, 25));
-        onClick(m_dugmeler[i], this, [this, h = d.handler] { (this->*h)(); });
-    }
-
-    makeBevel(QStringLiteral("Bevel2"), QRect(8, 128, 193, 201));
-
-    const QFont sayiFontu = yaziTipi("Verdana", 16);
-    const QFont isaretFontu = yaziTipi("Comic Sans MS", 16, true);
-    const int taban = QFontMetrics(sayiFontu).ascent();
-    auto satir = [this](const char *name, const QFont &f, int sagKenar, int ust, int taban = -1) {
-        return new Satir(this, QString::fromLatin1(name), f, sagKenar, ust, taban);
+    auto isaret = [taban](const QString &name, int sagKenar, int ust) {
+        return ControlRow{name, ControlKind::Label, QRect()}
+            .withFont(QStringLiteral("Comic Sans MS"), 16, true)
+            .withColour(Qt::blue)
+            .withWidget([=](QWidget *parent) { return new Satir(parent, sagKenar, ust, taban); });
     };
-    m_labelSayi1 = satir("LabelSayi1", sayiFontu, 132, 140);
-    m_labelSayi2 = satir("LabelSayi2", sayiFontu, 132, 160);
-    m_labelisaret = satir("Labelisaret", isaretFontu, 76, 160, taban);
-    m_labelSonuc = satir("LabelSonuc", sayiFontu, 132, 184);
+    auto baslik = [](const char *name, const char *caption, int left) {
+        return ControlRow{QString::fromLatin1(name), ControlKind::Label, QRect(left, 48, 40, 13),
+                          QString::fromUtf8(caption), {}, -1, true}
+            .withUnderline()
+            .withAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    };
+
+    std::vector<ControlRow> t = {
+        sitePanel(QStringLiteral("Panel1"), QRect(8, 8, 193, 25)),
+        {QStringLiteral("Bevel1"), ControlKind::Bevel, QRect(8, 40, 193, 81)},
+        baslik("Label5", "1. Sayı", 48),
+        baslik("Label6", "2. Sayı", 105),
+        ControlRow{QStringLiteral("EditSayi1"), ControlKind::Edit, QRect(48, 64, 42, 21)}.withMaxLength(kEnUzun),
+        ControlRow{QStringLiteral("EditSayi2"), ControlKind::Edit, QRect(104, 64, 42, 21)}.withMaxLength(kEnUzun),
+        {QStringLiteral("ButtonTopla"), ControlKind::Button, QRect(24, 88, 40, 25), QStringLiteral("Topla")},
+        {QStringLiteral("ButtonCikar"), ControlKind::Button, QRect(64, 88, 40, 25), QStringLiteral("Çıkar")},
+        {QStringLiteral("ButtonCarp"), ControlKind::Button, QRect(104, 88, 40, 25), QStringLiteral("Çarp")},
+        {QStringLiteral("ButtonBol"), ControlKind::Button, QRect(144, 88, 40, 25), QStringLiteral("Böl")},
+        {QStringLiteral("Bevel2"), ControlKind::Bevel, QRect(8, 128, 193, 201)},
+        sayi(QStringLiteral("LabelSayi1"), 132, 140),
+        sayi(QStringLiteral("LabelSayi2"), 132, 160),
+        isaret(QStringLiteral("Labelisaret"), 76, 160),
+        sayi(QStringLiteral("LabelSonuc"), 132, 184),
+    };
+    // Each partial row below the first rule, with the sign to its left.
     const int isaretKenari[6] = {0, 0, 54, 44, 32, 20};
     for (int i = 2; i <= 6; ++i) {
         const int ust = 208 + 24 * (i - 2);
-        m_labelS[i] = new Satir(this, QStringLiteral("LabelS%1").arg(i), sayiFontu, 132, ust);
+        t.push_back(sayi(QStringLiteral("LabelS%1").arg(i), 132, ust));
         if (i <= 5)
-            m_labelis[i] = new Satir(this, QStringLiteral("Labelis%1").arg(i), isaretFontu, isaretKenari[i], ust, taban);
+            t.push_back(isaret(QStringLiteral("Labelis%1").arg(i), isaretKenari[i], ust));
     }
-
     const QRect kurallar[9] = {{},
                                {64, 180, 73, 3},
                                {48, 228, 89, 3},
@@ -146,30 +128,62 @@ TFormHesapMakinesi::TFormHesapMakinesi()
                                {},
                                {132, 142, 3, 42},
                                {132, 160, 53, 3}};
-    for (int i = 1; i <= 8; ++i) {
-        if (kurallar[i].isNull())
-            continue;
-        auto *shape = new QFrame(this);
-        shape->setObjectName(QStringLiteral("Shape%1").arg(i));
-        shape->setProperty("sorulikKind", QStringLiteral("shape"));
-        shape->setGeometry(kurallar[i]);
-        shape->setAutoFillBackground(true);
-        QPalette pal = shape->palette();
-        pal.setColor(QPalette::Window, Qt::blue);
-        shape->setPalette(pal);
-        m_shape[i] = shape;
+    for (int i = 1; i <= 8; ++i)
+        if (!kurallar[i].isNull())
+            t.push_back(
+                ControlRow{QStringLiteral("Shape%1").arg(i), ControlKind::Shape, kurallar[i]}.withColour(Qt::blue));
+    t.insert(t.end(), {
+        ControlRow{QStringLiteral("LabelBolen"), ControlKind::Label, QRect(138, 140, 0, 0)}
+            .withFont(kVerdana, 16)
+            .withColour(Qt::blue),
+        ControlRow{QStringLiteral("LabelBolum"), ControlKind::Label, QRect(138, 164, 0, 0)}
+            .withFont(kVerdana, 16)
+            .withColour(Qt::blue),
+        {QStringLiteral("Label1"), ControlKind::Label, QRect(40, 336, 0, 0),
+         QStringLiteral("Öğrencilerin kullanımı içindir.")},
+        {QStringLiteral("Panel2"), ControlKind::Panel, QRect(8, 352, 193, 17),
+         QStringLiteral("Yayın tarihi: 03/04/2009")},
+    });
+    return t;
+}
+
+} // namespace
+
+TFormHesapMakinesi::TFormHesapMakinesi()
+    : SorulikWindow(QStringLiteral("TFormHesapMakinesi"), QStringLiteral("Hesap Makinesi"), QSize(205, 375))
+{
+    makeControls(controlTable());
+    m_editSayi1 = edit(QStringLiteral("EditSayi1"));
+    m_editSayi2 = edit(QStringLiteral("EditSayi2"));
+    connect(m_editSayi1, &QLineEdit::textChanged, this, [this] { runHandler([this] { EditSayi1Change(); }); });
+    connect(m_editSayi2, &QLineEdit::textChanged, this, [this] { runHandler([this] { EditSayi2Change(); }); });
+
+    const std::pair<const char *, void (TFormHesapMakinesi::*)()> dugmeler[] = {
+        {"ButtonTopla", &TFormHesapMakinesi::ButtonToplaClick},
+        {"ButtonCikar", &TFormHesapMakinesi::ButtonCikarClick},
+        {"ButtonCarp", &TFormHesapMakinesi::ButtonCarpClick},
+        {"ButtonBol", &TFormHesapMakinesi::ButtonBolClick},
+    };
+    for (int i = 0; i < 4; ++i) {
+        m_dugmeler[i] = button(QString::fromLatin1(dugmeler[i].first));
+        onClick(m_dugmeler[i], this, [this, h = dugmeler[i].second] { (this->*h)(); });
     }
 
-    for (auto *l : {&m_labelBolen, &m_labelBolum}) {
-        const bool bolen = l == &m_labelBolen;
-        *l = makeLabel(bolen ? QStringLiteral("LabelBolen") : QStringLiteral("LabelBolum"), QString(), 138,
-                       bolen ? 140 : 164);
-        (*l)->setFont(sayiFontu);
-        mavi(*l);
+    auto satir = [this](const QString &name) { return static_cast<Satir *>(control(name)); };
+    m_labelSayi1 = satir(QStringLiteral("LabelSayi1"));
+    m_labelSayi2 = satir(QStringLiteral("LabelSayi2"));
+    m_labelisaret = satir(QStringLiteral("Labelisaret"));
+    m_labelSonuc = satir(QStringLiteral("LabelSonuc"));
+    for (int i = 2; i <= 6; ++i) {
+        m_labelS[i] = satir(QStringLiteral("LabelS%1").arg(i));
+        if (i <= 5)
+            m_labelis[i] = satir(QStringLiteral("Labelis%1").arg(i));
     }
-
-    makeLabel(QStringLiteral("Label1"), QStringLiteral("Öğrencilerin kullanımı içindir."), 40, 336);
-    makePanel(QStringLiteral("Panel2"), QStringLiteral("Yayın tarihi: 03/04/2009"), QRect(8, 352, 193, 17));
+    for (int i = 1; i <= 8; ++i)
+        if (i != 6)
+            m_shape[i] = control(QStringLiteral("Shape%1").arg(i));
+    m_labelBolen = label(QStringLiteral("LabelBolen"));
+    m_labelBolum = label(QStringLiteral("LabelBolum"));
 }
 
 void TFormHesapMakinesi::FormCreate()

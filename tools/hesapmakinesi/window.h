@@ -3,7 +3,6 @@
 #include "core/window.h"
 #include "tools/hesapmakinesi/yazili.h"
 
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,7 +46,7 @@ private:
     hesapmakinesi::Satir *m_labelSonuc = nullptr;
     hesapmakinesi::Satir *m_labelS[7] = {};
     hesapmakinesi::Satir *m_labelis[6] = {};
-    QFrame *m_shape[9] = {};
+    QWidget *m_shape[9] = {};
     QLabel *m_labelBolen = nullptr;
     QLabel *m_labelBolum = nullptr;
 };

@@ -4,7 +4,6 @@
 #include "core/platform.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -56,19 +55,46 @@ private:
     static constexpr int kKenar = 4;
 };
 
-QFont yaziTipi(const char *family, int pixelSize)
+// The display's digits, then the settings: the start value, the step and the
+// speed, the automatic and the manual buttons in their group boxes.
+std::vector<ControlRow> controlTable()
 {
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixelSize);
-    return f;
-}
-
-void renklendir(QWidget *w, const QColor &renk)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, renk);
-    pal.setColor(QPalette::Text, renk);
-    w->setPalette(pal);
+    const QString comic = QStringLiteral("Comic Sans MS");
+    auto baslik = [&comic](const char *name, const char *caption, int left) {
+        return ControlRow{QString::fromLatin1(name), ControlKind::Label, QRect(left, 136, 0, 0),
+                          QString::fromUtf8(caption)}
+            .withFont(comic, 11)
+            .withUnderline()
+            .withColour(Qt::black);
+    };
+    auto dugme = [](const char *name, const char *caption, const QRect &geometry) {
+        return ControlRow{QString::fromLatin1(name), ControlKind::Button, geometry, QString::fromUtf8(caption)};
+    };
+    const QStringList hizlar = hizSecenekleri();
+    return {
+        sitePanel(QStringLiteral("Panel2"), QRect(20, 8, 400, 25)),
+        ControlRow{QStringLiteral("Panel1"), ControlKind::Panel, QRect(20, 40, 400, 89)}
+            .withFont(QStringLiteral("SimSun"), kRakamBoyu)
+            .withAlignment(Qt::AlignRight | Qt::AlignVCenter)
+            .withWidget([](QWidget *parent) { return new Gosterge(parent); }),
+        baslik("Label1", "İlk Sayı", 24),
+        baslik("Label2", "Artma", 70),
+        baslik("Label3", "Hız", 112),
+        {QStringLiteral("Edit1"), ControlKind::Edit, QRect(24, 152, 40, 21), QStringLiteral("0")},
+        {QStringLiteral("Edit2"), ControlKind::Edit, QRect(72, 152, 25, 21), QStringLiteral("1")},
+        // 7 px wider than designed, up to the group box: this platform's list
+        // arrow is wider, and "10" must show whole when chosen.
+        {QStringLiteral("ComboBox1"), ControlKind::List, QRect(104, 152, 40, 21), {}, hizlar,
+         int(hizlar.indexOf(QStringLiteral("7")))},
+        {QStringLiteral("GroupBox1"), ControlKind::Group, QRect(144, 136, 97, 40), QStringLiteral("Otomatik")},
+        {QStringLiteral("GroupBox2"), ControlKind::Group, QRect(248, 136, 97, 40), QStringLiteral("Elle")},
+        dugme("ButtonBaslat", "Say", {150, 150, 40, 20}),
+        dugme("ButtonBitir", "Dur", {194, 150, 40, 20}),
+        dugme("ButtonGeri", "Geri", {254, 150, 40, 20}),
+        dugme("ButtonIleri", "İleri", {298, 150, 40, 20}),
+        dugme("ButtonSifirla", "Sıfırla", {352, 142, 60, 18}),
+        dugme("ButtonHakkinda", "Hakkında", {352, 160, 60, 15}),
+    };
 }
 
 } // namespace
@@ -94,76 +120,20 @@ QString rakamtrenHakkindaMetni()
 TFormRakamtren::TFormRakamtren()
     : SorulikWindow(QStringLiteral("TFormRakamtren"), QStringLiteral("Sayılar"), QSize(439, 189))
 {
-    renklendir(this, Qt::blue);
+    setTextColour(Qt::blue);
+    makeControls(controlTable());
+    m_panel1 = label(QStringLiteral("Panel1"));
+    m_edit1 = edit(QStringLiteral("Edit1"));
+    m_edit2 = edit(QStringLiteral("Edit2"));
+    m_comboBox1 = list(QStringLiteral("ComboBox1"));
 
-    makeSitePanel(QStringLiteral("Panel2"), QRect(20, 8, 400, 25));
-
-    m_panel1 = new Gosterge(this);
-    m_panel1->setObjectName(QStringLiteral("Panel1"));
-    m_panel1->setProperty("sorulikKind", QStringLiteral("panel"));
-    m_panel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_panel1->setFont(yaziTipi("SimSun", kRakamBoyu));
-    m_panel1->setGeometry(20, 40, 400, 89);
-
-    const struct
-    {
-        const char *name;
-        const char *caption;
-        int left;
-    } etiketler[] = {{"Label1", "İlk Sayı", 24}, {"Label2", "Artma", 70}, {"Label3", "Hız", 112}};
-    for (const auto &e : etiketler) {
-        QLabel *l = makeLabel(QString::fromLatin1(e.name), QString::fromUtf8(e.caption), e.left, 136);
-        QFont f = yaziTipi("Comic Sans MS", 11);
-        f.setUnderline(true);
-        l->setFont(f);
-        renklendir(l, Qt::black);
-        l->adjustSize();
-    }
-
-    m_edit1 = makeEdit(QStringLiteral("Edit1"), QRect(24, 152, 40, 21), QStringLiteral("0"));
-    m_edit2 = makeEdit(QStringLiteral("Edit2"), QRect(72, 152, 25, 21), QStringLiteral("1"));
-    // 7 px wider than designed, up to the group box: this platform's list
-    // arrow is wider, and "10" must show whole when chosen.
-    m_comboBox1 = makeList(QStringLiteral("ComboBox1"), QRect(104, 152, 40, 21), hizSecenekleri());
-    selectItem(m_comboBox1, QStringLiteral("7"));
-
-    const struct
-    {
-        const char *name;
-        const char *caption;
-        int left;
-    } gruplar[] = {{"GroupBox1", "Otomatik", 144}, {"GroupBox2", "Elle", 248}};
-    for (const auto &g : gruplar) {
-        auto *box = new QGroupBox(QString::fromUtf8(g.caption), this);
-        box->setObjectName(QString::fromLatin1(g.name));
-        box->setProperty("sorulikKind", QStringLiteral("group"));
-        // The caption sits in the frame's top line, the buttons inside it.
-        box->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
-                                          "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
-        box->setGeometry(g.left, 136, 97, 40);
-        box->lower();
-    }
-
-    const struct
-    {
-        const char *name;
-        const char *caption;
-        QRect geometry;
-        void (TFormRakamtren::*handler)();
-    } dugmeler[] = {
-        {"ButtonBaslat", "Say", {150, 150, 40, 20}, &TFormRakamtren::ButtonBaslatClick},
-        {"ButtonBitir", "Dur", {194, 150, 40, 20}, &TFormRakamtren::ButtonBitirClick},
-        {"ButtonGeri", "Geri", {254, 150, 40, 20}, &TFormRakamtren::ButtonGeriClick},
-        {"ButtonIleri", "İleri", {298, 150, 40, 20}, &TFormRakamtren::ButtonIleriClick},
-        {"ButtonSifirla", "Sıfırla", {352, 142, 60, 18}, &TFormRakamtren::ButtonSifirlaClick},
-        {"ButtonHakkinda", "Hakkında", {352, 160, 60, 15}, &TFormRakamtren::ButtonHakkindaClick},
+    const std::pair<const char *, void (TFormRakamtren::*)()> handlers[] = {
+        {"ButtonBaslat", &TFormRakamtren::ButtonBaslatClick},   {"ButtonBitir", &TFormRakamtren::ButtonBitirClick},
+        {"ButtonGeri", &TFormRakamtren::ButtonGeriClick},       {"ButtonIleri", &TFormRakamtren::ButtonIleriClick},
+        {"ButtonSifirla", &TFormRakamtren::ButtonSifirlaClick}, {"ButtonHakkinda", &TFormRakamtren::ButtonHakkindaClick},
     };
-    for (const auto &d : dugmeler) {
-        QPushButton *b = makeButton(QString::fromLatin1(d.name), QString::fromUtf8(d.caption), d.geometry);
-        // These buttons are smaller than the usual ones.
-        b->setGeometry(d.geometry);
-        onClick(b, this, [this, h = d.handler] { (this->*h)(); });
-    }
+    for (const auto &[name, handler] : handlers)
+        onClick(button(QString::fromLatin1(name)), this, [this, h = handler] { (this->*h)(); });
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
