@@ -128,6 +128,7 @@ public:
     {
     }
     void preview(const PageTemplate &page) override { m_out.write({{"preview", page.name()}}); }
+    void previewSheet(const PageTemplate &page, const SheetExtras &) override { preview(page); }
     bool print(const PageTemplate &page) override
     {
         if (m_out.stopped())

@@ -32,6 +32,7 @@ class NoOutput : public PageOutput
 {
 public:
     void preview(const PageTemplate &) override {}
+    void previewSheet(const PageTemplate &, const SheetExtras &) override {}
     bool print(const PageTemplate &) override { return false; }
     bool printDocument(const std::vector<PageTemplate> &, const QString &) override { return false; }
 };
@@ -272,6 +273,7 @@ QStringList wholeWords(const WindowSet &windows, const QString &word)
 
 QStringList scriptCompletions(const QString &word, const QStringList &earlier)
 {
+    platform().setClock(std::make_unique<Clock>());
     platform().setDialogs(std::make_unique<QuietDialogs>());
     platform().setOutput(std::make_unique<NoOutput>());
     platform().setShell(std::make_unique<NoShell>());

@@ -3,9 +3,9 @@
 #include "core/platform.h"
 
 
-// The interactive versions of the platform seams: real message boxes, the
-// preview window and the system's default printer, and the desktop's
-// "open with" request.
+// The interactive versions of the platform seams: real message boxes
+// (desktopdialogs.cpp), the preview window and the desktop's "open with"
+// request (desktop.cpp), and the system's default printer (desktopprinter.cpp).
 
 class WidgetDialogs : public Dialogs
 {

@@ -51,7 +51,7 @@ public:
 struct SheetExtras
 {
     std::function<std::optional<PageTemplate>()> key;
-    std::function<std::vector<PageTemplate>(int pupils)> classSet;
+    std::function<std::vector<PageTemplate>(int pupils)> makeSet;
 };
 
 class PageOutput
@@ -60,11 +60,7 @@ public:
     virtual ~PageOutput() = default;
     virtual void preview(const PageTemplate &page) = 0;
     // The preview of a worksheet, with what it offers beside the page.
-    virtual void previewSheet(const PageTemplate &page, const SheetExtras &extras)
-    {
-        Q_UNUSED(extras);
-        preview(page);
-    }
+    virtual void previewSheet(const PageTemplate &page, const SheetExtras &extras) = 0;
     // One print job holding page.copies() copies. Returns false after telling
     // the user why nothing was printed.
     virtual bool print(const PageTemplate &page) = 0;

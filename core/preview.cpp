@@ -51,7 +51,7 @@ PreviewWindow::PreviewWindow(const PageTemplate &page, const SheetExtras &extras
         if (!path.isEmpty())
             savePdf(path);
     });
-    if (m_key || m_extras.classSet)
+    if (m_key || m_extras.makeSet)
         bar->addSeparator();
     if (m_key) {
         m_keyAction = bar->addAction(QStringLiteral("Cevap Anahtarı"));
@@ -60,7 +60,7 @@ PreviewWindow::PreviewWindow(const PageTemplate &page, const SheetExtras &extras
         m_keyAction->setToolTip(QStringLiteral("Sayfa ile cevap anahtarı arasında geçer"));
         connect(m_keyAction, &QAction::toggled, this, &PreviewWindow::showKey);
     }
-    if (m_extras.classSet) {
+    if (m_extras.makeSet) {
         auto *menu = new QMenu(this);
         menu->addAction(QStringLiteral("PDF olarak kaydet..."), this, [this] { askClassSet(false); });
         menu->addAction(QStringLiteral("Yazdır..."), this, [this] { askClassSet(true); });
@@ -109,10 +109,10 @@ bool PreviewWindow::savePdf(const QString &path)
 
 std::vector<PageTemplate> PreviewWindow::makeClassSet(int pupils)
 {
-    if (!m_extras.classSet)
+    if (!m_extras.makeSet)
         return {};
     // A setting that stops a sheet has said why already.
-    return m_extras.classSet(pupils);
+    return m_extras.makeSet(pupils);
 }
 
 bool PreviewWindow::saveClassSet(int pupils, const QString &path)

@@ -217,7 +217,7 @@ SheetExtras WorksheetWindow::sheetExtras()
     // The key belongs to the sheet as it is now, whatever is made later.
     const std::optional<PageTemplate> key = answerKey(currentPage());
     extras.key = [key] { return key; };
-    extras.classSet = [window = QPointer<WorksheetWindow>(this)](int pupils) {
+    extras.makeSet = [window = QPointer<WorksheetWindow>(this)](int pupils) {
         return window ? window->classSet(pupils) : std::vector<PageTemplate>();
     };
     return extras;

@@ -30,6 +30,7 @@ Dialogs &quietDialogs();
 class TestPageOutput : public PageOutput
 {
 public:
+    void previewSheet(const PageTemplate &page, const SheetExtras &) override { preview(page); }
     bool printDocument(const std::vector<PageTemplate> &pages, const QString &name) override;
 };
 

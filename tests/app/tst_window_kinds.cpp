@@ -46,6 +46,7 @@ class TestWindowKinds : public QObject
 private slots:
     void initTestCase()
     {
+        platform().setClock(std::make_unique<FixedClock>());
         platform().setDialogs(std::make_unique<ScriptedDialogs>());
         platform().setTimersRun(false);
         m_windows.createAll();

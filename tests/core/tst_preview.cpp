@@ -99,7 +99,7 @@ private slots:
         SheetExtras extras;
         extras.key = [] { return std::optional<PageTemplate>(page(QStringLiteral("cevap"))); };
         QList<int> asked;
-        extras.classSet = [&asked](int pupils) {
+        extras.makeSet = [&asked](int pupils) {
             asked << pupils;
             std::vector<PageTemplate> pages;
             for (int n = 1; n <= pupils; ++n)
@@ -177,7 +177,7 @@ private slots:
 
         SheetExtras extras;
         extras.key = [] { return std::optional<PageTemplate>(page(QStringLiteral("cevap"))); };
-        extras.classSet = [](int pupils) {
+        extras.makeSet = [](int pupils) {
             return std::vector<PageTemplate>(size_t(pupils) * 2, page(QStringLiteral("soru")));
         };
         PreviewWindow window(page(QStringLiteral("soru")), extras);
@@ -185,7 +185,7 @@ private slots:
 
         auto dialogs = std::make_unique<ScriptedDialogs>();
         ScriptedDialogs *shown = dialogs.get();
-        std::unique_ptr<Dialogs> before = platform().exchangeDialogs(std::move(dialogs));
+        platform().setDialogs(std::move(dialogs));
         bool written = true;
         {
             std::optional<FileSizeLimit> limit;
@@ -194,7 +194,6 @@ private slots:
             written = saved == Saved::ClassSet ? window.saveClassSet(3, path) : window.savePdf(path);
         }
         const QStringList log = shown->log;
-        platform().setDialogs(std::move(before));
 
         QVERIFY(!written);
         QCOMPARE(log.size(), 1);
