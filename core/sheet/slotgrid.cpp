@@ -143,3 +143,14 @@ void setInstruction(PageTemplate &page, const QString &text)
 {
     page.setText(kInstructionCell, text);
 }
+
+int slotAnswerLimit(const PageTemplate &page, int slot)
+{
+    if (inLeftColumn(slot))
+        return page.element(kSeparatorLine).box.left() - 4;
+    // The page's whole pixels less the margins' whole pixels: a pixel more
+    // than PageTemplate::printableWidth() on this narrow page, as the keys
+    // have always been laid out.
+    const QMarginsF margins = page.marginsMm();
+    return pagePixels().width() - qRound((margins.left() + margins.right()) * 96 / 25.4) - 4;
+}
