@@ -148,9 +148,5 @@ int slotAnswerLimit(const PageTemplate &page, int slot)
 {
     if (inLeftColumn(slot))
         return page.element(kSeparatorLine).box.left() - 4;
-    // The page's whole pixels less the margins' whole pixels: a pixel more
-    // than PageTemplate::printableWidth() on this narrow page, as the keys
-    // have always been laid out.
-    const QMarginsF margins = page.marginsMm();
-    return pagePixels().width() - qRound((margins.left() + margins.right()) * 96 / 25.4) - 4;
+    return page.printableWidth() - 4;
 }

@@ -502,8 +502,8 @@ void TestKesirGrid::ondalikNumerators()
 }
 
 // A key's answers right of a slot's text end 4 px before the separator in the
-// left column, also when one column hides it, and 4 px inside the page's
-// whole pixels less its margins' (768 px) in the right one.
+// left column, also when one column hides it, and 4 px inside the printable
+// width of the narrow page (767 px) in the right one.
 void TestKesirGrid::answerLimits_data()
 {
     QTest::addColumn<GridSheet>("sheet");
@@ -514,8 +514,8 @@ void TestKesirGrid::answerLimits_data()
         const char *name = sheet == GridSheet::KesirAlistirma ? "kesir" : "ondalik";
         QTest::addRow("%s, first slot", name) << sheet << ColumnLayout::Two << 1 << 388;
         QTest::addRow("%s, last left slot", name) << sheet << ColumnLayout::Two << 25 << 388;
-        QTest::addRow("%s, first right slot", name) << sheet << ColumnLayout::Two << 2 << 764;
-        QTest::addRow("%s, last slot", name) << sheet << ColumnLayout::Two << 26 << 764;
+        QTest::addRow("%s, first right slot", name) << sheet << ColumnLayout::Two << 2 << 763;
+        QTest::addRow("%s, last slot", name) << sheet << ColumnLayout::Two << 26 << 763;
         QTest::addRow("%s, Tek Sütun keeps the separator's edge", name) << sheet << ColumnLayout::One << 1 << 388;
     }
 }
