@@ -125,6 +125,7 @@ std::optional<Expression> splitExpression(const QString &text);
 // The terms combined left to right by `op`; nothing for no terms or when a
 // step fails (another sign, a division by zero).
 std::optional<Fraction> evaluate(QChar op, const std::vector<Fraction> &terms);
+
 // "7/4", or "3" for a whole number.
 QString fractionText(Fraction f);
 // "1 3/4", "3/4" or "3": the whole part split off (the fraction is not reduced).

@@ -21,6 +21,7 @@ class RandomSource;
 template <class Options, class Result = Sheet>
 using SheetGenerator = Result (*)(RandomSource &rng, const Options &options, Dialogs &dialogs);
 
+// What a sheet builder returns, as the sheet of a kind.
 inline Sheet asSheet(Sheet sheet)
 {
     return sheet;
