@@ -173,9 +173,105 @@ Fraction reduced(Fraction f)
     return f;
 }
 
-bool sameValue(Fraction a, Fraction b)
+Fraction operator+(Fraction a, Fraction b)
+{
+    const int64_t common = std::lcm(a.den, b.den);
+    return {a.num * (common / a.den) + b.num * (common / b.den), common};
+}
+
+Fraction operator-(Fraction a, Fraction b)
+{
+    return a + Fraction{-b.num, b.den};
+}
+
+Fraction operator*(Fraction a, Fraction b)
+{
+    return {a.num * b.num, a.den * b.den};
+}
+
+Fraction operator/(Fraction a, Fraction b)
+{
+    if (b.num < 0)
+        return {-a.num * b.den, -a.den * b.num};
+    return {a.num * b.den, a.den * b.num};
+}
+
+bool operator==(Fraction a, Fraction b)
 {
     return a.num * b.den == b.num * a.den;
+}
+
+bool operator!=(Fraction a, Fraction b)
+{
+    return !(a == b);
+}
+
+bool operator<(Fraction a, Fraction b)
+{
+    return a.num * b.den < b.num * a.den;
+}
+
+bool operator>(Fraction a, Fraction b)
+{
+    return b < a;
+}
+
+bool operator<=(Fraction a, Fraction b)
+{
+    return !(b < a);
+}
+
+bool operator>=(Fraction a, Fraction b)
+{
+    return !(a < b);
+}
+
+std::optional<Fraction> apply(QChar op, Fraction a, Fraction b)
+{
+    switch (op.unicode()) {
+    case '+':
+        return a + b;
+    case '-':
+        return a - b;
+    case 'x':
+        return a * b;
+    case 0x00F7:
+        if (b.num == 0)
+            return std::nullopt;
+        return a / b;
+    }
+    return std::nullopt;
+}
+
+std::optional<Expression> splitExpression(const QString &text)
+{
+    static const QRegularExpression sign(QStringLiteral(" ([-+x\\x{00F7}]) "));
+    Expression e;
+    int from = 0;
+    auto it = sign.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const QChar op = m.captured(1).at(0);
+        if (!e.op.isNull() && e.op != op)
+            return std::nullopt;
+        e.op = op;
+        e.terms << text.mid(from, m.capturedStart() - from);
+        from = m.capturedEnd();
+    }
+    e.terms << text.mid(from);
+    if (e.op.isNull() || (e.terms.size() > 2 && e.op != kPlus))
+        return std::nullopt;
+    return e;
+}
+
+std::optional<Fraction> evaluate(QChar op, const std::vector<Fraction> &terms)
+{
+    if (terms.empty())
+        return std::nullopt;
+    std::optional<Fraction> result = terms.front();
+    for (size_t i = 1; i < terms.size() && result; ++i)
+        result = apply(op, *result, terms[i]);
+    return result;
 }
 
 QString fractionText(Fraction f)

@@ -2,12 +2,15 @@
 
 #include "core/page.h"
 
+#include <QChar>
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // What the answer keys of every sheet share: the copy of the sheet the answers
 // are written on, the answer colour, placing a one-line answer after a text,
@@ -82,7 +85,47 @@ struct Fraction
 };
 
 Fraction reduced(Fraction f);
-bool sameValue(Fraction a, Fraction b);
+
+// Worked out as on paper, not reduced: + and − over the least common
+// denominator, × numerators and denominators multiplied, ÷ by the reciprocal
+// (never by zero: see apply()). The sign stays with the numerator.
+Fraction operator+(Fraction a, Fraction b);
+Fraction operator-(Fraction a, Fraction b);
+Fraction operator*(Fraction a, Fraction b);
+Fraction operator/(Fraction a, Fraction b);
+
+// Compared by value: 2/4 == 1/2.
+bool operator==(Fraction a, Fraction b);
+bool operator!=(Fraction a, Fraction b);
+bool operator<(Fraction a, Fraction b);
+bool operator>(Fraction a, Fraction b);
+bool operator<=(Fraction a, Fraction b);
+bool operator>=(Fraction a, Fraction b);
+
+// The signs of the sheets' operations.
+inline constexpr QChar kPlus = QLatin1Char('+');
+inline constexpr QChar kMinus = QLatin1Char('-');
+inline constexpr QChar kTimes = QLatin1Char('x');
+inline constexpr QChar kDivide = QChar(0x00F7); // "÷"
+
+// `a op b`; nothing for another sign or a division by zero.
+std::optional<Fraction> apply(QChar op, Fraction a, Fraction b);
+
+// The left side of a question split at its signs, each with one blank either
+// side: "12 + 7 + 3" is '+' with the terms "12", "7", "3" (as written, a gap
+// such as "....." included).
+struct Expression
+{
+    QChar op;
+    QStringList terms;
+};
+// Nothing without a sign, with two different signs, or with more than two
+// terms for any sign but '+'.
+std::optional<Expression> splitExpression(const QString &text);
+// The terms combined left to right by `op`; nothing for no terms or when a
+// step fails (another sign, a division by zero).
+std::optional<Fraction> evaluate(QChar op, const std::vector<Fraction> &terms);
+
 // "7/4", or "3" for a whole number.
 QString fractionText(Fraction f);
 // "1 3/4", "3/4" or "3": the whole part split off (the fraction is not reduced).

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class Dialogs;
@@ -20,9 +21,34 @@ class RandomSource;
 template <class Options, class Result = Sheet>
 using SheetGenerator = Result (*)(RandomSource &rng, const Options &options, Dialogs &dialogs);
 
+// What a sheet builder returns, as the sheet of a kind.
+inline Sheet asSheet(Sheet sheet)
+{
+    return sheet;
+}
+
+inline Sheet asSheet(QuestionTable table)
+{
+    return Sheet{std::move(table), QString()};
+}
+
+// The generator of a kind whose sheet builder needs only the random source
+// (`sheetOf<build>`), or also values read from the options
+// (`sheetOf<build, read...>`, each `read(options)` handing the builder one
+// argument). The reads run before the builder, so a text they cannot convert
+// raises ConversionError before any draw. A builder of the bare question
+// table gives a sheet without instruction.
+template <auto Build, auto... Read, class Options>
+Sheet sheetOf(RandomSource &rng, const Options &options, Dialogs &)
+{
+    return asSheet(Build(rng, Read(options)...));
+}
+
 // One exercise kind: the list texts that choose it (one per list, in list
 // order, e.g. {"Uzunluk Ölçüleri", "Basit"}), its generator and the topic's
-// own marks (a bit set each topic defines, e.g. "shows fraction bars").
+// own marks (a bit set each topic defines, e.g. "shows fraction bars"). A
+// topic whose kinds carry more (the option lists of the four operations)
+// derives its row from this one.
 template <class Options, class Result = Sheet>
 struct Kind
 {
@@ -36,11 +62,11 @@ struct Kind
 // The kinds of a topic in list order. A selection that matches no kind runs
 // no generator and draws nothing: run() returns no sheet, and the window
 // goes on with its cleared table (empty cells, the instruction as it was).
-template <class Options, class Result = Sheet>
+template <class Options, class Result = Sheet, class Row = Kind<Options, Result>>
 class KindTable
 {
 public:
-    using KindType = Kind<Options, Result>;
+    using KindType = Row;
 
     KindTable(std::initializer_list<KindType> kinds)
         : m_kinds(kinds)

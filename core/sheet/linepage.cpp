@@ -104,3 +104,11 @@ void setLeftColumnWide(PageTemplate &page, bool wide)
     for (int k = 1; k <= kLinesPerColumn; ++k)
         page.setWidth(lineCell(0, k), wide ? kWideLineWidth : kNarrowLineWidth);
 }
+
+int lineAnswerLimit(const PageTemplate &page, int column)
+{
+    const PageElement &separator = page.element(kLineSeparator);
+    if (column == 0 && separator.visible)
+        return separator.box.center().x() - 5;
+    return page.printableWidth() - 4;
+}

@@ -64,3 +64,8 @@ void setLineInstruction(PageTemplate &page, const QString &text);
 void setLineSeparatorVisible(PageTemplate &page, bool visible);
 // The left column's 24 lines 330 px wide, or 1000 px for long texts.
 void setLeftColumnWide(PageTemplate &page, bool wide);
+
+// Where an answer on a line of column 0 or 1 must end on the key: the left
+// column 5 px before the middle of the separator while it is shown; without
+// it, and in the right column, 4 px inside the printable width.
+int lineAnswerLimit(const PageTemplate &page, int column);

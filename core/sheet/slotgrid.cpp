@@ -143,3 +143,10 @@ void setInstruction(PageTemplate &page, const QString &text)
 {
     page.setText(kInstructionCell, text);
 }
+
+int slotAnswerLimit(const PageTemplate &page, int slot)
+{
+    if (inLeftColumn(slot))
+        return page.element(kSeparatorLine).box.left() - 4;
+    return page.printableWidth() - 4;
+}

@@ -74,3 +74,8 @@ void fillSlots(PageTemplate &page, const QuestionTable &table);
 void applyColumnLayout(PageTemplate &page, ColumnLayout layout);
 
 void setInstruction(PageTemplate &page, const QString &text);
+
+// Where an answer written right of a slot's text must end on the key: in the
+// left column 4 px before the separator (shown or not), in the right one 4 px
+// inside the printable width.
+int slotAnswerLimit(const PageTemplate &page, int slot);

@@ -113,6 +113,8 @@ private slots:
     void columnLayout();
     void ondalikNumerators_data();
     void ondalikNumerators();
+    void answerLimits_data();
+    void answerLimits();
 };
 
 void TestKesirGrid::initTestCase()
@@ -497,6 +499,36 @@ void TestKesirGrid::ondalikNumerators()
         QCOMPARE(page.element(denominatorCell(q)).visible, q % 2 == 1 || two);
         QCOMPARE(page.element(textCell(q)).visible, q % 2 == 1 || two);
     }
+}
+
+// A key's answers right of a slot's text end 4 px before the separator in the
+// left column, also when one column hides it, and 4 px inside the printable
+// width of the narrow page (767 px) in the right one.
+void TestKesirGrid::answerLimits_data()
+{
+    QTest::addColumn<GridSheet>("sheet");
+    QTest::addColumn<ColumnLayout>("layout");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("limit");
+    for (const GridSheet sheet : {GridSheet::KesirAlistirma, GridSheet::Ondalik}) {
+        const char *name = sheet == GridSheet::KesirAlistirma ? "kesir" : "ondalik";
+        QTest::addRow("%s, first slot", name) << sheet << ColumnLayout::Two << 1 << 388;
+        QTest::addRow("%s, last left slot", name) << sheet << ColumnLayout::Two << 25 << 388;
+        QTest::addRow("%s, first right slot", name) << sheet << ColumnLayout::Two << 2 << 763;
+        QTest::addRow("%s, last slot", name) << sheet << ColumnLayout::Two << 26 << 763;
+        QTest::addRow("%s, Tek Sütun keeps the separator's edge", name) << sheet << ColumnLayout::One << 1 << 388;
+    }
+}
+
+void TestKesirGrid::answerLimits()
+{
+    QFETCH(GridSheet, sheet);
+    QFETCH(ColumnLayout, layout);
+    QFETCH(int, slot);
+    QFETCH(int, limit);
+    PageTemplate page = makeSheet(sheet);
+    fillSheet(sheet, page, tableOfNames(), layout);
+    QCOMPARE(slotAnswerLimit(page, slot), limit);
 }
 
 QTEST_MAIN(TestKesirGrid)

@@ -187,6 +187,33 @@ private slots:
         setLineSeparatorVisible(page, true);
         QVERIFY(page.element(QStringLiteral("QRShape1")).visible);
     }
+
+    // A key's answers end clear of the separator while it is drawn, and 4 px
+    // inside the printable width (718 px) otherwise.
+    void answerLimits_data()
+    {
+        QTest::addColumn<LinePageGeometry>("geometry");
+        QTest::addColumn<bool>("separator");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("370: left column beside the separator") << kRight370 << true << 0 << 360;
+        QTest::newRow("380: left column beside the wide separator") << kRight380 << true << 0 << 359;
+        QTest::newRow("370: left column alone") << kRight370 << false << 0 << 714;
+        QTest::newRow("380: left column alone") << kRight380 << false << 0 << 714;
+        QTest::newRow("370: right column") << kRight370 << true << 1 << 714;
+        QTest::newRow("380: right column") << kRight380 << true << 1 << 714;
+    }
+    void answerLimits()
+    {
+        QFETCH(LinePageGeometry, geometry);
+        QFETCH(bool, separator);
+        QFETCH(int, column);
+        QFETCH(int, limit);
+        PageTemplate page = makeLinePage(QStringLiteral("QuickRepSayilar"), geometry);
+        setLineSeparatorVisible(page, separator);
+        QCOMPARE(lineAnswerLimit(page, column), limit);
+        QVERIFY(lineAnswerLimit(page, column) < page.printableWidth());
+    }
 };
 
 QTEST_MAIN(TestLinePage)

@@ -50,7 +50,7 @@ private slots:
 void TestDortIslemKinds::kindLists()
 {
     QCOMPARE(islemler(), QStringList({ Toplama, Cikarma, Carpma, Bolme }));
-    QCOMPARE(dortIslemTurleri().size(), size_t(23));
+    QCOMPARE(kinds().kinds().size(), size_t(23));
     QCOMPARE(ozellikler(Toplama),
              QStringList({ "Tek Basamaklı Sayılarla", "20'den Küçük Sayılarla", "Eldesiz Toplama", "Eldeli Toplama",
                            "İkiden fazla sayı ile", "Verilmeyenli Toplama" }));
@@ -68,7 +68,7 @@ void TestDortIslemKinds::kindLists()
     const auto *c = dortIslemTuru(Cikarma, "Tek Basamaklı Sayılarla");
     const auto *m = dortIslemTuru(Carpma, "Tek Basamaklı Sayılarla");
     QVERIFY(t && c && m);
-    QVERIFY(t->uret != c->uret && c->uret != m->uret && t->uret != m->uret);
+    QVERIFY(t->generate != c->generate && c->generate != m->generate && t->generate != m->generate);
     QVERIFY(!dortIslemTuru(Toplama, "20'den Küçük Sayılar İle"));
     QVERIFY(!dortIslemTuru(Cikarma, "20'den Küçük Sayılarla"));
 }

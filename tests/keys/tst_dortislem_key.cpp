@@ -57,7 +57,7 @@ struct Generated
 std::vector<Generated> everySheet(uint32_t seed)
 {
     std::vector<Generated> out;
-    for (const auto &tur : dortIslemTurleri()) {
+    for (const auto &tur : kinds().kinds()) {
         const QStringList firsts = tur.secenek1.var() ? tur.secenek1.girdiler : QStringList{QString()};
         for (const auto &s1 : firsts) {
             QString s2 = tur.secenek2.var() ? tur.secenek2.secili : QString();
@@ -68,12 +68,12 @@ std::vector<Generated> everySheet(uint32_t seed)
             for (const auto &duzen : duzenGirdileri(tur)) {
                 for (const bool yes : {false, true}) {
                     Generated g;
-                    g.name = QStringLiteral("%1/%2/%3/%4/%5/%6").arg(tur.islem, tur.ozellik, s1, s2, duzen, yes ? QStringLiteral("yes") : QStringLiteral("no"));
+                    g.name = QStringLiteral("%1/%2/%3/%4/%5/%6").arg(tur.islem(), tur.ozellik(), s1, s2, duzen, yes ? QStringLiteral("yes") : QStringLiteral("no"));
                     g.duzen = duzen;
                     RandomSource rng;
                     rng.seed(seed);
                     FixedDialogs dialogs(yes);
-                    g.result = uret(rng, {tur.islem, tur.ozellik, s1, s2, duzen}, dialogs, g.table);
+                    g.result = uret(rng, {tur.islem(), tur.ozellik(), s1, s2, duzen}, dialogs, g.table);
                     out.push_back(std::move(g));
                 }
             }

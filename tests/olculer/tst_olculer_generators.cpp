@@ -331,7 +331,26 @@ private slots:
         const uint64_t before = rng.state();
         ScriptedDialogs dialogs;
         QVERIFY(!kinds().run({olcu, seviye}, rng, Options{}, dialogs));
+        QVERIFY(!generate(rng, Options{olcu, seviye}, dialogs));
         QCOMPARE(rng.state(), before);
+    }
+
+    // The topic's entry runs the kind its measure and level name, with the
+    // same draws.
+    void entryRunsTheChosenKind()
+    {
+        for (const auto &kind : kinds().kinds()) {
+            RandomSource viaEntry, direct;
+            viaEntry.seed(11);
+            direct.seed(11);
+            ScriptedDialogs dialogs;
+            const auto sheet = generate(viaEntry, Options{kind.texts.at(0), kind.texts.at(1)}, dialogs);
+            QVERIFY(sheet);
+            const Sheet expected = kind.generate(direct, Options{}, dialogs);
+            QCOMPARE(sheet->SoruMetinleri, expected.SoruMetinleri);
+            QCOMPARE(sheet->instruction, expected.instruction);
+            QCOMPARE(viaEntry.state(), direct.state());
+        }
     }
 };
 

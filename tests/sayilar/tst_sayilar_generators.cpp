@@ -363,11 +363,18 @@ private slots:
         const uint64_t before = rng.state();
         ScriptedDialogs dialogs;
         QVERIFY(!kinds().run({QString()}, rng, Options{3}, dialogs));
+        QVERIFY(!generate(rng, Options{3, QStringLiteral("Sayı")}, dialogs));
         QCOMPARE(rng.state(), before);
         RandomSource direct = seeded(5);
         const auto viaTable = kinds().run({QStringLiteral("Sıralama")}, rng, Options{4}, dialogs);
         QVERIFY(viaTable);
         QCOMPARE(viaTable->SoruMetinleri, generateSiralama(direct, Options{4}, dialogs).SoruMetinleri);
+        // The topic's entry runs the kind its text names, with its digit count.
+        const auto viaEntry = generate(rng, Options{7, QStringLiteral("Sayı Okuma")}, dialogs);
+        QVERIFY(viaEntry);
+        QCOMPARE(viaEntry->SoruMetinleri, generateSayiOkuma(direct, Options{7}, dialogs).SoruMetinleri);
+        QCOMPARE(viaEntry->instruction, kSayiOkumaTalimati);
+        QCOMPARE(rng.state(), direct.state());
         // Only the number words carry the mark of the wide column.
         for (const auto &kind : kinds().kinds())
             QCOMPARE(kind.has(NumberWords), kind.texts == QStringList{QStringLiteral("Sayı Yazma")});

@@ -11,7 +11,7 @@ namespace dortislem {
 
 namespace {
 
-const QChar kDivide(0x00F7);
+using key::kDivide;
 
 bool isGap(const QString &t)
 {
@@ -23,19 +23,6 @@ bool isNumber(const QString &t)
 {
     static const QRegularExpression number(QStringLiteral("^-?\\d{1,15}$"));
     return number.match(t).hasMatch();
-}
-
-int64_t apply(QChar op, int64_t a, int64_t b)
-{
-    switch (op.unicode()) {
-    case '+':
-        return a + b;
-    case '-':
-        return a - b;
-    case 'x':
-        return a * b;
-    }
-    return b == 0 ? 0 : a / b;
 }
 
 } // namespace
@@ -54,30 +41,16 @@ SlotAnswer answerQuestion(const QString &rowText)
     const int eq = rowText.indexOf(QStringLiteral(" ="));
     if (eq < 0)
         return a;
-    const QString lhs = rowText.left(eq);
-    const QString rhs = rowText.mid(eq + 2).trimmed();
-
-    static const QRegularExpression opSplit(QStringLiteral(" ([-+x\\x{00F7}]) "));
-    QStringList parts;
-    int from = 0;
-    auto it = opSplit.globalMatch(lhs);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        const QChar op = m.captured(1).at(0);
-        if (!a.op.isNull() && a.op != op)
-            return a;
-        a.op = op;
-        parts << lhs.mid(from, m.capturedStart() - from);
-        from = m.capturedEnd();
-    }
-    parts << lhs.mid(from);
-    if (a.op.isNull() || parts.size() < 2 || (parts.size() > 2 && a.op != QLatin1Char('+')))
+    const auto expression = key::splitExpression(rowText.left(eq));
+    if (!expression)
         return a;
+    a.op = expression->op;
+    const QString rhs = rowText.mid(eq + 2).trimmed();
 
     int hidden = -2;
     std::vector<int64_t> terms;
-    for (int i = 0; i < parts.size(); ++i) {
-        const QString p = parts.at(i).trimmed();
+    for (int i = 0; i < expression->terms.size(); ++i) {
+        const QString p = expression->terms.at(i).trimmed();
         if (isNumber(p)) {
             terms.push_back(p.toLongLong());
         } else if (isGap(p) && hidden == -2) {
@@ -99,23 +72,25 @@ SlotAnswer answerQuestion(const QString &rowText)
     }
 
     if (hidden == -1) {
-        if (a.op == kDivide) {
-            if (terms[1] == 0)
-                return a;
+        std::vector<key::Fraction> values;
+        for (const int64_t t : terms)
+            values.push_back({t, 1});
+        const auto value = key::evaluate(a.op, values);
+        if (!value)
+            return a;
+        // A division's whole quotient; the others are whole already.
+        result = value->num / value->den;
+        if (a.op == kDivide)
             a.remainder = terms[0] % terms[1];
-        }
-        result = terms[0];
-        for (size_t i = 1; i < terms.size(); ++i)
-            result = apply(a.op, result, terms[i]);
-    } else if (a.op == QLatin1Char('+')) {
+    } else if (a.op == key::kPlus) {
         int64_t others = 0;
         for (size_t i = 0; i < terms.size(); ++i)
             if (int(i) != hidden)
                 others += terms[i];
         terms[size_t(hidden)] = result - others;
-    } else if (a.op == QLatin1Char('-')) {
+    } else if (a.op == key::kMinus) {
         terms[size_t(hidden)] = hidden == 0 ? result + terms[1] : terms[0] - result;
-    } else if (a.op == QLatin1Char('x')) {
+    } else if (a.op == key::kTimes) {
         const int64_t known = terms[hidden == 0 ? 1 : 0];
         if (known == 0 || result % known != 0)
             return a;

@@ -1,25 +1,25 @@
 #include "topics/dortislem/kinds.h"
 
+#include "core/window.h"
+
 namespace dortislem {
 
 namespace {
 
-QStringList aralik(int alt, int ust)
-{
-    QStringList out;
-    for (int n = alt; n <= ust; ++n)
-        out << QString::number(n);
-    return out;
-}
-
 SecenekListesi sayilar(const QString &baslik, int alt, int ust, int secili)
 {
-    return { baslik, aralik(alt, ust), QString::number(secili) };
+    return { baslik, numberItems(alt, ust), QString::number(secili) };
 }
 
 SecenekListesi evetHayir(const QString &baslik, const QString &secili)
 {
     return { baslik, { Evet, Hayir }, secili };
+}
+
+DortIslemTuru tur(const QString &islem, const QString &ozellik, Duzenler duzenler, SecenekListesi secenek1,
+                  SecenekListesi secenek2, Secenek2Yenileme yenileme, Uretici uret)
+{
+    return { { { islem, ozellik }, uret }, duzenler, std::move(secenek1), std::move(secenek2), yenileme };
 }
 
 std::vector<DortIslemTuru> tabloyuKur()
@@ -42,105 +42,83 @@ std::vector<DortIslemTuru> tabloyuKur()
     using Y = Secenek2Yenileme;
 
     return {
-        { toplama, tekBasamakli, ikisi, sayilar(enBuyukSayi, 3, 9, 9), evetHayir(sifirOlsun, Evet), Y::Yok,
-          tekBasamakliToplama },
-        { toplama, QStringLiteral("20'den Küçük Sayılarla"), ikisi, yok, yok, Y::Yok, yirmidenKucukToplama },
-        { toplama, QStringLiteral("Eldesiz Toplama"), ikisi, sayilar(birinciBasamak, 2, 4, 2),
-          sayilar(ikinciBasamak, 2, 4, 2), Y::IkidenN, eldesizToplama },
-        { toplama, QStringLiteral("Eldeli Toplama"), ikisi, sayilar(birinciBasamak, 2, 4, 3),
-          sayilar(ikinciBasamak, 1, 4, 2), Y::BirdenN, eldeliToplama },
-        { toplama, QStringLiteral("İkiden fazla sayı ile"), yanYana,
-          sayilar(QStringLiteral("En fazla kaç basamaklı olsun?"), 1, 3, 2), yok, Y::Yok,
-          ikidenFazlaSayiIleToplama },
-        { toplama, QStringLiteral("Verilmeyenli Toplama"), ikisi, sayilar(birinciBasamak, 1, 4, 2),
-          sayilar(ikinciBasamak, 1, 4, 2), Y::BirdenN, verilmeyenliToplama },
+        tur(toplama, tekBasamakli, ikisi, sayilar(enBuyukSayi, 3, 9, 9), evetHayir(sifirOlsun, Evet), Y::Yok,
+            tekBasamakliToplama),
+        tur(toplama, QStringLiteral("20'den Küçük Sayılarla"), ikisi, yok, yok, Y::Yok, yirmidenKucukToplama),
+        tur(toplama, QStringLiteral("Eldesiz Toplama"), ikisi, sayilar(birinciBasamak, 2, 4, 2),
+            sayilar(ikinciBasamak, 2, 4, 2), Y::IkidenN, eldesizToplama),
+        tur(toplama, QStringLiteral("Eldeli Toplama"), ikisi, sayilar(birinciBasamak, 2, 4, 3),
+            sayilar(ikinciBasamak, 1, 4, 2), Y::BirdenN, eldeliToplama),
+        tur(toplama, QStringLiteral("İkiden fazla sayı ile"), yanYana,
+            sayilar(QStringLiteral("En fazla kaç basamaklı olsun?"), 1, 3, 2), yok, Y::Yok,
+            ikidenFazlaSayiIleToplama),
+        tur(toplama, QStringLiteral("Verilmeyenli Toplama"), ikisi, sayilar(birinciBasamak, 1, 4, 2),
+            sayilar(ikinciBasamak, 1, 4, 2), Y::BirdenN, verilmeyenliToplama),
 
-        { cikarma, tekBasamakli, ikisi, sayilar(enBuyukSayi, 3, 9, 9), evetHayir(sifirOlsun, Evet), Y::Yok,
-          tekBasamakliCikarma },
-        { cikarma, QStringLiteral("20'den Küçük Sayılar İle"), ikisi, yok, yok, Y::Yok, yirmidenKucukCikarma },
-        { cikarma, QStringLiteral("Onluk Bozmadan Çıkarma"), ikisi, sayilar(birinciBasamak, 2, 4, 2),
-          sayilar(ikinciBasamak, 1, 4, 1), Y::BirdenN, onlukBozmadanCikarma },
-        { cikarma, QStringLiteral("Onluk Bozarak Çıkarma"), ikisi, sayilar(birinciBasamak, 2, 4, 2),
-          sayilar(ikinciBasamak, 1, 4, 2), Y::BirdenN, onlukBozarakCikarma },
-        { cikarma, QStringLiteral("Bol Sıfırlı Çıkarma"), ikisi, sayilar(birinciBasamak, 2, 4, 2),
-          sayilar(ikinciBasamak, 1, 4, 2), Y::BirdenN, bolSifirliCikarma },
-        { cikarma, QStringLiteral("Verilmeyenli Çıkarma"), ikisi, sayilar(birinciBasamak, 2, 4, 2),
-          sayilar(ikinciBasamak, 1, 4, 2), Y::BirdenN, verilmeyenliCikarma },
+        tur(cikarma, tekBasamakli, ikisi, sayilar(enBuyukSayi, 3, 9, 9), evetHayir(sifirOlsun, Evet), Y::Yok,
+            tekBasamakliCikarma),
+        tur(cikarma, QStringLiteral("20'den Küçük Sayılar İle"), ikisi, yok, yok, Y::Yok, yirmidenKucukCikarma),
+        tur(cikarma, QStringLiteral("Onluk Bozmadan Çıkarma"), ikisi, sayilar(birinciBasamak, 2, 4, 2),
+            sayilar(ikinciBasamak, 1, 4, 1), Y::BirdenN, onlukBozmadanCikarma),
+        tur(cikarma, QStringLiteral("Onluk Bozarak Çıkarma"), ikisi, sayilar(birinciBasamak, 2, 4, 2),
+            sayilar(ikinciBasamak, 1, 4, 2), Y::BirdenN, onlukBozarakCikarma),
+        tur(cikarma, QStringLiteral("Bol Sıfırlı Çıkarma"), ikisi, sayilar(birinciBasamak, 2, 4, 2),
+            sayilar(ikinciBasamak, 1, 4, 2), Y::BirdenN, bolSifirliCikarma),
+        tur(cikarma, QStringLiteral("Verilmeyenli Çıkarma"), ikisi, sayilar(birinciBasamak, 2, 4, 2),
+            sayilar(ikinciBasamak, 1, 4, 2), Y::BirdenN, verilmeyenliCikarma),
 
-        { carpma, tekBasamakli, ikisi, sayilar(enBuyukSayi, 2, 9, 5), evetHayir(sifirOlsun, Hayir), Y::Yok,
-          tekBasamakliCarpma },
-        { carpma, QStringLiteral("Çarpım Tablosu"), ikisi,
-          sayilar(QStringLiteral("En büyük çarpan kaç olsun?"), 2, 9, 5), evetHayir(sifirOlsun, Hayir), Y::Yok,
-          carpimTablosu },
-        { carpma, QStringLiteral("Rakama Özel Çarpım Tablosu"), ikisi,
-          sayilar(QStringLiteral("Sadece hangi sayı olsun?"), 2, 9, 5), evetHayir(sifirOlsun, Hayir), Y::Yok,
-          rakamaOzelCarpimTablosu },
-        { carpma, QStringLiteral("Eldesiz çarpma"), ikisi, sayilar(birinciBasamak, 2, 4, 2),
-          sayilar(ikinciBasamak, 1, 2, 1), Y::Yok, eldesizCarpma },
-        { carpma, QStringLiteral("Tek basamaklı sayı ile eldeli"), ikisi, sayilar(birinciBasamak, 2, 4, 3),
-          sayilar(ikinciEnBuyuk, 2, 9, 5), Y::Yok, tekBasamakliIleEldeliCarpma },
-        { carpma, QStringLiteral("Çok basamaklı sayılarla basit"), ikisi, sayilar(birinciBasamak, 2, 4, 3),
-          sayilar(ikinciBasamak, 2, 4, 2), Y::IkidenN, cokBasamakliBasitCarpma },
-        { carpma, QStringLiteral("Çok basamaklı sayılarla eldeli"), ikisi, sayilar(birinciBasamak, 2, 4, 3),
-          sayilar(ikinciBasamak, 2, 4, 2), Y::IkidenN, cokBasamakliEldeliCarpma },
-        { carpma, QStringLiteral("Kısa yoldan çarpma"), yanYana,
-          sayilar(QStringLiteral("Kaç basamaklı olsun?"), 2, 4, 2),
-          evetHayir(QStringLiteral("Sadece 10, 100 1000 ile mi?"), Evet), Y::Yok, kisaYoldanCarpma },
-        { carpma, QStringLiteral("Verilmeyenli çarpma"), ikisi, sayilar(birinciBasamak, 2, 4, 3),
-          sayilar(ikinciEnBuyuk, 2, 9, 5), Y::Yok, verilmeyenliCarpma },
+        tur(carpma, tekBasamakli, ikisi, sayilar(enBuyukSayi, 2, 9, 5), evetHayir(sifirOlsun, Hayir), Y::Yok,
+            tekBasamakliCarpma),
+        tur(carpma, QStringLiteral("Çarpım Tablosu"), ikisi,
+            sayilar(QStringLiteral("En büyük çarpan kaç olsun?"), 2, 9, 5), evetHayir(sifirOlsun, Hayir), Y::Yok,
+            carpimTablosu),
+        tur(carpma, QStringLiteral("Rakama Özel Çarpım Tablosu"), ikisi,
+            sayilar(QStringLiteral("Sadece hangi sayı olsun?"), 2, 9, 5), evetHayir(sifirOlsun, Hayir), Y::Yok,
+            rakamaOzelCarpimTablosu),
+        tur(carpma, QStringLiteral("Eldesiz çarpma"), ikisi, sayilar(birinciBasamak, 2, 4, 2),
+            sayilar(ikinciBasamak, 1, 2, 1), Y::Yok, eldesizCarpma),
+        tur(carpma, QStringLiteral("Tek basamaklı sayı ile eldeli"), ikisi, sayilar(birinciBasamak, 2, 4, 3),
+            sayilar(ikinciEnBuyuk, 2, 9, 5), Y::Yok, tekBasamakliIleEldeliCarpma),
+        tur(carpma, QStringLiteral("Çok basamaklı sayılarla basit"), ikisi, sayilar(birinciBasamak, 2, 4, 3),
+            sayilar(ikinciBasamak, 2, 4, 2), Y::IkidenN, cokBasamakliBasitCarpma),
+        tur(carpma, QStringLiteral("Çok basamaklı sayılarla eldeli"), ikisi, sayilar(birinciBasamak, 2, 4, 3),
+            sayilar(ikinciBasamak, 2, 4, 2), Y::IkidenN, cokBasamakliEldeliCarpma),
+        tur(carpma, QStringLiteral("Kısa yoldan çarpma"), yanYana,
+            sayilar(QStringLiteral("Kaç basamaklı olsun?"), 2, 4, 2),
+            evetHayir(QStringLiteral("Sadece 10, 100 1000 ile mi?"), Evet), Y::Yok, kisaYoldanCarpma),
+        tur(carpma, QStringLiteral("Verilmeyenli çarpma"), ikisi, sayilar(birinciBasamak, 2, 4, 3),
+            sayilar(ikinciEnBuyuk, 2, 9, 5), Y::Yok, verilmeyenliCarpma),
 
-        { bolme, QStringLiteral("Temel bölme (2-3. sınıf)"), ikisi,
-          sayilar(QStringLiteral("Bölen sayı en fazla kaç olsun?"), 2, 9, 5),
-          sayilar(QStringLiteral("Bölüm en fazla kaç olsun?"), 2, 9, 5), Y::Yok, temelBolme },
-        { bolme, QStringLiteral("İleri seviye bölme (3-4-5. sınıf)"), ikisi,
-          sayilar(QStringLiteral("Bölünen en fazla kaç basamaklı?"), 2, 5, 3),
-          sayilar(QStringLiteral("Bölen en fazla kaç basamaklı?"), 1, 3, 2), Y::BirdenMEksik1, ileriSeviyeBolme },
+        tur(bolme, QStringLiteral("Temel bölme (2-3. sınıf)"), ikisi,
+            sayilar(QStringLiteral("Bölen sayı en fazla kaç olsun?"), 2, 9, 5),
+            sayilar(QStringLiteral("Bölüm en fazla kaç olsun?"), 2, 9, 5), Y::Yok, temelBolme),
+        tur(bolme, QStringLiteral("İleri seviye bölme (3-4-5. sınıf)"), ikisi,
+            sayilar(QStringLiteral("Bölünen en fazla kaç basamaklı?"), 2, 5, 3),
+            sayilar(QStringLiteral("Bölen en fazla kaç basamaklı?"), 1, 3, 2), Y::BirdenMEksik1, ileriSeviyeBolme),
     };
 }
 
 } // namespace
 
-const std::vector<DortIslemTuru> &dortIslemTurleri()
+const KindTable<Options, Sayfa, DortIslemTuru> &kinds()
 {
-    static const std::vector<DortIslemTuru> turler = tabloyuKur();
-    return turler;
-}
-
-const KindTable<Options, Sayfa> &kinds()
-{
-    static const KindTable<Options, Sayfa> table = [] {
-        std::vector<KindTable<Options, Sayfa>::KindType> rows;
-        for (const auto &tur : dortIslemTurleri())
-            rows.push_back({{tur.islem, tur.ozellik}, tur.uret});
-        return KindTable<Options, Sayfa>(std::move(rows));
-    }();
+    static const KindTable<Options, Sayfa, DortIslemTuru> table(tabloyuKur());
     return table;
 }
 
 QStringList islemler()
 {
-    QStringList out;
-    for (const auto &tur : dortIslemTurleri())
-        if (!out.contains(tur.islem))
-            out << tur.islem;
-    return out;
+    return kinds().items(0);
 }
 
 QStringList ozellikler(const QString &islem)
 {
-    QStringList out;
-    for (const auto &tur : dortIslemTurleri())
-        if (tur.islem == islem)
-            out << tur.ozellik;
-    return out;
+    return kinds().items(1, { islem });
 }
 
 const DortIslemTuru *dortIslemTuru(const QString &islem, const QString &ozellik)
 {
-    for (const auto &tur : dortIslemTurleri())
-        if (tur.islem == islem && tur.ozellik == ozellik)
-            return &tur;
-    return nullptr;
+    return kinds().find({ islem, ozellik });
 }
 
 QStringList duzenGirdileri(const DortIslemTuru &tur)
@@ -156,11 +134,11 @@ std::optional<QStringList> yeniSecenek2(const DortIslemTuru &tur, int n)
     case Secenek2Yenileme::Yok:
         return std::nullopt;
     case Secenek2Yenileme::IkidenN:
-        return aralik(2, n);
+        return numberItems(2, n);
     case Secenek2Yenileme::BirdenN:
-        return aralik(1, n);
+        return numberItems(1, n);
     case Secenek2Yenileme::BirdenMEksik1:
-        return aralik(1, (n == 4 || n == 5 ? 4 : n) - 1);
+        return numberItems(1, (n == 4 || n == 5 ? 4 : n) - 1);
     }
     return std::nullopt;
 }

@@ -38,22 +38,23 @@ struct SecenekListesi
     bool var() const { return !baslik.isEmpty(); }
 };
 
-struct DortIslemTuru
+// One (operation, kind) pair of the kind table: its texts {ComboBox1,
+// ComboBox2} and generator, and what the window shows for it: the layouts it
+// offers, its two option lists and how the second is refilled.
+struct DortIslemTuru : Kind<Options, Sayfa>
 {
-    QString islem;
-    QString ozellik;
     Duzenler duzenler;
     SecenekListesi secenek1; // Label5 / ComboBox3
     SecenekListesi secenek2; // Label6 / ComboBox4
     Secenek2Yenileme yenileme;
-    Uretici uret;
+
+    const QString &islem() const { return texts.at(0); }
+    const QString &ozellik() const { return texts.at(1); }
 };
 
-// All pairs, operations in list order and kinds in list order within each.
-const std::vector<DortIslemTuru> &dortIslemTurleri();
-// The same pairs as the kind table of the generation, chosen by the texts of
-// `ComboBox1` and `ComboBox2`.
-const KindTable<Options, Sayfa> &kinds();
+// All pairs, operations in list order and kinds in list order within each,
+// chosen by the texts of `ComboBox1` and `ComboBox2`.
+const KindTable<Options, Sayfa, DortIslemTuru> &kinds();
 
 QStringList islemler();                          // the entries of ComboBox1
 QStringList ozellikler(const QString &islem);    // the entries of ComboBox2

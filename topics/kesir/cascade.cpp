@@ -16,33 +16,27 @@ const QString kEsit = QStringLiteral("Paydaları Eşit");
 const QString kFarkli = QStringLiteral("Paydaları Farklı");
 const QString kKati = QStringLiteral("Paydaları Birbirinin Katı");
 
-template <TableBuilder F>
-Sheet kind(RandomSource &rng, const Options &, Dialogs &)
-{
-    return Sheet{F(rng), QString()};
-}
-
 } // namespace
 
 const KindTable<Options> &kinds()
 {
     static const KindTable<Options> table = {
-        {{kToplama, kBasit, kEsit}, kind<generateToplamaBasitEsit>},
-        {{kToplama, kBasit, kFarkli}, kind<generateToplamaBasitFarkli>},
-        {{kToplama, kBasit, kKati}, kind<generateToplamaBasitKati>},
-        {{kToplama, kTam, kEsit}, kind<generateToplamaTamEsit>},
-        {{kToplama, kTam, kFarkli}, kind<generateToplamaTamFarkli>},
-        {{kToplama, kTam, kKati}, kind<generateToplamaTamKati>},
-        {{kCikarma, kBasit, kEsit}, kind<generateCikarmaBasitEsit>},
-        {{kCikarma, kBasit, kFarkli}, kind<generateCikarmaBasitFarkli>},
-        {{kCikarma, kBasit, kKati}, kind<generateCikarmaBasitKati>},
-        {{kCikarma, kTam, kEsit}, kind<generateCikarmaTamEsit>},
-        {{kCikarma, kTam, kFarkli}, kind<generateCikarmaTamFarkli>},
-        {{kCikarma, kTam, kKati}, kind<generateCikarmaTamKati>},
-        {{kCarpma, kBasit}, kind<generateCarpmaBasit>},
-        {{kCarpma, kTam}, kind<generateCarpmaTam>},
-        {{kBolme, kBasit}, kind<generateBolmeBasit>},
-        {{kBolme, kTam}, kind<generateBolmeTam>},
+        {{kToplama, kBasit, kEsit}, sheetOf<generateToplamaBasitEsit>},
+        {{kToplama, kBasit, kFarkli}, sheetOf<generateToplamaBasitFarkli>},
+        {{kToplama, kBasit, kKati}, sheetOf<generateToplamaBasitKati>},
+        {{kToplama, kTam, kEsit}, sheetOf<generateToplamaTamEsit>},
+        {{kToplama, kTam, kFarkli}, sheetOf<generateToplamaTamFarkli>},
+        {{kToplama, kTam, kKati}, sheetOf<generateToplamaTamKati>},
+        {{kCikarma, kBasit, kEsit}, sheetOf<generateCikarmaBasitEsit>},
+        {{kCikarma, kBasit, kFarkli}, sheetOf<generateCikarmaBasitFarkli>},
+        {{kCikarma, kBasit, kKati}, sheetOf<generateCikarmaBasitKati>},
+        {{kCikarma, kTam, kEsit}, sheetOf<generateCikarmaTamEsit>},
+        {{kCikarma, kTam, kFarkli}, sheetOf<generateCikarmaTamFarkli>},
+        {{kCikarma, kTam, kKati}, sheetOf<generateCikarmaTamKati>},
+        {{kCarpma, kBasit}, sheetOf<generateCarpmaBasit>},
+        {{kCarpma, kTam}, sheetOf<generateCarpmaTam>},
+        {{kBolme, kBasit}, sheetOf<generateBolmeBasit>},
+        {{kBolme, kTam}, sheetOf<generateBolmeTam>},
     };
     return table;
 }

@@ -5,8 +5,6 @@
 
 #include <QRegularExpression>
 
-#include <numeric>
-
 namespace kesir {
 
 namespace {
@@ -41,28 +39,10 @@ SlotAnswer answerSlot(const QuestionTable &t, int slot)
     a.op = islem.at(0);
     a.first = {w1 * d1 + p1, d1};
     a.second = {w2 * d2 + p2, d2};
-    const key::Fraction &x = a.first;
-    const key::Fraction &y = a.second;
-    switch (a.op.unicode()) {
-    case '+':
-    case '-': {
-        const int64_t common = std::lcm(x.den, y.den);
-        const int64_t nx = x.num * (common / x.den);
-        const int64_t ny = y.num * (common / y.den);
-        a.result = {a.op == QLatin1Char('+') ? nx + ny : nx - ny, common};
-        break;
-    }
-    case 'x':
-        a.result = {x.num * y.num, x.den * y.den};
-        break;
-    case 0x00F7:
-        if (y.num == 0)
-            return a;
-        a.result = {x.num * y.den, x.den * y.num};
-        break;
-    default:
+    const auto result = key::apply(a.op, a.first, a.second);
+    if (!result)
         return a;
-    }
+    a.result = *result;
     a.valid = true;
     return a;
 }

@@ -212,17 +212,10 @@ Sheet generateKarisikAlistirmalar(RandomSource &rng, KesirTuru type)
 
 namespace {
 
-// A kind's generator over a typed sheet builder.
-template <Sheet (*F)(RandomSource &, KesirTuru)>
-Sheet withType(RandomSource &rng, const Options &options, Dialogs &)
+// The fraction type a kind that uses one reads from the options.
+KesirTuru kesirTuruOf(const Options &options)
 {
-    return F(rng, kesirTuruFromText(options.kesirTuru));
-}
-
-template <Sheet (*F)(RandomSource &)>
-Sheet withoutType(RandomSource &rng, const Options &, Dialogs &)
-{
-    return F(rng);
+    return kesirTuruFromText(options.kesirTuru);
 }
 
 } // namespace
@@ -230,14 +223,14 @@ Sheet withoutType(RandomSource &rng, const Options &, Dialogs &)
 const KindTable<Options> &kinds()
 {
     static const KindTable<Options> table = {
-        {{QStringLiteral("Karışık Alıştırmalar")}, withType<generateKarisikAlistirmalar>, UsesKesirTuru},
-        {{QStringLiteral("Şekil Çizme")}, withType<generateSekilCizme>, UsesKesirTuru},
-        {{QStringLiteral("Kesir Okuma")}, withType<generateKesirOkuma>, UsesKesirTuru},
-        {{QStringLiteral("Kesir Yazma")}, withType<generateKesirYazma>, UsesKesirTuru},
-        {{QStringLiteral("Bileşik Kesre Çevirme")}, withoutType<generateBilesikKesreCevirme>},
-        {{QStringLiteral("Tam Kesre Çevirme")}, withoutType<generateTamKesreCevirme>},
-        {{QStringLiteral("Genişletme")}, withType<generateGenisletme>, UsesKesirTuru},
-        {{QStringLiteral("Sadeleştirme")}, withType<generateSadelestirme>, UsesKesirTuru},
+        {{QStringLiteral("Karışık Alıştırmalar")}, sheetOf<generateKarisikAlistirmalar, kesirTuruOf>, UsesKesirTuru},
+        {{QStringLiteral("Şekil Çizme")}, sheetOf<generateSekilCizme, kesirTuruOf>, UsesKesirTuru},
+        {{QStringLiteral("Kesir Okuma")}, sheetOf<generateKesirOkuma, kesirTuruOf>, UsesKesirTuru},
+        {{QStringLiteral("Kesir Yazma")}, sheetOf<generateKesirYazma, kesirTuruOf>, UsesKesirTuru},
+        {{QStringLiteral("Bileşik Kesre Çevirme")}, sheetOf<generateBilesikKesreCevirme>},
+        {{QStringLiteral("Tam Kesre Çevirme")}, sheetOf<generateTamKesreCevirme>},
+        {{QStringLiteral("Genişletme")}, sheetOf<generateGenisletme, kesirTuruOf>, UsesKesirTuru},
+        {{QStringLiteral("Sadeleştirme")}, sheetOf<generateSadelestirme, kesirTuruOf>, UsesKesirTuru},
     };
     return table;
 }

@@ -168,9 +168,6 @@ PageTemplate buildKeyPage(const PageTemplate &sheetPage, const QuestionTable &so
 {
     const Sheet sheet{soruMetinleri, sheetPage.text(kInstructionCell)};
     PageTemplate key = key::keyCopy(sheetPage);
-    const int separator = key.element(kSeparatorLine).box.left();
-    const QMarginsF margins = key.marginsMm();
-    const int pageRight = pagePixels().width() - qRound((margins.left() + margins.right()) * 96 / 25.4) - 4;
     const std::vector<SlotAnswer> answers = answerSheet(sheet);
     for (int s = kFirstSlot; s <= kLastSlot; ++s) {
         const SlotAnswer &a = answers.at(size_t(s));
@@ -180,8 +177,8 @@ PageTemplate buildKeyPage(const PageTemplate &sheetPage, const QuestionTable &so
             key::writeAnswer(key, numeratorCell(s), QString::number(a.pay));
             key::writeAnswer(key, denominatorCell(s), QString::number(a.payda));
         } else if (!a.text.isEmpty()) {
-            const int limit = s % 2 == 1 ? separator - 4 : pageRight;
-            key::addAnswerAfter(key, QStringLiteral("Cevap%1").arg(s), textCell(s), a.text, limit);
+            key::addAnswerAfter(key, QStringLiteral("Cevap%1").arg(s), textCell(s), a.text,
+                                slotAnswerLimit(key, s));
         }
     }
     return key;

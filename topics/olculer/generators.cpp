@@ -118,7 +118,7 @@ namespace {
 
 using ExerciseMaker = QString (*)(RandomSource &);
 
-Sheet sheetOf(RandomSource &rng, ExerciseMaker make)
+Sheet exerciseSheet(RandomSource &rng, ExerciseMaker make)
 {
     Sheet sheet{makeLineTable(LineTable::TwoFields), QStringLiteral("Aşağıdaki alıştırmaları yapınız.")};
     for (int i = 1; i <= ExerciseCount; ++i)
@@ -130,42 +130,42 @@ Sheet sheetOf(RandomSource &rng, ExerciseMaker make)
 
 Sheet generateUzunlukBasit(RandomSource &rng, const Options &, Dialogs &)
 {
-    return sheetOf(rng, uzunlukBasit);
+    return exerciseSheet(rng, uzunlukBasit);
 }
 
 Sheet generateUzunlukOrta(RandomSource &rng, const Options &, Dialogs &)
 {
-    return sheetOf(rng, uzunlukOrta);
+    return exerciseSheet(rng, uzunlukOrta);
 }
 
 Sheet generateUzunlukZor(RandomSource &rng, const Options &, Dialogs &)
 {
-    return sheetOf(rng, uzunlukZor);
+    return exerciseSheet(rng, uzunlukZor);
 }
 
 Sheet generateKutleBasit(RandomSource &rng, const Options &, Dialogs &)
 {
-    return sheetOf(rng, kutleBasit);
+    return exerciseSheet(rng, kutleBasit);
 }
 
 Sheet generateKutleZor(RandomSource &rng, const Options &, Dialogs &)
 {
-    return sheetOf(rng, kutleZor);
+    return exerciseSheet(rng, kutleZor);
 }
 
 Sheet generateZamanBasit(RandomSource &rng, const Options &, Dialogs &)
 {
-    return sheetOf(rng, zamanBasit);
+    return exerciseSheet(rng, zamanBasit);
 }
 
 Sheet generateZamanZor(RandomSource &rng, const Options &, Dialogs &)
 {
-    return sheetOf(rng, zamanZor);
+    return exerciseSheet(rng, zamanZor);
 }
 
 Sheet generateSiviBasit(RandomSource &rng, const Options &, Dialogs &)
 {
-    return sheetOf(rng, siviBasit);
+    return exerciseSheet(rng, siviBasit);
 }
 
 const KindTable<Options> &kinds()
@@ -184,6 +184,11 @@ const KindTable<Options> &kinds()
         {{kutle, zor}, generateKutleZor},         {{sivi, basit}, generateSiviBasit},
     };
     return table;
+}
+
+std::optional<Sheet> generate(RandomSource &rng, const Options &options, Dialogs &dialogs)
+{
+    return kinds().run({options.olcu, options.seviye}, rng, options, dialogs);
 }
 
 } // namespace olculer

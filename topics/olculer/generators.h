@@ -33,6 +33,8 @@ QString siviBasit(RandomSource &rng);
 // The measure sheets need nothing from the window but the kind.
 struct Options
 {
+    QString olcu;    // `ComboBox1`: the measure
+    QString seviye;  // `ComboBox5`: the level
 };
 
 // 48 exercises of one measure and level under the sheet's instruction.
@@ -48,5 +50,9 @@ Sheet generateSiviBasit(RandomSource &rng, const Options &options, Dialogs &dial
 // Measure (`ComboBox1`) and level (`ComboBox5`) texts in list order, each
 // pair with its generator.
 const KindTable<Options> &kinds();
+
+// The sheet of the chosen measure and level; no sheet (and no draw) for a
+// pair that names no kind.
+std::optional<Sheet> generate(RandomSource &rng, const Options &options, Dialogs &dialogs);
 
 } // namespace olculer

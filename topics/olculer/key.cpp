@@ -54,21 +54,6 @@ QString unitOf(const QString &word)
     return best;
 }
 
-key::Fraction times(key::Fraction a, key::Fraction b)
-{
-    return key::reduced({a.num * b.num, a.den * b.den});
-}
-
-key::Fraction plus(key::Fraction a, key::Fraction b)
-{
-    return key::reduced({a.num * b.den + b.num * a.den, a.den * b.den});
-}
-
-key::Fraction minus(key::Fraction a, key::Fraction b)
-{
-    return plus(a, {-b.num, b.den});
-}
-
 QString valueText(key::Fraction f)
 {
     return key::decimalText(f).value_or(key::mixedText(key::reduced(f)));
@@ -81,7 +66,7 @@ std::optional<key::Fraction> amountIn(const QString &amount, const QString &from
     const auto ratio = unitRatio(from, to);
     if (!value || !ratio)
         return std::nullopt;
-    return times(*value, *ratio);
+    return key::reduced(*value * *ratio);
 }
 
 } // namespace
@@ -111,7 +96,7 @@ ExerciseAnswer answerExercise(const QString &exercise)
         const auto whole = amountIn(m.captured(1), from, to);
         if (!whole)
             return a;
-        a.values = {times(*whole, {1, 2})};
+        a.values = {key::reduced(*whole * key::Fraction{1, 2})};
         a.texts = {valueText(a.values.front()) + QLatin1Char(' ') + to};
         a.valid = true;
         return a;
@@ -141,7 +126,7 @@ ExerciseAnswer answerExercise(const QString &exercise)
         const auto second = amountIn(m.captured(4), m.captured(5), last);
         if (!second)
             return a;
-        total = m.captured(3) == QStringLiteral("+") ? plus(*total, *second) : minus(*total, *second);
+        total = key::reduced(m.captured(3) == QStringLiteral("+") ? *total + *second : *total - *second);
     }
     if (total->num < 0)
         return a;
@@ -152,7 +137,7 @@ ExerciseAnswer answerExercise(const QString &exercise)
         const key::Fraction per = *ratio;
         // Whole ones of the larger unit, the rest in the smaller.
         const qint64 wholes = (total->num * per.den) / (total->den * per.num);
-        a.values = {{wholes, 1}, minus(*total, times({wholes, 1}, per))};
+        a.values = {{wholes, 1}, key::reduced(*total - key::Fraction{wholes, 1} * per)};
     } else {
         a.values = {*total};
     }
@@ -178,11 +163,7 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
 {
     PageTemplate key = key::keyCopy(sheet);
     const std::vector<ExerciseAnswer> answers = answerTable(soruMetinleri);
-    // The left column ends before the separator; with one column, and on the
-    // right, at the printable width.
-    const int pageRight = key.printableWidth() - 4;
-    const PageElement &separator = key.element(kLineSeparator);
-    const int limits[2] = {separator.visible ? separator.box.center().x() - 5 : pageRight, pageRight};
+    const int limits[2] = {lineAnswerLimit(key, 0), lineAnswerLimit(key, 1)};
     QuestionTable table = soruMetinleri;
     for (int i = 1; i <= ExerciseCount; ++i) {
         const ExerciseAnswer &a = answers.at(size_t(i));

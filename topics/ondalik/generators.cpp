@@ -229,30 +229,19 @@ Sheet generateKarsilastirma(RandomSource &rng)
     });
 }
 
-namespace {
-
-// A kind's generator over a sheet builder that needs no options.
-template <Sheet (*F)(RandomSource &)>
-Sheet kind(RandomSource &rng, const Options &, Dialogs &)
-{
-    return F(rng);
-}
-
-} // namespace
-
 const KindTable<Options> &kinds()
 {
     static const KindTable<Options> table = {
-        {{QStringLiteral("Ondalık Sayılarla Toplama")}, kind<generateToplama>},
-        {{QStringLiteral("Ondalık Sayılarla Çıkarma")}, kind<generateCikarma>},
-        {{QStringLiteral("Ondalık Sayılarla Çarpma")}, kind<generateCarpma>},
-        {{QStringLiteral("Ondalık Sayılarla Bölme")}, kind<generateBolme>},
-        {{QStringLiteral("Ondalık Sayı Okuma")}, kind<generateOkuma>},
-        {{QStringLiteral("Ondalık Sayıya Çevirme (Kolay)")}, kind<generateCevirmeKolay>, FractionForm},
-        {{QStringLiteral("Ondalık Sayıya Çevirme (Zor)")}, kind<generateCevirmeZor>, FractionForm},
-        {{QStringLiteral("Ondalık Sayıyı Kesre Çevirme")}, kind<generateKesreCevirme>},
-        {{QStringLiteral("Ondalık Sayı Sıralama")}, kind<generateSiralama>},
-        {{QStringLiteral("Ondalık Sayı Karşılaştırma")}, kind<generateKarsilastirma>},
+        {{QStringLiteral("Ondalık Sayılarla Toplama")}, sheetOf<generateToplama>},
+        {{QStringLiteral("Ondalık Sayılarla Çıkarma")}, sheetOf<generateCikarma>},
+        {{QStringLiteral("Ondalık Sayılarla Çarpma")}, sheetOf<generateCarpma>},
+        {{QStringLiteral("Ondalık Sayılarla Bölme")}, sheetOf<generateBolme>},
+        {{QStringLiteral("Ondalık Sayı Okuma")}, sheetOf<generateOkuma>},
+        {{QStringLiteral("Ondalık Sayıya Çevirme (Kolay)")}, sheetOf<generateCevirmeKolay>, FractionForm},
+        {{QStringLiteral("Ondalık Sayıya Çevirme (Zor)")}, sheetOf<generateCevirmeZor>, FractionForm},
+        {{QStringLiteral("Ondalık Sayıyı Kesre Çevirme")}, sheetOf<generateKesreCevirme>},
+        {{QStringLiteral("Ondalık Sayı Sıralama")}, sheetOf<generateSiralama>},
+        {{QStringLiteral("Ondalık Sayı Karşılaştırma")}, sheetOf<generateKarsilastirma>},
     };
     return table;
 }

@@ -15,11 +15,6 @@ using key::Fraction;
 
 const QString kComparisonGap = QStringLiteral(" ....... ");
 
-bool less(Fraction a, Fraction b)
-{
-    return a.num * b.den < b.num * a.den;
-}
-
 Kind kindOf(const QString &instruction)
 {
     static const QStringList operations{
@@ -46,53 +41,23 @@ bool operation(const QString &metin, SlotAnswer &a)
 {
     if (!metin.endsWith(QStringLiteral(" =")))
         return false;
-    static const QRegularExpression opSplit(QStringLiteral(" ([-+x\\x{00F7}]) "));
-    const QString lhs = metin.chopped(2);
-    QChar op;
-    QStringList parts;
-    int from = 0;
-    auto it = opSplit.globalMatch(lhs);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        if (!op.isNull() && op != m.captured(1).at(0))
-            return false;
-        op = m.captured(1).at(0);
-        parts << lhs.mid(from, m.capturedStart() - from);
-        from = m.capturedEnd();
-    }
-    parts << lhs.mid(from);
-    if (op.isNull() || (parts.size() > 2 && op != QLatin1Char('+')))
+    const auto expression = key::splitExpression(metin.chopped(2));
+    if (!expression)
         return false;
     std::vector<Fraction> terms;
-    for (const auto &p : parts) {
+    for (const auto &p : expression->terms) {
         const auto f = key::parseDecimal(p);
         if (!f)
             return false;
         terms.push_back(*f);
     }
-    Fraction r = terms[0];
-    for (size_t i = 1; i < terms.size(); ++i) {
-        const Fraction t = terms[i];
-        switch (op.unicode()) {
-        case '+':
-            r = {r.num * t.den + t.num * r.den, r.den * t.den};
-            break;
-        case '-':
-            r = {r.num * t.den - t.num * r.den, r.den * t.den};
-            break;
-        case 'x':
-            r = {r.num * t.num, r.den * t.den};
-            break;
-        default:
-            if (t.num == 0)
-                return false;
-            r = {r.num * t.den, r.den * t.num};
-        }
-        r = key::reduced(r);
-    }
+    const auto value = key::evaluate(expression->op, terms);
+    if (!value)
+        return false;
+    const Fraction r = key::reduced(*value);
     a.value = r;
     // A quotient that does not end within four places is rounded to hundredths.
-    const int places = op == QChar(0x00F7) ? 4 : 9;
+    const int places = expression->op == key::kDivide ? 4 : 9;
     if (const auto exact = key::decimalText(r, places)) {
         a.text = *exact;
     } else {
@@ -203,11 +168,11 @@ SlotAnswer answerSlot(const QuestionTable &t, const QString &instruction, int sl
         }
         const bool largestFirst = instruction.contains(QStringLiteral("Büyükten Küçüğe"));
         std::stable_sort(values.begin(), values.end(), [&](const auto &x, const auto &y) {
-            return largestFirst ? less(y.first, x.first) : less(x.first, y.first);
+            return largestFirst ? y.first < x.first : x.first < y.first;
         });
         for (size_t i = 0; i < values.size(); ++i) {
             if (i > 0)
-                a.text += key::sameValue(values[i - 1].first, values[i].first) ? QStringLiteral(" = ")
+                a.text += values[i - 1].first == values[i].first ? QStringLiteral(" = ")
                           : largestFirst                                      ? QStringLiteral(" > ")
                                                                               : QStringLiteral(" < ");
             a.text += values[i].second;
@@ -223,7 +188,7 @@ SlotAnswer answerSlot(const QuestionTable &t, const QString &instruction, int sl
         const auto y = key::parseDecimal(metin.mid(gap + kComparisonGap.size()));
         if (!x || !y)
             return a;
-        a.text = less(*x, *y) ? QStringLiteral("<") : less(*y, *x) ? QStringLiteral(">") : QStringLiteral("=");
+        a.text = *x < *y ? QStringLiteral("<") : *y < *x ? QStringLiteral(">") : QStringLiteral("=");
         break;
     }
     }
@@ -243,9 +208,6 @@ PageTemplate buildKeyPage(const PageTemplate &sheetPage, const QuestionTable &so
 {
     const QString instruction = sheetPage.text(kInstructionCell);
     PageTemplate key = key::keyCopy(sheetPage);
-    const int separator = key.element(kSeparatorLine).box.left();
-    const QMarginsF margins = key.marginsMm();
-    const int pageRight = pagePixels().width() - qRound((margins.left() + margins.right()) * 96 / 25.4) - 4;
     const std::vector<SlotAnswer> answers = answerSheet(soruMetinleri, instruction);
     for (int s = 1; s <= kSlotCount; ++s) {
         const SlotAnswer &a = answers.at(size_t(s));
@@ -271,9 +233,8 @@ PageTemplate buildKeyPage(const PageTemplate &sheetPage, const QuestionTable &so
                               second, shown);
             continue;
         }
-        const int limit = s % 2 == 1 ? separator - 4 : pageRight;
         // An ordering repeats four numbers: always on a line of its own, under them.
-        key::addAnswerAfter(key, name, textCell(s), a.text, limit, a.kind == Kind::Ordering);
+        key::addAnswerAfter(key, name, textCell(s), a.text, slotAnswerLimit(key, s), a.kind == Kind::Ordering);
     }
     return key;
 }

@@ -281,4 +281,9 @@ const KindTable<Options> &kinds()
     return table;
 }
 
+std::optional<Sheet> generate(RandomSource &rng, const Options &options, Dialogs &dialogs)
+{
+    return kinds().run({options.islem}, rng, options, dialogs);
+}
+
 } // namespace sayilar

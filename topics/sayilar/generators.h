@@ -43,9 +43,12 @@ inline const QString kCiftTalimati = QStringLiteral("Aşağıdaki sayılardan ç
 inline const QString kTekTalimati = QStringLiteral("Aşağıdaki sayılardan tek olanları işaretleyiniz.");
 inline const QString kYuvarlamaTalimati = QStringLiteral("Aşağıdaki sayıları yuvarlayınız.");
 
+// The digit count comes converted: the window reads it once and also decides
+// the column layout by it.
 struct Options
 {
     int basamak = 3; // the digit count of the "Basamak" list, 1..9
+    QString islem = {}; // `ComboBox1`: the kind
 };
 
 // Number words from this many digits on do not fit a column of two: the
@@ -70,5 +73,8 @@ enum Mark : unsigned {
 
 // `ComboBox1` items in list order, each with its generator.
 const KindTable<Options> &kinds();
+
+// The sheet of the kind `islem` names; no sheet (and no draw) for another text.
+std::optional<Sheet> generate(RandomSource &rng, const Options &options, Dialogs &dialogs);
 
 } // namespace sayilar

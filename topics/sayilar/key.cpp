@@ -285,11 +285,6 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
     if (!tur)
         return key;
     const std::vector<QuestionAnswer> answers = answerTable(soruMetinleri, instruction);
-    // The left column ends at the separator; with one column, and on the
-    // right, at the printable width.
-    const int pageRight = key.printableWidth() - 4;
-    const PageElement &separator = key.element(kLineSeparator);
-    const int limits[2] = {separator.visible ? separator.box.center().x() - 5 : pageRight, pageRight};
     for (int column = 0; column < 2; ++column) {
         for (int line = 1; line <= kLinesPerColumn; ++line) {
             const int q = line + column * RowsPerColumn;
@@ -299,7 +294,7 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
             if (!a.valid || c.text != soruMetinleri(QuestionField, q))
                 continue;
             const QString name = QStringLiteral("Cevap%1").arg(q);
-            const int limit = limits[column];
+            const int limit = lineAnswerLimit(key, column);
             switch (*tur) {
             case SoruTuru::Okuma:
                 writeReading(key, name, c, a.text, limit);
