@@ -10,7 +10,7 @@ std::optional<MadeSheet> make(const Settings &settings, RandomSource &rng, Dialo
 {
     static const PageTemplate blankPage = makeOlculerPage();
     MadeSheet made{makeOlculerTable(), blankPage};
-    if (const auto sheet = kinds().run({settings.olcu, settings.seviye}, rng, Options{}, dialogs)) {
+    if (const auto sheet = generate(rng, settings.options, dialogs)) {
         made.table = sheet->SoruMetinleri;
         setLineInstruction(made.page, sheet->instruction);
     }

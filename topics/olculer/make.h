@@ -13,9 +13,8 @@ namespace olculer {
 // What the window reads from its controls, as chosen.
 struct Settings
 {
-    QString olcu;   // ComboBox1, the measure
-    QString seviye; // ComboBox5, the level
-    QString sutun;  // ComboBox2, one or two columns
+    Options options; // the measure and its level
+    QString sutun;   // ComboBox2, one or two columns
     SheetCommon common;
 };
 

@@ -95,7 +95,7 @@ void TFormSorulikOlculer::ComboBox2Change()
 
 WorksheetWindow::SheetMaker TFormSorulikOlculer::sheetMaker() const
 {
-    return makerOf(olculer::Settings{list(kOlcuList)->currentText(), list(kSeviyeList)->currentText(),
+    return makerOf(olculer::Settings{olculer::Options{list(kOlcuList)->currentText(), list(kSeviyeList)->currentText()},
                                      list(kSutunList)->currentText(), commonSettings()},
                    &olculer::make);
 }

@@ -19,8 +19,8 @@ std::optional<MadeSheet> make(const Settings &settings, RandomSource &rng, Dialo
 {
     static const PageTemplate blankPage = makeSayilarPage();
     MadeSheet made{makeSayilarTable(), blankPage};
-    const Options options{toWholeNumber(settings.basamak)};
-    if (const auto sheet = kinds().run({settings.islem}, rng, options, dialogs)) {
+    const Options options{toWholeNumber(settings.basamak), settings.islem};
+    if (const auto sheet = generate(rng, options, dialogs)) {
         made.table = sheet->SoruMetinleri;
         setLineInstruction(made.page, sheet->instruction);
     }
