@@ -5,6 +5,7 @@
 #include "core/classset.h"
 #include "core/handlers.h"
 #include "core/page.h"
+#include "core/pageoutput.h"
 #include "core/platform.h"
 #include "core/questiontable.h"
 #include "core/window.h"

@@ -2,6 +2,7 @@
 
 #include "core/brand.h"
 #include "core/page.h"
+#include "core/pageoutput.h"
 #include "core/preview.h"
 #include "core/window.h"
 
