@@ -1,10 +1,12 @@
 #include "app/script.h"
 #include "app/script_usage.h"
+#include "app/scriptplatform.h"
 
 #include "app/windowset.h"
 #include "core/classset.h"
 #include "core/handlers.h"
 #include "core/page.h"
+#include "core/pageoutput.h"
 #include "core/platform.h"
 #include "core/questiontable.h"
 #include "core/window.h"
@@ -15,7 +17,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,157 +32,6 @@ namespace {
 struct StepError
 {
     QString message;
-};
-
-// The driver's output. A run stops by saying why; after that nothing more is
-// written, while the handler that was running returns as usual.
-class JsonOut
-{
-public:
-    explicit JsonOut(FILE *f)
-        : m_file(f)
-    {
-    }
-    void stop(const QString &why)
-    {
-        if (m_stopped)
-            return;
-        write({{"stopped", why}});
-        m_stopped = true;
-    }
-    bool stopped() const { return m_stopped; }
-    void write(const QJsonObject &o)
-    {
-        if (m_stopped)
-            return;
-        const QByteArray line = QJsonDocument(o).toJson(QJsonDocument::Compact);
-        std::fwrite(line.constData(), 1, size_t(line.size()), m_file);
-        std::fputc('\n', m_file);
-        std::fflush(m_file);
-    }
-
-private:
-    FILE *m_file;
-    bool m_stopped = false;
-};
-
-class ScriptDialogs : public Dialogs
-{
-public:
-    ScriptDialogs(JsonOut &out, std::deque<QString> &answers)
-        : m_out(out)
-        , m_answers(answers)
-    {
-    }
-
-    bool question(const QString &, const QString &text) override
-    {
-        const std::optional<QString> a = take();
-        if (!a)
-            return false;
-        const bool yes = *a == QStringLiteral("yes");
-        m_out.write({{"dialog", "question"}, {"text", text}, {"answer", yes ? "yes" : "no"}});
-        return yes;
-    }
-    QString input(const QString &, const QString &prompt, const QString &proposed) override
-    {
-        const std::optional<QString> a = take();
-        if (!a)
-            return proposed;
-        const QString result = *a == QStringLiteral("cancel") ? proposed : *a;
-        m_out.write({{"dialog", "input"}, {"prompt", prompt}, {"proposed", proposed}, {"answer", result}});
-        return result;
-    }
-    void notice(const QString &, const QString &text) override
-    {
-        m_out.write({{"dialog", "notice"}, {"text", text}});
-    }
-    void error(const QString &text) override { m_out.write({{"dialog", "error"}, {"text", text}}); }
-
-private:
-    // The next queued answer. With none queued the run stops; the dialog
-    // still returns (as if cancelled) so that the handler ends normally and
-    // nothing unwinds through the toolkit's frames.
-    std::optional<QString> take()
-    {
-        if (m_out.stopped())
-            return std::nullopt;
-        if (m_answers.empty()) {
-            m_out.stop(QStringLiteral("a dialog needs an answer and none is queued"));
-            return std::nullopt;
-        }
-        QString a = m_answers.front();
-        m_answers.pop_front();
-        return a;
-    }
-
-    JsonOut &m_out;
-    std::deque<QString> &m_answers;
-};
-
-class ScriptOutput : public PageOutput
-{
-public:
-    ScriptOutput(JsonOut &out, QString printDir)
-        : m_out(out)
-        , m_dir(std::move(printDir))
-    {
-    }
-    void preview(const PageTemplate &page) override { m_out.write({{"preview", page.name()}}); }
-    void previewSheet(const PageTemplate &page, const SheetExtras &) override { preview(page); }
-    bool print(const PageTemplate &page) override
-    {
-        if (m_out.stopped())
-            return false;
-        m_out.write({{"print", page.name()}, {"copies", page.copies()}});
-        if (m_dir.isEmpty())
-            return true;
-        ++m_jobs;
-        const QString path = QDir(m_dir).filePath(QString::asprintf("job-%03d.pdf", m_jobs));
-        if (const SaveResult saved = writePagePdf(page, path, page.copies()); !saved) {
-            platform().dialogs().error(saved.message());
-            return false;
-        }
-        return true;
-    }
-
-    bool printDocument(const std::vector<PageTemplate> &pages, const QString &name) override
-    {
-        if (m_out.stopped() || pages.empty())
-            return false;
-        m_out.write({{"print", name}, {"pages", int(pages.size())}});
-        if (m_dir.isEmpty())
-            return true;
-        ++m_jobs;
-        const QString path = QDir(m_dir).filePath(QString::asprintf("job-%03d.pdf", m_jobs));
-        if (const SaveResult saved = writeDocumentPdf(pages, path); !saved) {
-            platform().dialogs().error(saved.message());
-            return false;
-        }
-        return true;
-    }
-
-private:
-    JsonOut &m_out;
-    QString m_dir;
-    int m_jobs = 0;
-};
-
-class ScriptShell : public Shell
-{
-public:
-    explicit ScriptShell(JsonOut &out)
-        : m_out(out)
-    {
-    }
-    bool openFile(const QString &path) override
-    {
-        m_out.write({{"open", path}});
-        return true;
-    }
-
-private:
-    JsonOut &m_out;
 };
 
 QJsonObject dumpWindow(SorulikWindow *window)

@@ -2,6 +2,7 @@
 
 #include "core/brand.h"
 #include "core/page.h"
+#include "core/pageoutput.h"
 #include "core/platform.h"
 
 #include <QApplication>

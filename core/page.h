@@ -1,11 +1,9 @@
 #pragma once
 
-#include "core/savefile.h"
 #include "core/textfit.h"
 
 #include <QColor>
 #include <QHash>
-#include <QImage>
 #include <QLineF>
 #include <QMarginsF>
 #include <QRect>
@@ -15,8 +13,6 @@
 #include <vector>
 
 class QFont;
-class QPageLayout;
-class QPagedPaintDevice;
 class QPainter;
 
 enum class ElementKind { Label, RichText, Line, Image };
@@ -133,30 +129,6 @@ private:
     int m_copies = 1;
 };
 
-// Header ("Adı Soyadı:", "Sınıfı:", "Nu.:" and the ribbon) and footer (ribbon,
-// teacher, date and site lines) in the three placements the sheets use.
-enum class HeaderPlacement { A, B, C };
-
-struct FooterNames
-{
-    QString teacher = QStringLiteral("QRLabel53");
-    QString date = QStringLiteral("QRLabel54");
-    QString site = QStringLiteral("QRLabel52");
-    QString ribbon = QStringLiteral("QRImage2");
-};
-
-// Element names of the header; the placement's own names unless a template
-// names them differently.
-struct HeaderNames
-{
-    QString name, cls, number, ribbon;
-};
-
-void addHeader(PageTemplate &page, HeaderPlacement placement);
-void addHeader(PageTemplate &page, HeaderPlacement placement, const HeaderNames &names);
-void addFooter(PageTemplate &page, HeaderPlacement placement, const FooterNames &names = {});
-FontSpec headerFont();
-
 // The text of a label or cell as it is drawn: its font size and lines once a
 // cell that fits its text has done so.
 TextFit fittedText(const PageTemplate &page, const PageElement &e);
@@ -172,29 +144,3 @@ void renderPage(const PageTemplate &page, QPainter &painter);
 // Page size in 96-dpi pixels and the printable area's offset.
 QSize pagePixels();
 QPoint printableOffsetPixels(const PageTemplate &page);
-
-// A4 portrait with the page's margins, for every printer and PDF writer.
-QPageLayout pageLayout(const PageTemplate &page);
-void setUpPageDevice(const PageTemplate &page, QPagedPaintDevice &device);
-// Scales a painter on a device of this resolution (dots per inch) so that one
-// unit is one 96-dpi pixel.
-void scaleToPagePixels(QPainter &painter, int resolution);
-
-enum class PaintFailure { None, Begin, NewPage, End };
-// Paints `pages` identical pages on a device already set up for the page.
-PaintFailure paintPages(const PageTemplate &page, QPagedPaintDevice &device, int resolution, int pages);
-
-QImage renderPageImage(const PageTemplate &page);
-// The page has no colour: it is saved as an 8-bit greyscale PNG, a third of
-// the colour file's size and much quicker to write, with the same pixels.
-// Like every file the program writes, through saveFile: a failure says why and
-// leaves an earlier file as it was.
-SaveResult writePagePng(const PageTemplate &page, const QString &path);
-// Writes `copies` identical pages into one PDF file.
-SaveResult writePagePdf(const PageTemplate &page, const QString &path, int copies = 1);
-
-// Different pages one after another in one document (a class set: its sheets,
-// then their keys). Each page gets its own margins; the device is set up for
-// the first.
-PaintFailure paintDocument(const std::vector<PageTemplate> &pages, QPagedPaintDevice &device, int resolution);
-SaveResult writeDocumentPdf(const std::vector<PageTemplate> &pages, const QString &path);

@@ -2,6 +2,7 @@
 
 #include "core/brand.h"
 #include "core/classset.h"
+#include "core/pageoutput.h"
 #include "core/platform.h"
 
 #include <QAction>

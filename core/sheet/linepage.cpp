@@ -1,5 +1,7 @@
 #include "core/sheet/linepage.h"
 
+#include "core/pagefurniture.h"
+
 namespace {
 
 constexpr int kLeftColumnLeft = 30;

@@ -1,5 +1,7 @@
 #include "core/sheet/slotgrid.h"
 
+#include "core/pagefurniture.h"
+
 namespace {
 
 struct RowTops

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/page.h"
+#include "core/pagefurniture.h"
 #include "core/questiontable.h"
 #include "core/worksheetwindow.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/fonts.h"
+#include "core/pageoutput.h"
 #include "topics/kesiralistirma/page.h"
 #include "topics/ondalik/page.h"
 

@@ -1,6 +1,8 @@
 #include "core/brand.h"
 #include "core/fonts.h"
 #include "core/page.h"
+#include "core/pagefurniture.h"
+#include "core/pageoutput.h"
 #include "core/platform.h"
 
 #include <QProcess>

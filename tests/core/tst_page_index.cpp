@@ -1,4 +1,5 @@
 #include "core/page.h"
+#include "core/pagefurniture.h"
 
 #include <QtTest>
 

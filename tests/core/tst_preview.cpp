@@ -1,6 +1,7 @@
 #include "core/desktop.h"
 #include "core/fonts.h"
 #include "core/page.h"
+#include "core/pagefurniture.h"
 #include "core/preview.h"
 #include "core/window.h"
 #include "testsupport.h"

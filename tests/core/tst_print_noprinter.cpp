@@ -1,5 +1,6 @@
 #include "core/desktop.h"
 #include "core/page.h"
+#include "core/pagefurniture.h"
 #include "core/platform.h"
 #include "testsupport.h"
 

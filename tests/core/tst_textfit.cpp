@@ -4,6 +4,7 @@
 
 #include "core/fonts.h"
 #include "core/page.h"
+#include "core/pageoutput.h"
 #include "core/sheet/linepage.h"
 #include "core/textfit.h"
 

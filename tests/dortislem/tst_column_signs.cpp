@@ -1,6 +1,7 @@
 #include "app/windowset.h"
 #include "core/fonts.h"
 #include "core/page.h"
+#include "core/pageoutput.h"
 #include "core/platform.h"
 #include "core/window.h"
 #include "testsupport.h"

@@ -1,4 +1,5 @@
 #include "core/brand.h"
+#include "core/pageoutput.h"
 #include "dortislem_page_testsupport.h"
 
 #include <QRawFont>

@@ -1,3 +1,4 @@
+#include "core/pageoutput.h"
 #include "dortislem_page_testsupport.h"
 
 using namespace dortislem;

@@ -1,5 +1,6 @@
 #include "core/fonts.h"
 #include "core/page.h"
+#include "core/pageoutput.h"
 #include "core/platform.h"
 #include "core/random.h"
 #include "testsupport.h"

@@ -2,6 +2,7 @@
 // checked against the test's own reading of the face.
 
 #include "core/key.h"
+#include "core/pageoutput.h"
 #include "core/random.h"
 #include "testsupport.h"
 #include "topics/saat/generators.h"

@@ -3,6 +3,7 @@
 
 #include "core/fonts.h"
 #include "core/page.h"
+#include "core/pageoutput.h"
 #include "core/random.h"
 #include "testsupport.h"
 #include "topics/ritmik/generators.h"

@@ -3,6 +3,7 @@
 
 #include "core/fonts.h"
 #include "core/page.h"
+#include "core/pageoutput.h"
 #include "topics/saat/page.h"
 
 #include <QtTest>

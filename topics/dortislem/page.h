@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/page.h"
+#include "core/pagefurniture.h"
 #include "core/questiontable.h"
 #include "topics/dortislem/generators.h"
 

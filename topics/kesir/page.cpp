@@ -1,5 +1,6 @@
 #include "topics/kesir/page.h"
 
+#include "core/pagefurniture.h"
 #include "topics/kesir/generators.h"
 
 namespace kesir {

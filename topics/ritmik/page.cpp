@@ -1,5 +1,6 @@
 #include "topics/ritmik/page.h"
 
+#include "core/pagefurniture.h"
 #include "topics/ritmik/generators.h"
 
 namespace ritmik {

@@ -1,5 +1,6 @@
 #include "topics/romen/page.h"
 
+#include "core/pagefurniture.h"
 #include "topics/romen/generators.h"
 
 namespace romen {

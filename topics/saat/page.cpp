@@ -1,5 +1,6 @@
 #include "topics/saat/page.h"
 
+#include "core/pagefurniture.h"
 #include "topics/saat/generators.h"
 
 namespace saat {
