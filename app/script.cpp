@@ -271,12 +271,12 @@ private:
         QJsonArray fields;
         for (int f = 0; f < table->fieldCount(); ++f)
             fields.append(QJsonArray::fromStringList(table->field(f)));
-        m_out.write({{"table", s.window->objectName()}, {"fields", fields}});
+        m_out.putLine({{"table", s.window->objectName()}, {"fields", fields}});
     }
 
-    void dumpPageStep(const Step &s) { m_out.write(dumpPage(page(s.window, s.part))); }
+    void dumpPageStep(const Step &s) { m_out.putLine(dumpPage(page(s.window, s.part))); }
 
-    void dumpWindowStep(const Step &s) { m_out.write(dumpWindow(s.window)); }
+    void dumpWindowStep(const Step &s) { m_out.putLine(dumpWindow(s.window)); }
 
     void render(const Step &s) { write(page(s.window, s.part), s.value, QStringLiteral("render")); }
 

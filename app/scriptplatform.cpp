@@ -9,11 +9,11 @@ void JsonOut::stop(const QString &why)
 {
     if (m_stopped)
         return;
-    write({{"stopped", why}});
+    putLine({{"stopped", why}});
     m_stopped = true;
 }
 
-void JsonOut::write(const QJsonObject &o)
+void JsonOut::putLine(const QJsonObject &o)
 {
     if (m_stopped)
         return;
@@ -29,7 +29,7 @@ bool ScriptDialogs::question(const QString &, const QString &text)
     if (!a)
         return false;
     const bool yes = *a == QStringLiteral("yes");
-    m_out.write({{"dialog", "question"}, {"text", text}, {"answer", yes ? "yes" : "no"}});
+    m_out.putLine({{"dialog", "question"}, {"text", text}, {"answer", yes ? "yes" : "no"}});
     return yes;
 }
 
@@ -39,18 +39,18 @@ QString ScriptDialogs::input(const QString &, const QString &prompt, const QStri
     if (!a)
         return proposed;
     const QString result = *a == QStringLiteral("cancel") ? proposed : *a;
-    m_out.write({{"dialog", "input"}, {"prompt", prompt}, {"proposed", proposed}, {"answer", result}});
+    m_out.putLine({{"dialog", "input"}, {"prompt", prompt}, {"proposed", proposed}, {"answer", result}});
     return result;
 }
 
 void ScriptDialogs::notice(const QString &, const QString &text)
 {
-    m_out.write({{"dialog", "notice"}, {"text", text}});
+    m_out.putLine({{"dialog", "notice"}, {"text", text}});
 }
 
 void ScriptDialogs::error(const QString &text)
 {
-    m_out.write({{"dialog", "error"}, {"text", text}});
+    m_out.putLine({{"dialog", "error"}, {"text", text}});
 }
 
 std::optional<QString> ScriptDialogs::take()
@@ -68,14 +68,14 @@ std::optional<QString> ScriptDialogs::take()
 
 void ScriptOutput::preview(const PageTemplate &page)
 {
-    m_out.write({{"preview", page.name()}});
+    m_out.putLine({{"preview", page.name()}});
 }
 
 bool ScriptOutput::print(const PageTemplate &page)
 {
     if (m_out.stopped())
         return false;
-    m_out.write({{"print", page.name()}, {"copies", page.copies()}});
+    m_out.putLine({{"print", page.name()}, {"copies", page.copies()}});
     if (m_dir.isEmpty())
         return true;
     ++m_jobs;
@@ -91,7 +91,7 @@ bool ScriptOutput::printDocument(const std::vector<PageTemplate> &pages, const Q
 {
     if (m_out.stopped() || pages.empty())
         return false;
-    m_out.write({{"print", name}, {"pages", int(pages.size())}});
+    m_out.putLine({{"print", name}, {"pages", int(pages.size())}});
     if (m_dir.isEmpty())
         return true;
     ++m_jobs;
@@ -105,6 +105,6 @@ bool ScriptOutput::printDocument(const std::vector<PageTemplate> &pages, const Q
 
 bool ScriptShell::openFile(const QString &path)
 {
-    m_out.write({{"open", path}});
+    m_out.putLine({{"open", path}});
     return true;
 }

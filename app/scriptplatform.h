@@ -24,7 +24,7 @@ public:
     }
     void stop(const QString &why);
     bool stopped() const { return m_stopped; }
-    void write(const QJsonObject &o);
+    void putLine(const QJsonObject &o);
 
 private:
     FILE *m_file;

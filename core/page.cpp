@@ -1,7 +1,7 @@
 #include "core/page.h"
 
-#include <QFontMetricsF>
 #include <QPageSize>
+#include <QtMath>
 
 #include <stdexcept>
 
@@ -125,26 +125,6 @@ PageElement &PageTemplate::element(const QString &name)
 const PageElement &PageTemplate::element(const QString &name) const
 {
     return const_cast<PageTemplate *>(this)->element(name);
-}
-
-QRect PageTemplate::effectiveBox(const PageElement &e) const
-{
-    QRect box = e.box;
-    if (e.kind == ElementKind::Label && e.autoSize && e.maxWidth > 0) {
-        const FittedCaption fit = fittedCaption(e);
-        box.setWidth(qMin(e.maxWidth, qCeil(QFontMetricsF(qtFont(fit.font)).horizontalAdvance(fit.text))));
-    } else if (e.kind == ElementKind::Label && e.autoSize) {
-        const QFontMetricsF fm(qtFont(e.font));
-        qreal width = 0;
-        for (const auto &line : textLines(e.text))
-            width = qMax(width, fm.horizontalAdvance(line));
-        box.setWidth(qCeil(width));
-    } else if (e.kind == ElementKind::RichText && e.autoStretch) {
-        const QFontMetricsF fm(qtFont(e.font));
-        const int needed = qCeil(fm.lineSpacing() * textLines(e.text).size());
-        box.setHeight(qMax(box.height(), needed));
-    }
-    return box;
 }
 
 QSize pagePixels()

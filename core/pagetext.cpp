@@ -62,3 +62,24 @@ TextFit fittedText(const PageTemplate &page, const PageElement &e)
     }
     return fit;
 }
+
+// Measured from the text, so it lives with the text fitting.
+QRect PageTemplate::effectiveBox(const PageElement &e) const
+{
+    QRect box = e.box;
+    if (e.kind == ElementKind::Label && e.autoSize && e.maxWidth > 0) {
+        const FittedCaption fit = fittedCaption(e);
+        box.setWidth(qMin(e.maxWidth, qCeil(QFontMetricsF(qtFont(fit.font)).horizontalAdvance(fit.text))));
+    } else if (e.kind == ElementKind::Label && e.autoSize) {
+        const QFontMetricsF fm(qtFont(e.font));
+        qreal width = 0;
+        for (const auto &line : textLines(e.text))
+            width = qMax(width, fm.horizontalAdvance(line));
+        box.setWidth(qCeil(width));
+    } else if (e.kind == ElementKind::RichText && e.autoStretch) {
+        const QFontMetricsF fm(qtFont(e.font));
+        const int needed = qCeil(fm.lineSpacing() * textLines(e.text).size());
+        box.setHeight(qMax(box.height(), needed));
+    }
+    return box;
+}
