@@ -2,49 +2,11 @@
 
 #include "core/page.h"
 #include "core/questiontable.h"
+#include "topics/sayilar/answers.h"
 
-#include <QList>
-#include <QString>
-
-#include <optional>
-#include <vector>
-
-// The answer key of a whole-number sheet, worked out from the question texts
-// and the sheet's instruction, which names the kind of sheet.
+// The answer key of a whole-number sheet: its answers (answers.h) placed where
+// the pupil writes them.
 namespace sayilar {
-
-enum class SoruTuru {
-    Okuma,          // digits: the pupil writes the words
-    Yazma,          // words: the pupil writes the digits
-    Karsilastirma,  // "A ..... B": <, > or = in the gap
-    BuyuktenKucuge, // five numbers, largest first
-    KucuktenBuyuge, // five numbers, smallest first
-    Cift,           // five numbers: mark the even ones
-    Tek,            // five numbers: mark the odd ones
-    Yuvarlama,      // "4567   (yüzler)": round to the named place
-};
-
-// The kind of sheet an instruction belongs to; nothing for another text.
-std::optional<SoruTuru> soruTuru(const QString &instruction);
-
-struct QuestionAnswer
-{
-    bool valid = false; // false: an empty or unreadable question
-    QString text;       // the answer as written on the key; for marks the marked numbers
-    QList<int> marked;  // marks: the positions (0..4) of the numbers to mark
-};
-
-// The value of a number in the sheets' Turkish words ("kırk  bin elli altı",
-// " bin yüz beş"); a group word with no number before it counts one ("bin",
-// "milyon"). Nothing for another text.
-std::optional<qint64> sayiDegeri(const QString &words);
-// The number rounded half up to 10^place.
-qint64 yuvarla(qint64 value, int place);
-
-QuestionAnswer answerQuestion(SoruTuru tur, const QString &question);
-// Questions 1..48 of the sheet's table; index 0 stays invalid, and every
-// answer when the instruction names no sheet.
-std::vector<QuestionAnswer> answerTable(const QuestionTable &soruMetinleri, const QString &instruction);
 
 // A copy of `QuickRepSayilar` with every answer where the pupil writes it, in
 // the answer colour: words and digits beside their number, the sign in the

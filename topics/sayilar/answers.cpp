@@ -1,0 +1,219 @@
+#include "topics/sayilar/answers.h"
+
+#include "topics/sayilar/generators.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace sayilar {
+
+namespace {
+
+// The words a number is read in, taken from the sheets' own number words.
+struct Sozcukler
+{
+    QHash<QString, int> birler, onlar;
+    QString yuz, bin, milyon, sifir;
+
+    Sozcukler()
+    {
+        for (int d = 1; d <= 9; ++d) {
+            birler.insert(SayiYazisi(d), d);
+            onlar.insert(SayiYazisi(10 * d), d);
+        }
+        yuz = SayiYazisi(100);
+        bin = SayiYazisi(1000);
+        milyon = SayiYazisi(1000000).split(QLatin1Char(' ')).last();
+        sifir = SayiYazisi(0);
+    }
+};
+
+const Sozcukler &sozcukler()
+{
+    static const Sozcukler s;
+    return s;
+}
+
+// "12, 7, 40" as numbers; nothing unless every part is a whole number.
+std::optional<QList<qint64>> numbers(const QString &text)
+{
+    QList<qint64> out;
+    for (const QString &part : text.split(QStringLiteral(", "))) {
+        bool ok = false;
+        const qint64 v = part.trimmed().toLongLong(&ok);
+        if (!ok || v < 0)
+            return std::nullopt;
+        out << v;
+    }
+    return out;
+}
+
+// "(yüzler)" is place 2; no name is the tens.
+std::optional<int> placeOf(const QString &name)
+{
+    if (name.isEmpty())
+        return 1;
+    for (int place = 1; place <= 5; ++place)
+        if (basamakAdi(place) == name)
+            return place;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<SoruTuru> soruTuru(const QString &instruction)
+{
+    const std::pair<const QString &, SoruTuru> kinds[] = {
+        {kSayiOkumaTalimati, SoruTuru::Okuma},
+        {kSayiYazmaTalimati, SoruTuru::Yazma},
+        {kKarsilastirmaTalimati, SoruTuru::Karsilastirma},
+        {kBuyuktenKucugeTalimati, SoruTuru::BuyuktenKucuge},
+        {kKucuktenBuyugeTalimati, SoruTuru::KucuktenBuyuge},
+        {kCiftTalimati, SoruTuru::Cift},
+        {kTekTalimati, SoruTuru::Tek},
+        {kYuvarlamaTalimati, SoruTuru::Yuvarlama},
+    };
+    for (const auto &k : kinds)
+        if (k.first == instruction)
+            return k.second;
+    return std::nullopt;
+}
+
+std::optional<qint64> sayiDegeri(const QString &words)
+{
+    const Sozcukler &s = sozcukler();
+    const QStringList tokens = words.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (tokens.isEmpty())
+        return std::nullopt;
+    if (tokens == QStringList{s.sifir})
+        return 0;
+    qint64 total = 0;
+    qint64 group = 0;   // the group being read
+    int unitBefore = 0; // a unit word just read: the count of a following "yüz"
+    for (const QString &t : tokens) {
+        const int unit = s.birler.value(t);
+        if (unit > 0) {
+            group += unit;
+            unitBefore = unit;
+            continue;
+        }
+        if (t == s.yuz) {
+            if (group != unitBefore)
+                return std::nullopt;
+            group = 100 * (unitBefore > 0 ? unitBefore : 1);
+        } else if (const int tens = s.onlar.value(t); tens > 0) {
+            group += 10 * tens;
+        } else if (t == s.bin || t == s.milyon) {
+            total += (group == 0 ? 1 : group) * (t == s.bin ? 1000 : 1000000);
+            group = 0;
+        } else {
+            return std::nullopt;
+        }
+        unitBefore = 0;
+    }
+    return total + group;
+}
+
+qint64 yuvarla(qint64 value, int place)
+{
+    qint64 step = 1;
+    for (int i = 0; i < place; ++i)
+        step *= 10;
+    return (value + step / 2) / step * step;
+}
+
+QuestionAnswer answerQuestion(SoruTuru tur, const QString &question)
+{
+    QuestionAnswer a;
+    switch (tur) {
+    case SoruTuru::Okuma: {
+        bool ok = false;
+        const int value = question.trimmed().toInt(&ok);
+        if (!ok || value < 0)
+            return a;
+        a.text = SayiYazisi(value);
+        break;
+    }
+    case SoruTuru::Yazma: {
+        const auto value = sayiDegeri(question);
+        if (!value)
+            return a;
+        a.text = QString::number(*value);
+        break;
+    }
+    case SoruTuru::Karsilastirma: {
+        const QStringList sides = question.split(QStringLiteral(" ..... "));
+        bool okA = false, okB = false;
+        const qint64 x = sides.value(0).toLongLong(&okA);
+        const qint64 y = sides.value(1).toLongLong(&okB);
+        if (sides.size() != 2 || !okA || !okB)
+            return a;
+        a.text = x < y ? QStringLiteral("<") : x > y ? QStringLiteral(">") : QStringLiteral("=");
+        break;
+    }
+    case SoruTuru::BuyuktenKucuge:
+    case SoruTuru::KucuktenBuyuge: {
+        auto values = numbers(question);
+        if (!values)
+            return a;
+        const bool largestFirst = tur == SoruTuru::BuyuktenKucuge;
+        std::sort(values->begin(), values->end());
+        if (largestFirst)
+            std::reverse(values->begin(), values->end());
+        for (int i = 0; i < values->size(); ++i) {
+            if (i > 0)
+                a.text += values->at(i - 1) == values->at(i) ? QStringLiteral(" = ")
+                          : largestFirst                     ? QStringLiteral(" > ")
+                                                             : QStringLiteral(" < ");
+            a.text += QString::number(values->at(i));
+        }
+        break;
+    }
+    case SoruTuru::Cift:
+    case SoruTuru::Tek: {
+        const auto values = numbers(question);
+        if (!values)
+            return a;
+        QStringList marked;
+        for (int i = 0; i < values->size(); ++i) {
+            if ((values->at(i) % 2 == 0) == (tur == SoruTuru::Cift)) {
+                a.marked << i;
+                marked << QString::number(values->at(i));
+            }
+        }
+        a.text = marked.join(QStringLiteral(", "));
+        break;
+    }
+    case SoruTuru::Yuvarlama: {
+        static const QRegularExpression form(QStringLiteral("^(\\d+)   (\\([^()]+\\))?$"));
+        const auto m = form.match(question);
+        if (!m.hasMatch())
+            return a;
+        const auto place = placeOf(m.captured(2));
+        if (!place)
+            return a;
+        a.text = QString::number(yuvarla(m.captured(1).toLongLong(), *place));
+        break;
+    }
+    }
+    a.valid = true;
+    return a;
+}
+
+std::vector<QuestionAnswer> answerTable(const QuestionTable &soruMetinleri, const QString &instruction)
+{
+    std::vector<QuestionAnswer> out(size_t(LastQuestion + 1));
+    const auto tur = soruTuru(instruction);
+    if (!tur)
+        return out;
+    for (int q = FirstQuestion; q <= LastQuestion && q < soruMetinleri.slotCount(); ++q) {
+        const QString &question = soruMetinleri(QuestionField, q);
+        if (!question.isEmpty())
+            out[size_t(q)] = answerQuestion(*tur, question);
+    }
+    return out;
+}
+
+} // namespace sayilar
