@@ -55,7 +55,8 @@ struct StepForm
     Value value;
 };
 
-// The steps the driver takes, as `--help` lists them.
+// The steps the driver takes, as `--help` lists them (tst_script_complete
+// checks that the two agree).
 const StepForm kSteps[] = {
     {"select", Names::Lists, Value::Items},
     {"type", Names::Edits, Value::Text},
