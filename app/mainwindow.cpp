@@ -1,9 +1,11 @@
 #include "app/mainwindow.h"
 
+#include "app/opencode.h"
 #include "app/windowset.h"
 #include "core/brand.h"
 #include "core/handlers.h"
 #include "core/platform.h"
+#include "core/worksheetwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -95,6 +97,11 @@ TFormSorulikAna::TFormSorulikAna(WindowSet &windows)
             });
         }
     }
+    // A sheet rebuilt from the code printed on it, in the frame above the tools.
+    QPushButton *byCode = makeButton(QStringLiteral("ButtonKodla"), QStringLiteral("Kodla Hazırla"),
+                                     QRect(129, 54, 102, 25), true);
+    byCode->setToolTip(QStringLiteral("Bir sayfanın kodunu yazarak o sayfayı ve cevap anahtarını yeniden hazırlar."));
+    onClick(byCode, this, [this] { openByCode(); });
     findChild<QPushButton *>(QStringLiteral("ButtonDort"))->setToolTip(QStringLiteral("Dört işlemle ilgili ödevler."));
     onClick(findChild<QPushButton *>(QStringLiteral("ButtonHakkinda")), this, [] {
         platform().dialogs().notice(applicationTitle(),
@@ -117,6 +124,20 @@ TFormSorulikAna::TFormSorulikAna(WindowSet &windows)
     QFont bold = m_panel2->font();
     bold.setBold(true);
     m_panel2->setFont(bold);
+}
+
+void TFormSorulikAna::openByCode()
+{
+    const QString code = platform().dialogs().input(
+        QStringLiteral("Kodla Hazırla"), QStringLiteral("Sayfanın altındaki kodu yazınız (ör. ABCD-EFGH-JKMN-PQ):"),
+        QString());
+    if (code.trimmed().isEmpty())
+        return;
+    QString refusal;
+    if (WorksheetWindow *window = openSheetCode(m_windows, code, refusal))
+        window->showWindow();
+    else
+        platform().dialogs().error(refusal);
 }
 
 void TFormSorulikAna::FormCreate()

@@ -33,6 +33,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // "Kodla Hazırla": asks for a sheet's code and opens that sheet.
+    void openByCode();
+
     WindowSet &m_windows;
     QLabel *m_panel2 = nullptr;
 };

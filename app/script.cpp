@@ -2,7 +2,9 @@
 #include "app/script_usage.h"
 #include "app/scriptplatform.h"
 
+#include "app/opencode.h"
 #include "app/windowset.h"
+#include "core/classlist.h"
 #include "core/classset.h"
 #include "core/handlers.h"
 #include "core/page.h"
@@ -136,6 +138,10 @@ public:
             m_answers.push_back(arg);
             return;
         }
+        if (verb == QLatin1String("open-code")) {
+            openCode(arg);
+            return;
+        }
         const Handler *handler = handlerFor(verb);
         Step step;
         step.text = text;
@@ -185,6 +191,7 @@ private:
             {"render", &Runner::render},
             {"render-key", &Runner::renderKey},
             {"render-set", &Runner::renderSet},
+            {"code", &Runner::code},
         };
         for (const auto &h : handlers)
             if (verb == QLatin1String(h.verb))
@@ -294,22 +301,35 @@ private:
         write(*key, s.value, QStringLiteral("render-key"));
     }
 
-    // render-set:W.T=N:FILE.pdf
+    // render-set:W.T=N:FILE.pdf or render-set:W.T=@LIST:FILE.pdf
     void renderSet(const Step &s)
     {
         WorksheetWindow &window = worksheet(s.window);
         page(s.window, s.part); // a page the window has
-        const int colon = s.value.indexOf(QLatin1Char(':'));
-        bool isNumber = false;
-        const int pupils = s.value.left(colon).toInt(&isNumber);
+        const bool fromList = s.value.startsWith(QLatin1Char('@'));
+        const int colon = fromList ? int(s.value.lastIndexOf(QLatin1Char(':'))) : int(s.value.indexOf(QLatin1Char(':')));
+        const QString who = colon < 0 ? s.value : s.value.left(colon);
         const QString file = colon < 0 ? QString() : s.value.mid(colon + 1);
-        if (!isNumber || pupils < 1 || pupils > classset::kMaxPupils)
-            throw StepError{QStringLiteral("render-set needs a number of pupils from 1 to %1: %2")
-                                .arg(classset::kMaxPupils)
-                                .arg(s.value)};
         if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
             throw StepError{QStringLiteral("render-set needs a .pdf file: %1").arg(s.value)};
-        const std::vector<PageTemplate> pages = window.classSet(pupils);
+        int pupils = 0;
+        QStringList names;
+        if (fromList) {
+            const classlist::List list = classlist::fromFile(who.mid(1));
+            if (!list.ok())
+                throw StepError{QStringLiteral("render-set: %1").arg(list.error)};
+            names = list.names;
+            pupils = int(names.size());
+        } else {
+            bool isNumber = false;
+            pupils = who.toInt(&isNumber);
+            if (!isNumber || pupils < 1 || pupils > classset::kMaxPupils)
+                throw StepError{QStringLiteral("render-set needs a number of pupils from 1 to %1 or @ and a class "
+                                               "list file: %2")
+                                    .arg(classset::kMaxPupils)
+                                    .arg(s.value)};
+        }
+        const std::vector<PageTemplate> pages = window.classSet(pupils, names);
         if (m_out.stopped())
             return;
         if (pages.empty())
@@ -319,6 +339,29 @@ private:
                                 .arg(s.window->objectName(), pages.front().name(), s.part)};
         if (const SaveResult saved = writeDocumentPdf(pages, file); !saved)
             throw StepError{saved.message()};
+    }
+
+    // code:W
+    void code(const Step &s)
+    {
+        auto *window = qobject_cast<WorksheetWindow *>(s.window);
+        const QString code = window ? window->sheetCode() : QString();
+        if (code.isEmpty())
+            throw StepError{QStringLiteral("%1 shows no sheet with a code").arg(s.window->objectName())};
+        m_out.putLine({{"code", code}});
+    }
+
+    // open-code:CODE
+    void openCode(const QString &code)
+    {
+        QString refusal;
+        WorksheetWindow *window = nullptr;
+        runHandler([&] { window = openSheetCode(m_windows, code, refusal); });
+        if (m_out.stopped())
+            return;
+        if (!window)
+            throw StepError{QStringLiteral("open-code: %1").arg(refusal.isEmpty() ? QStringLiteral("no sheet made")
+                                                                                  : refusal)};
     }
 
     void write(const PageTemplate &p, const QString &file, const QString &verb)

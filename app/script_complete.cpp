@@ -75,6 +75,8 @@ const StepForm kSteps[] = {
     {"render", Names::Pages, Value::Text},
     {"render-key", Names::KeyPages, Value::Text},
     {"render-set", Names::KeyPages, Value::Text},
+    {"code", Names::Tables, Value::None},
+    {"open-code", Names::None, Value::None},
 };
 
 const StepForm *stepForm(const QString &verb)

@@ -2,6 +2,7 @@
 
 #include "core/key.h"
 #include "core/page.h"
+#include "core/pagefurniture.h"
 
 
 namespace classset {
@@ -55,30 +56,78 @@ void OnceDialogs::error(const QString &text)
     m_shown.error(text);
 }
 
-void addSheetNumber(PageTemplate &page, int number, bool key)
+QString sheetMark(int number, const QString &pupil, bool key)
 {
-    const QString text = key ? QStringLiteral("Sayfa %1 — cevap anahtarı").arg(number)
-                             : QStringLiteral("Sayfa %1").arg(number);
+    const QString who = pupil.isEmpty() ? QStringLiteral("Sayfa %1").arg(number) : pupil;
+    if (key)
+        return who + QStringLiteral(" — cevap anahtarı");
+    return pupil.isEmpty() ? who : QStringLiteral("Sayfa %1").arg(number);
+}
+
+namespace {
+
+// A label of the footer band: ends at `right`, drawn on the ribbon.
+PageElement &addBandLabel(PageTemplate &page, const QString &name, const QString &text, const FontSpec &font,
+                          int right, int top, int maxWidth)
+{
+    PageElement &e = page.addLabel(name, right, top, text, font, Qt::AlignLeft | Qt::AlignVCenter);
+    e.box.setHeight(16);
+    e.wordWrap = false;
+    e.maxWidth = maxWidth;
+    e.opaque = false;
+    e.box.moveLeft(right - page.effectiveBox(e).width());
+    return e;
+}
+
+} // namespace
+
+void addSheetMark(PageTemplate &page, const QString &mark, const QString &code, bool key)
+{
     // In the white band of the footer ribbon, at its right end: the band of
     // the 700 x 31 picture runs from x 34 to 666 and y 11 to 27 inside it.
-    QRect band(page.printableWidth() - 300, 0, 290, 16);
+    int right = page.printableWidth() - 10;
+    int top = 0;
     for (const PageElement &e : page.elements()) {
         if (e.kind == ElementKind::Image && e.imagePath.endsWith(QLatin1String("serit_alt.jpg"))) {
             const QPoint picture(e.box.left() + (e.box.width() - 700) / 2, e.box.top() + (e.box.height() - 31) / 2);
-            band = QRect(picture.x() + 666 - 12 - 290, picture.y() + 11, 290, 16);
+            right = picture.x() + 666 - 12;
+            top = picture.y() + 11;
         }
     }
-    FontSpec font;
-    font.family = QStringLiteral("Arial");
-    font.pixelSize = 12;
-    font.bold = true;
-    PageElement &e = page.addLabel(QStringLiteral("SinifSetiNumarasi"), band.left(), band.top(), text, font,
-                                   Qt::AlignRight | Qt::AlignVCenter);
-    e.box = band;
-    e.autoSize = false;
-    e.wordWrap = false;
+    PageElement &shown = addBandLabel(page, QStringLiteral("SinifSetiNumarasi"), mark, headerFont(), right, top, 330);
     if (key)
-        e.color = key::answerColor();
+        shown.color = key::answerColor();
+    if (code.isEmpty())
+        return;
+    FontSpec small;
+    small.family = QStringLiteral("Arial");
+    small.pixelSize = 10;
+    const int left = shown.box.left();
+    PageElement &c = addBandLabel(page, QStringLiteral("SayfaKodu"), QStringLiteral("Kod: %1").arg(code), small,
+                                  left - 10, top, 160);
+    c.color = QColor(64, 64, 64);
+}
+
+void writePupilName(PageTemplate &page, const QString &name)
+{
+    PageElement *line = nullptr;
+    int end = page.printableWidth();
+    for (const PageElement &e : page.elements()) {
+        if (e.kind == ElementKind::Label && e.visible && e.text == QStringLiteral("Adı Soyadı:")) {
+            line = &page.element(e.name);
+            break;
+        }
+    }
+    if (!line)
+        return;
+    // The line ends a blank's width before the class's caption that follows it.
+    for (const PageElement &e : page.elements())
+        if (e.kind == ElementKind::Label && e.text == QStringLiteral("Sınıfı:") && e.box.top() == line->box.top()
+            && e.box.left() > line->box.left())
+            end = qMin(end, e.box.left() - 6);
+    line->text = QStringLiteral("Adı Soyadı: ") + name;
+    line->maxWidth = end - line->box.left();
+    line->wordWrap = false;
 }
 
 } // namespace classset

@@ -32,8 +32,16 @@ private:
     QSet<QString> m_messages;
 };
 
-// The sheet's number in the footer's corner: "Sayfa 7" on a sheet,
-// "Sayfa 7 — cevap anahtarı" on its key.
-void addSheetNumber(PageTemplate &page, int number, bool key);
+// What the footer's corner says of a sheet of a set: "Sayfa 7" on a sheet,
+// "Sayfa 7 — cevap anahtarı" on its key; with a class list the key says
+// whose it is: "Ayşe Yılmaz — cevap anahtarı".
+QString sheetMark(int number, const QString &pupil, bool key);
+// Writes that mark at the right end of the footer ribbon's band, in the
+// footer's font, with the sheet's code in small print before it; the ribbon
+// shows through both.
+void addSheetMark(PageTemplate &page, const QString &mark, const QString &code, bool key);
+// Writes a pupil's name on the sheet's name line ("Adı Soyadı: Ayşe Yılmaz");
+// a name longer than the line shrinks, then is cut with "…".
+void writePupilName(PageTemplate &page, const QString &name);
 
 } // namespace classset

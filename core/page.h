@@ -54,6 +54,7 @@ struct PageElement
     bool center = true;       // images: centred in the box, else from its corner
     QString imagePath;        // images: resource path of a JPEG
     bool wordWrap = true;     // labels and rich text: a long line breaks at blanks
+    bool opaque = true;       // labels and rich text: drawn on a white box
     // Rich text: a text wider than the part of the box that is printed is
     // drawn whole, its font shrunk just enough but not below this size, past
     // that on two lines within fitHeight from the box's top. 0: off.

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -45,13 +46,15 @@ public:
     virtual void error(const QString &text) = 0;
 };
 
-// What a preview offers beside its sheet: the sheet's answer key, and class
-// sets of fresh sheets made from the window's current settings (the sheets,
-// then their keys; nothing when the settings make no sheet).
+// What a preview offers beside its sheet: the sheet's answer key, class sets
+// of fresh sheets made from the window's current settings (the sheets, then
+// their keys; one per name of a class list when one is given; nothing when the
+// settings make no sheet), and the sheet's code.
 struct SheetExtras
 {
     std::function<std::optional<PageTemplate>()> key;
-    std::function<std::vector<PageTemplate>(int pupils)> makeSet;
+    std::function<std::vector<PageTemplate>(int pupils, const QStringList &names)> makeSet;
+    QString code;
 };
 
 class PageOutput

@@ -1,13 +1,15 @@
 #include "core/preview.h"
 
 #include "core/brand.h"
+#include "core/classlist.h"
 #include "core/classset.h"
+#include "core/classsetdialog.h"
 #include "core/pageoutput.h"
 #include "core/platform.h"
 
 #include <QAction>
 #include <QFileDialog>
-#include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPrintPreviewWidget>
@@ -43,15 +45,9 @@ PreviewWindow::PreviewWindow(const PageTemplate &page, const SheetExtras &extras
     bar->addAction(QStringLiteral("Sayfaya sığdır"), m_view, &QPrintPreviewWidget::fitInView);
     bar->addSeparator();
     bar->addAction(QStringLiteral("Yazdır"), this, [this] { platform().output().print(shownPage()); });
-    bar->addAction(QStringLiteral("PDF olarak kaydet"), this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("PDF olarak kaydet"),
-                                                          shownPage().name()
-                                                              + (m_showKey ? QStringLiteral(" - Cevap Anahtarı.pdf")
-                                                                           : QStringLiteral(".pdf")),
-                                                          QStringLiteral("PDF dosyası (*.pdf)"));
-        if (!path.isEmpty())
-            savePdf(path);
-    });
+    bar->addAction(QStringLiteral("PDF olarak kaydet"), this, [this] { askSave(false); });
+    bar->addAction(QStringLiteral("Resim (PNG) olarak kaydet"), this, [this] { askSave(true); })
+        ->setToolTip(QStringLiteral("Gösterilen sayfayı, mesajla paylaşmak için resim olarak kaydeder"));
     if (m_key || m_extras.makeSet)
         bar->addSeparator();
     if (m_key) {
@@ -72,6 +68,15 @@ PreviewWindow::PreviewWindow(const PageTemplate &page, const SheetExtras &extras
         button->setMenu(menu);
         button->setPopupMode(QToolButton::InstantPopup);
         bar->addWidget(button);
+    }
+    if (!m_extras.code.isEmpty()) {
+        bar->addSeparator();
+        auto *code = new QLabel(QStringLiteral(" Sayfa kodu: %1 ").arg(m_extras.code), bar);
+        code->setObjectName(QStringLiteral("SayfaKodu"));
+        code->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        code->setToolTip(QStringLiteral("Bu kodla ana menüdeki \"Kodla Hazırla\" aynı sayfayı ve cevap anahtarını "
+                                        "yeniden hazırlar."));
+        bar->addWidget(code);
     }
     bar->addSeparator();
     bar->addAction(QStringLiteral("Kapat"), this, &QWidget::close);
@@ -108,17 +113,40 @@ bool PreviewWindow::savePdf(const QString &path)
     return bool(saved);
 }
 
-std::vector<PageTemplate> PreviewWindow::makeClassSet(int pupils)
+bool PreviewWindow::savePng(const QString &path)
+{
+    const SaveResult saved = writePagePng(shownPage(), path);
+    if (!saved)
+        platform().dialogs().error(saved.message());
+    return bool(saved);
+}
+
+void PreviewWindow::askSave(bool png)
+{
+    const QString suffix = png ? QStringLiteral(".png") : QStringLiteral(".pdf");
+    const QString path = QFileDialog::getSaveFileName(
+        this, png ? QStringLiteral("Resim (PNG) olarak kaydet") : QStringLiteral("PDF olarak kaydet"),
+        shownPage().name() + (m_showKey ? QStringLiteral(" - Cevap Anahtarı") : QString()) + suffix,
+        png ? QStringLiteral("PNG resmi (*.png)") : QStringLiteral("PDF dosyası (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (png)
+        savePng(path);
+    else
+        savePdf(path);
+}
+
+std::vector<PageTemplate> PreviewWindow::makeClassSet(int pupils, const QStringList &names)
 {
     if (!m_extras.makeSet)
         return {};
     // A setting that stops a sheet has said why already.
-    return m_extras.makeSet(pupils);
+    return m_extras.makeSet(pupils, names);
 }
 
-bool PreviewWindow::saveClassSet(int pupils, const QString &path)
+bool PreviewWindow::saveClassSet(int pupils, const QString &path, const QStringList &names)
 {
-    const std::vector<PageTemplate> pages = makeClassSet(pupils);
+    const std::vector<PageTemplate> pages = makeClassSet(pupils, names);
     if (pages.empty())
         return false;
     const SaveResult saved = writeDocumentPdf(pages, path);
@@ -127,31 +155,31 @@ bool PreviewWindow::saveClassSet(int pupils, const QString &path)
     return bool(saved);
 }
 
-bool PreviewWindow::printClassSet(int pupils)
+bool PreviewWindow::printClassSet(int pupils, const QStringList &names)
 {
-    const std::vector<PageTemplate> pages = makeClassSet(pupils);
+    const std::vector<PageTemplate> pages = makeClassSet(pupils, names);
     if (pages.empty())
         return false;
-    return platform().output().printDocument(pages, QStringLiteral("Sınıf seti (%1 öğrenci)").arg(pupils));
+    const int sheets = names.isEmpty() ? pupils : int(names.size());
+    return platform().output().printDocument(pages, QStringLiteral("Sınıf seti (%1 öğrenci)").arg(sheets));
 }
 
 void PreviewWindow::askClassSet(bool print)
 {
-    bool ok = false;
-    const int pupils = QInputDialog::getInt(this, QStringLiteral("Sınıf seti"),
-                                            QStringLiteral("Kaç öğrenci için sayfa hazırlansın? (1-%1)").arg(classset::kMaxPupils), 30, 1,
-                                            classset::kMaxPupils, 1, &ok);
-    if (!ok)
+    ClassSetDialog ask(this);
+    if (ask.exec() != QDialog::Accepted)
         return;
+    const QStringList names = ask.usesList() ? classlist::fromText(ask.listText()).names : QStringList();
+    const int pupils = ask.pupils();
     if (print) {
-        printClassSet(pupils);
+        printClassSet(pupils, names);
         return;
     }
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Sınıf seti - PDF olarak kaydet"),
                                                       QStringLiteral("Sınıf seti.pdf"),
                                                       QStringLiteral("PDF dosyası (*.pdf)"));
     if (!path.isEmpty())
-        saveClassSet(pupils, path);
+        saveClassSet(pupils, path, names);
 }
 
 void PreviewWindow::paint(QPrinter *printer)

@@ -7,7 +7,9 @@
 #include "core/platform.h"
 #include "core/questiontable.h"
 #include "core/random.h"
+#include "core/sheet/recipe.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,10 +113,15 @@ void WorksheetWindow::FormCreate()
 {
     if (m_settings.seedsRandomSource)
         randomSource().RastgeleTohumla(platform().clock());
+    prepareControls();
+    m_edit2->setText(tarihMetni(platform().clock().today()));
+}
+
+void WorksheetWindow::prepareControls()
+{
     setOutputEnabled(false);
     m_generate->setEnabled(m_settings.generateEnabledAtStart);
     createTopic();
-    m_edit2->setText(tarihMetni(platform().clock().today()));
 }
 
 PageTemplate *WorksheetWindow::pageTemplate(const QString &name)
@@ -160,16 +167,222 @@ void WorksheetWindow::setOutputEnabled(bool enabled)
 
 void WorksheetWindow::ButtonHazirlaClick()
 {
+    makeSheet(platform().dialogs());
+}
+
+bool WorksheetWindow::makeSheet(Dialogs &dialogs)
+{
     // An error while the sheet is made leaves the window as it was.
-    std::optional<MadeSheet> made = sheetMaker()(randomSource(), platform().dialogs());
+    const SheetMaker make = sheetMaker();
+    const std::optional<sheetcode::Writer> fields = settingsCode();
+    const QString date = commonSettings().date;
+    const uint64_t state = randomSource().state();
+    sheetcode::RecordingDialogs recording(dialogs);
+    std::optional<MadeSheet> made = make(randomSource(), recording);
     if (!made) {
         // The settings refused a sheet: the page keeps its questions under
         // today's footer, and is not for preview or print.
         writeFooterLines(m_pages.at(m_current), commonSettings());
         setOutputEnabled(false);
-        return;
+        m_code.clear();
+        return false;
     }
+    m_code = made->printable && fields ? codeOf(*fields, date, state, recording.answers()) : QString();
     showSheet(std::move(*made));
+    return true;
+}
+
+QString WorksheetWindow::codeOf(const sheetcode::Writer &fields, const QString &date, uint64_t state,
+                                const std::vector<sheetcode::DialogAnswer> &answers) const
+{
+    sheetcode::Writer code;
+    sheetcode::writeHead(code, m_settings.codeNumber);
+    code.append(fields);
+    sheetcode::writeDraws(code, {date, state, answers});
+    return code.text();
+}
+
+namespace {
+
+// A list with nothing chosen, among the texts of shownSettings().
+const QString kNothingChosen = QStringLiteral("\u0001");
+
+} // namespace
+
+QStringList WorksheetWindow::shownSettings() const
+{
+    QStringList shown;
+    for (const ControlRow &row : m_settings.controls) {
+        switch (row.kind) {
+        case ControlKind::List: {
+            const QComboBox *l = list(row.name);
+            shown << (l->currentIndex() < 0 ? kNothingChosen : l->currentText());
+            break;
+        }
+        case ControlKind::Check:
+            shown << (check(row.name)->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+            break;
+        case ControlKind::Edit:
+            shown << edit(row.name)->text();
+            break;
+        default:
+            break;
+        }
+    }
+    return shown;
+}
+
+std::optional<sheetcode::Writer> WorksheetWindow::chooseSettings(const QStringList &shown)
+{
+    sheetcode::Writer fields;
+    int i = 0;
+    for (const ControlRow &row : m_settings.controls) {
+        switch (row.kind) {
+        case ControlKind::List: {
+            QComboBox *l = list(row.name);
+            const QString &text = shown.value(i++);
+            const int index = text == kNothingChosen ? -1 : l->findText(text, Qt::MatchExactly);
+            if (index < 0 && text != kNothingChosen)
+                return std::nullopt;
+            fields.put(uint64_t(index + 1), uint64_t(l->count() + 1));
+            l->setCurrentIndex(index);
+            if (l->isEnabled() && index >= 0)
+                emit l->activated(index);
+            break;
+        }
+        case ControlKind::Check: {
+            QCheckBox *box = check(row.name);
+            const bool checked = shown.value(i++) == QLatin1String("1");
+            fields.put(checked ? 1 : 0, 2);
+            if (box->isChecked() != checked) {
+                if (box->isEnabled())
+                    box->click();
+                else
+                    box->setChecked(checked);
+            }
+            break;
+        }
+        case ControlKind::Edit: {
+            QLineEdit *e = edit(row.name);
+            const QString text = shown.value(i++);
+            sheetcode::writeText(fields, text, e->maxLength());
+            e->setText(text);
+            if (e->isEnabled())
+                emit e->textEdited(text);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return fields;
+}
+
+void WorksheetWindow::chooseSettings(sheetcode::Reader &code, sheetcode::Writer &read)
+{
+    for (const ControlRow &row : m_settings.controls) {
+        switch (row.kind) {
+        case ControlKind::List: {
+            QComboBox *l = list(row.name);
+            const uint64_t bound = uint64_t(l->count() + 1);
+            const uint64_t value = code.take(bound);
+            read.put(value, bound);
+            const int index = int(value) - 1;
+            l->setCurrentIndex(index);
+            if (l->isEnabled() && index >= 0)
+                emit l->activated(index);
+            break;
+        }
+        case ControlKind::Check: {
+            QCheckBox *box = check(row.name);
+            const bool checked = code.take(2) != 0;
+            read.put(checked ? 1 : 0, 2);
+            if (box->isChecked() != checked) {
+                if (box->isEnabled())
+                    box->click();
+                else
+                    box->setChecked(checked);
+            }
+            break;
+        }
+        case ControlKind::Edit: {
+            QLineEdit *e = edit(row.name);
+            const QString text = sheetcode::readText(code, e->maxLength());
+            sheetcode::writeText(read, text, e->maxLength());
+            e->setText(text);
+            if (e->isEnabled())
+                emit e->textEdited(text);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+std::unique_ptr<WorksheetWindow> WorksheetWindow::freshCopy() const
+{
+    if (m_settings.codeNumber <= 0 || !m_settings.freshWindow)
+        return nullptr;
+    std::unique_ptr<WorksheetWindow> copy = m_settings.freshWindow();
+    copy->prepareControls();
+    return copy;
+}
+
+std::optional<sheetcode::Writer> WorksheetWindow::settingsCode() const
+{
+    // The window's lists may show what no choice from the top gives (a list
+    // refilled by a choice made earlier): such settings get no code rather
+    // than one that rebuilds another sheet.
+    const std::unique_ptr<WorksheetWindow> copy = freshCopy();
+    if (!copy)
+        return std::nullopt;
+    const QStringList shown = shownSettings();
+    std::optional<sheetcode::Writer> fields = copy->chooseSettings(shown);
+    if (!fields || copy->shownSettings() != shown)
+        return std::nullopt;
+    return fields;
+}
+
+bool WorksheetWindow::openCode(sheetcode::Reader code, QString &refusal)
+{
+    // The code is read in a fresh copy of the window first: the window
+    // changes only once the code has proved whole.
+    const std::unique_ptr<WorksheetWindow> copy = freshCopy();
+    if (!copy) {
+        refusal = sheetcode::mismatchMessage();
+        return false;
+    }
+    sheetcode::Writer read;
+    copy->chooseSettings(code, read);
+    sheetcode::Refusal why;
+    const std::optional<sheetcode::Draws> draws = sheetcode::readDraws(code, why);
+    if (!draws) {
+        refusal = why.message;
+        return false;
+    }
+    const QStringList target = copy->shownSettings();
+    const std::unique_ptr<WorksheetWindow> check = freshCopy();
+    const std::optional<sheetcode::Writer> written = check->chooseSettings(target);
+    if (!written || !(*written == read) || !copy->m_generate->isEnabled()) {
+        refusal = sheetcode::mismatchMessage();
+        return false;
+    }
+    const QStringList before = shownSettings();
+    chooseSettings(target);
+    if (shownSettings() != target || !m_generate->isEnabled()) {
+        chooseSettings(before);
+        refusal = sheetcode::mismatchMessage();
+        return false;
+    }
+    if (draws->date)
+        m_edit2->setText(*draws->date);
+    randomSource().setState(draws->state);
+    sheetcode::ReplayDialogs replay(draws->answers, platform().dialogs());
+    if (makeSheet(replay))
+        return true;
+    refusal = QStringLiteral("Bu koddan sayfa hazırlanamadı: pencerenin seçimleri sayfa vermiyor.");
+    return false;
 }
 
 void WorksheetWindow::showSheet(MadeSheet made)
@@ -217,14 +430,17 @@ SheetExtras WorksheetWindow::sheetExtras()
     // The key belongs to the sheet as it is now, whatever is made later.
     const std::optional<PageTemplate> key = answerKey(currentPage());
     extras.key = [key] { return key; };
-    extras.makeSet = [window = QPointer<WorksheetWindow>(this)](int pupils) {
-        return window ? window->classSet(pupils) : std::vector<PageTemplate>();
+    extras.makeSet = [window = QPointer<WorksheetWindow>(this)](int pupils, const QStringList &names) {
+        return window ? window->classSet(pupils, names) : std::vector<PageTemplate>();
     };
+    extras.code = m_code;
     return extras;
 }
 
-std::vector<PageTemplate> WorksheetWindow::classSet(int pupils)
+std::vector<PageTemplate> WorksheetWindow::classSet(int pupils, const QStringList &names)
 {
+    if (!names.isEmpty())
+        pupils = int(names.size());
     if (!hasAnswerKey() || pupils < 1 || pupils > classset::kMaxPupils)
         return {};
     if (!m_generate->isEnabled()) {
@@ -239,17 +455,25 @@ std::vector<PageTemplate> WorksheetWindow::classSet(int pupils)
     // once with the message a press would show.
     const bool made = runHandler([&] {
         const SheetMaker make = sheetMaker();
+        const std::optional<sheetcode::Writer> fields = settingsCode();
+        const QString date = commonSettings().date;
         classset::OnceDialogs once(platform().dialogs());
         for (int number = 1; number <= pupils; ++number) {
-            std::optional<MadeSheet> sheet = make(randomSource(), once);
+            const uint64_t state = randomSource().state();
+            sheetcode::RecordingDialogs recording(once);
+            std::optional<MadeSheet> sheet = make(randomSource(), recording);
             if (!sheet || !sheet->printable) {
                 sheets.clear();
                 return;
             }
+            const QString code = fields ? codeOf(*fields, date, state, recording.answers()) : QString();
+            const QString pupil = names.value(number - 1);
             sheet->page.setCopies(1);
             PageTemplate key = m_settings.keyPage(sheet->page, sheet->table);
-            classset::addSheetNumber(sheet->page, number, false);
-            classset::addSheetNumber(key, number, true);
+            if (!pupil.isEmpty())
+                classset::writePupilName(sheet->page, pupil);
+            classset::addSheetMark(sheet->page, classset::sheetMark(number, pupil, false), code, false);
+            classset::addSheetMark(key, classset::sheetMark(number, pupil, true), code, true);
             sheets.push_back(std::move(sheet->page));
             keys.push_back(std::move(key));
         }

@@ -2,9 +2,11 @@
 
 #include "core/platform.h"
 #include "core/sheet/made.h"
+#include "core/sheet/recipe.h"
 #include "core/window.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RandomSource;
+class WorksheetWindow;
 
 // A topic's answer key: a copy of one of its sheets with the answers of its
 // question table written in.
@@ -67,6 +70,12 @@ struct WorksheetSettings
     QStringList tabChain;
     // The topic's answer key; none: its sheets have no key and no class sets.
     KeyPageBuilder keyPage = nullptr;
+    // The window's number in the codes of its sheets; never reused for
+    // another window. 0: its sheets have no code.
+    int codeNumber = 0;
+    // Makes a window of the same topic as just created (codes are read and
+    // written by choosing the settings in one, from nothing chosen).
+    std::function<std::unique_ptr<WorksheetWindow>()> freshWindow = {};
 };
 
 // What all worksheet settings windows share: the site panel, the teacher and
@@ -102,16 +111,27 @@ public:
     const PageTemplate &currentPage() const;
     // True once a sheet has been made and shown.
     bool hasSheet() const { return m_hasSheet; }
+    // The code of the sheet shown, which rebuilds it and its key; empty
+    // before the first sheet and when the window's sheets have no code.
+    QString sheetCode() const { return m_code; }
+    int codeNumber() const { return m_settings.codeNumber; }
+    // Rebuilds the sheet of a code (read up to the window's settings): sets
+    // the controls and the date line as they were, then makes that very
+    // sheet. False, with the reason in `refusal` and the window as it was,
+    // when the code does not fit the window.
+    bool openCode(sheetcode::Reader code, QString &refusal);
 
     // The answer key of one of the window's pages for its current questions;
     // nothing where the topic has no key.
     std::optional<PageTemplate> answerKey(const PageTemplate &sheet) const;
     bool hasAnswerKey() const { return m_settings.keyPage != nullptr; }
     // A class set: `pupils` (1 to 60) fresh sheets made from one reading of
-    // the current settings, numbered, followed by their keys. Each dialog is
-    // shown once for the whole set; the first error stops it with its message.
-    // The window is left as it was. Empty when no set was made.
-    std::vector<PageTemplate> classSet(int pupils);
+    // the current settings, numbered, followed by their keys; with a class
+    // list, one sheet per name, the name on it. Each sheet and key shows the
+    // sheet's code. Each dialog is shown once for the whole set; the first
+    // error stops it with its message. The window is left as it was. Empty
+    // when no set was made.
+    std::vector<PageTemplate> classSet(int pupils, const QStringList &names = {});
     // The key and class sets a preview of the current sheet offers.
     SheetExtras sheetExtras();
 
@@ -150,7 +170,31 @@ protected:
     virtual void createTopic() {}
 
 private:
+    // Makes a sheet with these dialogs and shows it; false when the settings
+    // made none.
+    bool makeSheet(Dialogs &dialogs);
     void showSheet(MadeSheet made);
+    // The settings controls (lists, check boxes, text fields of the topic's
+    // table) as code fields, and the reverse; `read` gets the fields taken.
+    // The settings controls (lists, check boxes, text fields of the topic's
+    // table) as they show now, in the table's order.
+    QStringList shownSettings() const;
+    // Chooses the settings controls top to bottom as a teacher would, every
+    // enabled list chosen even where it shows that item already (a choice may
+    // fill or enable the lists after it), by the texts shown or by the code's
+    // fields; the fields of each control as it was reached, or nothing when an
+    // item is not in its list.
+    std::optional<sheetcode::Writer> chooseSettings(const QStringList &shown);
+    void chooseSettings(sheetcode::Reader &code, sheetcode::Writer &read);
+    // The window of this topic as just created, its controls prepared.
+    std::unique_ptr<WorksheetWindow> freshCopy() const;
+    // The settings' fields in a code: those of choosing what the window shows
+    // in a fresh copy of it; nothing where that does not give the same.
+    std::optional<sheetcode::Writer> settingsCode() const;
+    // The creation steps that set up the controls.
+    void prepareControls();
+    QString codeOf(const sheetcode::Writer &fields, const QString &date, uint64_t state,
+                   const std::vector<sheetcode::DialogAnswer> &answers) const;
     // Puts a page in place of the window's page of that name; its position.
     size_t keepPage(PageTemplate page);
 
@@ -166,4 +210,5 @@ private:
     std::vector<PageTemplate> m_pages;
     size_t m_current = 0;
     bool m_hasSheet = false;
+    QString m_code;
 };

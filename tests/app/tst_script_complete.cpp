@@ -120,6 +120,7 @@ private slots:
         const QRegularExpression step(QStringLiteral("^  ([a-z-]+:)"), QRegularExpression::MultilineOption);
         for (auto m = step.globalMatch(text); m.hasNext();)
             verbs << m.next().captured(1);
+        verbs.removeDuplicates(); // a step may be listed in more than one form
         QVERIFY2(verbs.size() >= 17, qPrintable(text));
         QCOMPARE(complete(QString()), sorted(verbs));
 

@@ -1,12 +1,18 @@
+#include "core/classsetdialog.h"
 #include "core/desktop.h"
 #include "core/fonts.h"
 #include "core/page.h"
 #include "core/pagefurniture.h"
+#include "core/pageoutput.h"
 #include "core/preview.h"
 #include "core/window.h"
 #include "testsupport.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QApplication>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -100,7 +106,7 @@ private slots:
         SheetExtras extras;
         extras.key = [] { return std::optional<PageTemplate>(page(QStringLiteral("cevap"))); };
         QList<int> asked;
-        extras.makeSet = [&asked](int pupils) {
+        extras.makeSet = [&asked](int pupils, const QStringList &) {
             asked << pupils;
             std::vector<PageTemplate> pages;
             for (int n = 1; n <= pupils; ++n)
@@ -143,6 +149,73 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("yok.pdf"))));
     }
 
+    // The preview shows the sheet's code and saves what it shows as a PNG
+    // picture, the same picture the page gives; a class list's names reach
+    // the set in their order.
+    void codePictureAndClassList()
+    {
+        const PageTemplate sheet = page(QStringLiteral("soru"));
+        SheetExtras extras;
+        extras.key = [] { return std::optional<PageTemplate>(page(QStringLiteral("cevap"))); };
+        QStringList given;
+        extras.makeSet = [&given](int pupils, const QStringList &names) {
+            given = names;
+            return std::vector<PageTemplate>(size_t(2 * (names.isEmpty() ? pupils : names.size())),
+                                             page(QStringLiteral("soru")));
+        };
+        extras.code = QStringLiteral("ABCD-EFGH-JKMN-PQ");
+        PreviewWindow window(sheet, extras);
+        auto *code = window.findChild<QLabel *>(QStringLiteral("SayfaKodu"));
+        QVERIFY(code);
+        QVERIFY(code->text().contains(QStringLiteral("ABCD-EFGH-JKMN-PQ")));
+        QVERIFY(!PreviewWindow(sheet).findChild<QLabel *>(QStringLiteral("SayfaKodu")));
+
+        QTemporaryDir dir;
+        window.showKey(true);
+        QVERIFY(window.savePng(dir.filePath(QStringLiteral("anahtar.png"))));
+        QVERIFY(writePagePng(*extras.key(), dir.filePath(QStringLiteral("beklenen.png"))));
+        QFile a(dir.filePath(QStringLiteral("anahtar.png")));
+        QFile b(dir.filePath(QStringLiteral("beklenen.png")));
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(a.readAll(), b.readAll());
+
+        const QStringList names{QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Çağrı Öztürk")};
+        QVERIFY(window.saveClassSet(0, dir.filePath(QStringLiteral("set.pdf")), names));
+        QCOMPARE(given, names);
+    }
+
+    // The class-set question: a number, or a list typed or read from a file;
+    // a list that cannot be used is refused with its reason and the dialog
+    // stays; the list used comes back next time.
+    void classSetDialogRemembersItsList()
+    {
+        platform().setDialogs(std::make_unique<ScriptedDialogs>());
+        ClassSetDialog::rememberList(QString());
+        {
+            ClassSetDialog ask;
+            QVERIFY(!ask.usesList());
+            QCOMPARE(ask.findChild<QSpinBox *>(QStringLiteral("OgrenciSayisi"))->value(), 30);
+            ask.findChild<QCheckBox *>(QStringLiteral("SinifListesiKullan"))->setChecked(true);
+            ask.setListText(QString());
+            ask.accept();
+            QCOMPARE(ask.result(), int(QDialog::Rejected)); // refused: no name
+            QTemporaryDir dir;
+            QFile csv(dir.filePath(QStringLiteral("5-A.csv")));
+            QVERIFY(csv.open(QIODevice::WriteOnly));
+            csv.write("No;Adı;Soyadı\n1;Ayşe;Yılmaz\n2;Çağrı;Öztürk\n");
+            csv.close();
+            QVERIFY(ask.readListFile(csv.fileName()));
+            QCOMPARE(ask.listText(), QStringLiteral("Ayşe Yılmaz\nÇağrı Öztürk"));
+            QCOMPARE(ask.findChild<QLabel *>(QStringLiteral("ListeSayisi"))->text(), QStringLiteral("2 öğrenci"));
+            ask.accept();
+            QCOMPARE(ask.result(), int(QDialog::Accepted));
+        }
+        ClassSetDialog again;
+        QVERIFY(again.usesList());
+        QCOMPARE(again.listText(), QStringLiteral("Ayşe Yılmaz\nÇağrı Öztürk"));
+        ClassSetDialog::rememberList(QString());
+    }
+
     // "PDF olarak kaydet" and "Sınıf seti" on a failing disk tell the teacher
     // which file was not written and why, through the dialogs, and an earlier
     // file of that name stays as it was.
@@ -178,7 +251,7 @@ private slots:
 
         SheetExtras extras;
         extras.key = [] { return std::optional<PageTemplate>(page(QStringLiteral("cevap"))); };
-        extras.makeSet = [](int pupils) {
+        extras.makeSet = [](int pupils, const QStringList &) {
             return std::vector<PageTemplate>(size_t(pupils) * 2, page(QStringLiteral("soru")));
         };
         PreviewWindow window(page(QStringLiteral("soru")), extras);

@@ -3,6 +3,7 @@
 
 #include "core/key.h"
 #include "core/page.h"
+#include "core/pageoutput.h"
 #include "core/random.h"
 #include "testsupport.h"
 #include "topics/dortislem/window.h"
@@ -222,6 +223,72 @@ private slots:
                     && e.text != QStringLiteral("Adı Soyadı:"))
                     QCOMPARE(inKey->text, e.text);
             }
+        }
+    }
+
+    // With a class list each sheet carries its pupil's name on its name line,
+    // a long one cut to end before "Sınıfı:", and each key says whose it is;
+    // a sheet and its key show the same code, every sheet its own.
+    void namesOnSheetsAndKeys()
+    {
+        QCOMPARE(steps({QStringLiteral("ComboBox1=Toplama"), QStringLiteral("ComboBox2=Eldesiz Toplama")}), QString());
+        const QString longName =
+            QStringLiteral("Ayşegül Nursultan Hümeyra Karadenizli Yılmazoğlu Öztürkmenoğulları Güneşdoğanlar");
+        const QStringList names{QStringLiteral("Ali Ak"), longName, QStringLiteral("<b>Şule</b>")};
+        const std::vector<PageTemplate> set = w().classSet(0, names);
+        QCOMPARE(int(set.size()), 6);
+        QSet<QString> codes;
+        for (int n = 0; n < 3; ++n) {
+            const PageTemplate &s = set[size_t(n)];
+            const PageTemplate &k = set[size_t(3 + n)];
+            const PageElement *line = nullptr;
+            const PageElement *cls = nullptr;
+            for (const PageElement &e : s.elements()) {
+                if (e.text.startsWith(QStringLiteral("Adı Soyadı:")))
+                    line = &e;
+                if (e.text == QStringLiteral("Sınıfı:"))
+                    cls = &e;
+            }
+            QVERIFY(line && cls);
+            QCOMPARE(line->text, QStringLiteral("Adı Soyadı: ") + names[n]);
+            QVERIFY(s.effectiveBox(*line).right() < cls->box.left());
+            QCOMPARE(s.element(QStringLiteral("SinifSetiNumarasi")).text, QStringLiteral("Sayfa %1").arg(n + 1));
+            QCOMPARE(k.element(QStringLiteral("SinifSetiNumarasi")).text,
+                     names[n] + QStringLiteral(" — cevap anahtarı"));
+            const QString code = s.element(QStringLiteral("SayfaKodu")).text;
+            QVERIFY(code.startsWith(QStringLiteral("Kod: ")));
+            QCOMPARE(k.element(QStringLiteral("SayfaKodu")).text, code);
+            codes.insert(code);
+            if (names[n] == longName)
+                QVERIFY2(fittedCaption(*line).text.endsWith(QChar(0x2026)), qPrintable(fittedCaption(*line).text));
+        }
+        QCOMPARE(codes.size(), 3);
+    }
+
+    // The footer's mark is drawn on the ribbon: it darkens the letters'
+    // pixels and turns no pixel whiter.
+    void theMarkKeepsTheRibbon()
+    {
+        QCOMPARE(steps({QStringLiteral("ComboBox1=Toplama"), QStringLiteral("ComboBox2=Eldesiz Toplama")}), QString());
+        const std::vector<PageTemplate> set = w().classSet(1);
+        QCOMPARE(int(set.size()), 2);
+        for (const PageTemplate &marked : set) {
+            PageTemplate plain = marked;
+            plain.setVisible(QStringLiteral("SinifSetiNumarasi"), false);
+            plain.setVisible(QStringLiteral("SayfaKodu"), false);
+            const QImage a = renderPageImage(marked);
+            const QImage b = renderPageImage(plain);
+            QCOMPARE(a.size(), b.size());
+            int darker = 0;
+            for (int y = 0; y < a.height(); ++y) {
+                for (int x = 0; x < a.width(); ++x) {
+                    const int before = qGray(b.pixel(x, y));
+                    const int after = qGray(a.pixel(x, y));
+                    QVERIFY2(after <= before + 8, qPrintable(QStringLiteral("%1,%2: %3 -> %4").arg(x).arg(y).arg(before).arg(after)));
+                    darker += after < before;
+                }
+            }
+            QVERIFY(darker > 100);
         }
     }
 

@@ -75,6 +75,8 @@ WorksheetSettings settings()
     s.tabChain = {kIslemList, kOzellikList, kDuzenList, kBoslukList, QStringLiteral("Edit2"), QStringLiteral("Edit1"),
                   kSecenek1List, kSecenek2List, s.copiesName, QStringLiteral("ButtonHazirla")};
     s.keyPage = &dortislem::buildKeyPage;
+    s.codeNumber = 1;
+    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikAltAltaTamSayfa); };
     return s;
 }
 

@@ -49,6 +49,8 @@ WorksheetSettings kesirSettings()
     // Tab order follows the page from top to bottom.
     s.tabChain = {kIslemList, kTurList, kPaydaList};
     s.keyPage = &kesir::buildKeyPage;
+    s.codeNumber = 3;
+    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikKesir); };
     return s;
 }
 

@@ -48,6 +48,8 @@ WorksheetSettings settings()
     // The lists come first for the keyboard, as they do on screen.
     s.tabChain = {kIslemList, kTurList, kSutunList};
     s.keyPage = &kesiralistirma::buildKeyPage;
+    s.codeNumber = 4;
+    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikKesirAlistirma); };
     return s;
 }
 

@@ -51,6 +51,8 @@ WorksheetSettings settings()
     };
     s.tabChain = {kOlcuList, kSeviyeList, kSutunList};
     s.keyPage = &olculer::buildKeyPage;
+    s.codeNumber = 6;
+    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikOlculer); };
     return s;
 }
 

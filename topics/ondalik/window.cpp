@@ -46,6 +46,8 @@ WorksheetSettings settings()
     // The lists come first for the keyboard, as they do on screen.
     s.tabChain = {kIslemList, kSutunList};
     s.keyPage = &ondalik::buildKeyPage;
+    s.codeNumber = 5;
+    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikOndalik); };
     return s;
 }
 

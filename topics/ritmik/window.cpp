@@ -68,6 +68,8 @@ WorksheetSettings settings()
     });
     s.tabChain << kEnKucuk << kEnBuyuk << kYon << kBicim;
     s.keyPage = &ritmik::buildKeyPage;
+    s.codeNumber = 7;
+    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikRitmik); };
     return s;
 }
 

@@ -43,6 +43,8 @@ WorksheetSettings settings()
     };
     s.tabChain = {kEnBuyuk};
     s.keyPage = &romen::buildKeyPage;
+    s.codeNumber = 8;
+    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikRomen); };
     return s;
 }
 

@@ -49,6 +49,8 @@ WorksheetSettings settings()
     };
     s.tabChain = {kTamSaat, kYarimSaat, kCeyrekSaat, kBesDakika, kYirmiDortluk};
     s.keyPage = &saat::buildKeyPage;
+    s.codeNumber = 9;
+    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikSaat); };
     return s;
 }
 

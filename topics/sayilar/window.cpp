@@ -53,6 +53,8 @@ WorksheetSettings settings()
     };
     s.tabChain = {kIslemList, kBasamakList, kSutunList};
     s.keyPage = &sayilar::buildKeyPage;
+    s.codeNumber = 2;
+    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikSayilar); };
     return s;
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class WindowSet;
+class WorksheetWindow;
+
+// Rebuilds the sheet of a code in the window that made it: that window's
+// settings, date line and very questions, ready for preview and print with
+// its key. The window, or nullptr with the reason in `refusal` (a code that
+// cannot be read, was mistyped, or comes from a newer version); then no
+// window has changed.
+WorksheetWindow *openSheetCode(WindowSet &windows, const QString &code, QString &refusal);
