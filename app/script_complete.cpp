@@ -1,5 +1,6 @@
 #include "app/script_complete.h"
 #include "app/script_usage.h"
+#include "app/scriptplatform.h"
 
 #include "app/windowset.h"
 #include "core/platform.h"
@@ -17,16 +18,6 @@
 
 namespace {
 
-// While completing, no dialog opens and nothing is printed or opened: an
-// earlier step's handler may ask or warn, and the shell is waiting.
-class QuietDialogs : public Dialogs
-{
-public:
-    bool question(const QString &, const QString &) override { return false; }
-    QString input(const QString &, const QString &, const QString &proposed) override { return proposed; }
-    void notice(const QString &, const QString &) override {}
-    void error(const QString &) override {}
-};
 
 class NoOutput : public PageOutput
 {
@@ -277,6 +268,8 @@ QStringList wholeWords(const WindowSet &windows, const QString &word)
 QStringList scriptCompletions(const QString &word, const QStringList &earlier)
 {
     platform().setClock(std::make_unique<Clock>());
+    // While completing, no dialog opens and nothing is printed or opened: an
+    // earlier step's handler may ask or warn, and the shell is waiting.
     platform().setDialogs(std::make_unique<QuietDialogs>());
     platform().setOutput(std::make_unique<NoOutput>());
     platform().setShell(std::make_unique<NoShell>());

@@ -31,6 +31,17 @@ private:
     bool m_stopped = false;
 };
 
+// Answers every question "no" and keeps every proposed text, silently: for
+// runs where nobody is there to answer (completing a command line, timing).
+class QuietDialogs : public Dialogs
+{
+public:
+    bool question(const QString &, const QString &) override { return false; }
+    QString input(const QString &, const QString &, const QString &proposed) override { return proposed; }
+    void notice(const QString &, const QString &) override {}
+    void error(const QString &) override {}
+};
+
 class ScriptDialogs : public Dialogs
 {
 public:

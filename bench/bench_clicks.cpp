@@ -2,6 +2,7 @@
 //   sorulik-bench clicks TOPIC N   N presses of "Yeni Hazırla" after choosing a kind;
 //                                  prints the time per press
 //   sorulik-bench topics           the topics it knows
+#include "app/scriptplatform.h"
 #include "app/windowset.h"
 #include "core/fonts.h"
 #include "core/platform.h"
@@ -17,15 +18,6 @@
 
 namespace {
 
-// Answers every question "no" and keeps every proposed number, silently.
-class QuietDialogs : public Dialogs
-{
-public:
-    bool question(const QString &, const QString &) override { return false; }
-    QString input(const QString &, const QString &, const QString &proposed) override { return proposed; }
-    void notice(const QString &, const QString &) override {}
-    void error(const QString &) override {}
-};
 
 struct Topic
 {
