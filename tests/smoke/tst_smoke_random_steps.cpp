@@ -441,10 +441,6 @@ private:
     std::vector<WindowModel> m_models;
     NoOpening *m_shell = nullptr;
     bool m_fullDevices = false;
-    // A class set from bad settings still ends the driver with an error that
-    // escapes the set; such a fault is an expected failure where this is set.
-    bool m_setAbortExpected = false;
-    bool m_expectedFaultSeen = false;
 
     RunResult drive(const QStringList &arguments, qint64 sizeLimit = 0)
     {
@@ -617,12 +613,7 @@ private slots:
     void classSetsAndKeysFromAnyInput()
     {
         QFETCH(unsigned, seed);
-        // Until a class set runs each sheet inside the press's own error
-        // handling, an error in a sheet of a set escapes and ends the driver.
-        m_setAbortExpected = true;
-        m_expectedFaultSeen = false;
         explore(seed, 160, true);
-        m_setAbortExpected = false;
     }
 
 private:
@@ -668,7 +659,7 @@ private:
                 ++processes;
                 failedSaves += failing.any();
                 checkRun(run, opening, steps, failing);
-                if (QTest::currentTestFailed() || m_expectedFaultSeen)
+                if (QTest::currentTestFailed())
                     return;
                 bool through = run.lines.size() >= dumps.size();
                 for (int i = 0; through && i < dumps.size(); ++i)
@@ -736,21 +727,16 @@ private:
         // A hang is not narrowed down: every try would wait for the whole timeout.
         const QString last = steps.at(shortest - 1);
         const QString where = run.finished ? QStringLiteral(" at step \"%1\"").arg(last) : QString();
-        const bool knownSetAbort = m_setAbortExpected && run.crashed && last.startsWith(QLatin1String("render-set:"))
-            && run.errors.contains(QLatin1String("terminate called after throwing"));
         reportFault(QStringLiteral("%1%2; stderr: %3").arg(fault, where, run.errors.trimmed()), opening,
-                    steps.mid(0, shortest), failing, knownSetAbort);
+                    steps.mid(0, shortest), failing);
     }
 
     // QTest shortens long messages, so the replay goes to standard error whole.
     void reportFault(const QString &fault, const QStringList &opening, const QStringList &steps,
-                     const FailingSave &failing, bool expected = false)
+                     const FailingSave &failing)
     {
         const QString message = QStringLiteral("%1\nreplay:\n%2\n").arg(fault, replay(opening + steps, failing));
         std::fputs(message.toUtf8().constData(), stderr);
-        m_expectedFaultSeen = expected;
-        if (expected)
-            QEXPECT_FAIL("", "an error in a sheet of a class set still escapes the set and ends the driver", Abort);
         QVERIFY2(false, qPrintable(fault.left(400) + QStringLiteral(" (replay on standard error)")));
     }
 };
