@@ -127,8 +127,6 @@ std::pair<int, int> temelBolme(RandomSource &r, Zorluk z)
 } // namespace ref
 
 using ref::Reference;
-Q_DECLARE_METATYPE(Reference)
-Q_DECLARE_METATYPE(bilyaris::Zorluk)
 
 class TestBilyarisDrawOrder : public QObject
 {

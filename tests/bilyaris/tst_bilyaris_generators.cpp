@@ -9,8 +9,6 @@
 
 using namespace bilyaris;
 
-Q_DECLARE_METATYPE(bilyaris::Zorluk)
-
 namespace {
 
 const Zorluk kZorluklar[] = {Zorluk::Kolay, Zorluk::Orta, Zorluk::Zor};

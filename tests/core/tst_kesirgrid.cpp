@@ -84,9 +84,6 @@ QSize roomyInk(const QString &text)
 
 } // namespace
 
-Q_DECLARE_METATYPE(GridSheet)
-Q_DECLARE_METATYPE(ColumnLayout)
-
 class TestKesirGrid : public QObject
 {
     Q_OBJECT

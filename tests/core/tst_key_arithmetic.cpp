@@ -7,8 +7,6 @@
 
 using key::Fraction;
 
-Q_DECLARE_METATYPE(Fraction)
-
 namespace {
 
 using Terms = std::vector<Fraction>;
@@ -21,8 +19,6 @@ Fraction f(int64_t num, int64_t den = 1)
 const QChar kDivide(0x00F7);
 
 } // namespace
-
-Q_DECLARE_METATYPE(Terms)
 
 class TestKeyArithmetic : public QObject
 {

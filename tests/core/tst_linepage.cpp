@@ -5,8 +5,6 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(LinePageGeometry)
-
 namespace {
 
 const LinePageGeometry kRight370{370, QRect(364, 81, 3, 945)};

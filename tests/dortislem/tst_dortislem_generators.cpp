@@ -134,8 +134,6 @@ using Reference = std::function<int(RandomSource &, QuestionTable &, int, int)>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(Reference)
-
 class TestDortIslemGenerators : public QObject
 {
     Q_OBJECT

@@ -32,8 +32,6 @@ Op arithmeticOf(const QString &islem)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Form)
-
 class TestDortIslemKinds : public QObject
 {
     Q_OBJECT

@@ -249,8 +249,6 @@ QString ref106(RandomSource &r, const Options &o)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Reference)
-
 class TestEskiDrawOrder : public QObject
 {
     Q_OBJECT

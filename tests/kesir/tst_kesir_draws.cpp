@@ -175,9 +175,6 @@ Slot mulMixed(RandomSource &r)
 
 } // namespace
 
-Q_DECLARE_METATYPE(kesir::TableBuilder)
-Q_DECLARE_METATYPE(Replay)
-
 class TestKesirDraws : public QObject
 {
     Q_OBJECT

@@ -58,10 +58,6 @@ enum class Pay { Basit, CikarmaBasitEsit, CikarmaBasitFark, CikarmaTamEsit, Cika
 
 } // namespace
 
-Q_DECLARE_METATYPE(kesir::TableBuilder)
-Q_DECLARE_METATYPE(Payda)
-Q_DECLARE_METATYPE(Pay)
-
 class TestKesirGenerators : public QObject
 {
     Q_OBJECT

@@ -28,8 +28,6 @@ private slots:
 
 void TestKesirPage::initTestCase()
 {
-    // The pictures live in the static library; nothing there registers them.
-    Q_INIT_RESOURCE(assets);
     installFontSubstitutions();
 }
 

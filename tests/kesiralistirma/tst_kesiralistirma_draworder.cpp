@@ -17,8 +17,6 @@
 using namespace kesiralistirma;
 using namespace SlotField;
 
-Q_DECLARE_METATYPE(kesiralistirma::KesirTuru)
-
 namespace {
 
 const uint32_t kSeeds[] = {1, 7, 42, 1234, 2008, 31337, 99991, 4000000000u};
@@ -201,9 +199,6 @@ QString refKarisik(RandomSource &r, QuestionTable &t, KesirTuru type, std::set<i
 using TypedBuilder = Sheet (*)(RandomSource &, KesirTuru);
 
 } // namespace
-
-Q_DECLARE_METATYPE(Reference)
-Q_DECLARE_METATYPE(TypedBuilder)
 
 class TestKesirAlistirmaDrawOrder : public QObject
 {

@@ -12,8 +12,6 @@
 using namespace kesiralistirma;
 using namespace SlotField;
 
-Q_DECLARE_METATYPE(kesiralistirma::KesirTuru)
-
 namespace {
 
 const uint32_t kSeeds[] = {1, 7, 42, 1234, 2008, 31337, 99991, 4000000000u};

@@ -127,7 +127,7 @@ private slots:
                 const QuestionTable before = table;
                 const std::vector<SlotAnswer> answers = answerTable(table);
                 QVERIFY(table == before);
-                for (int s = kFirstSlot; s <= kLastSlot; ++s) {
+                for (int s = kesir::kFirstSlot; s <= kesir::kLastSlot; ++s) {
                     const QString where = QStringLiteral("%1 seed %2 slot %3").arg(kind.name).arg(seed).arg(s);
                     QVERIFY2(answers[size_t(s)].valid, qPrintable(where));
                     const qint64 p1 = table(Pay1, s).toLongLong(), d1 = table(Payda1, s).toLongLong();
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(key.text(QStringLiteral("QRLabel58")), QStringLiteral("CEVAP ANAHTARI"));
         QCOMPARE(key.elements().size(), sheet.elements().size() + 26);
         const QRect divider = key.element(QStringLiteral("QRShape1")).box;
-        for (int s = kFirstSlot; s <= kLastSlot; ++s) {
+        for (int s = kesir::kFirstSlot; s <= kesir::kLastSlot; ++s) {
             const PageElement &ans = key.element(QStringLiteral("Cevap%1").arg(s));
             const PageElement &eq = key.element(cellName(s, Cell::Esittir));
             QCOMPARE(ans.text, answerSlot(table, s).answerText());

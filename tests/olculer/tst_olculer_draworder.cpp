@@ -154,8 +154,6 @@ QString replayOne(RandomSource &r, const RefLevel &level, std::set<QString> &see
 
 } // namespace
 
-Q_DECLARE_METATYPE(RefLevel)
-
 class TestOlculerDrawOrder : public QObject
 {
     Q_OBJECT

@@ -201,8 +201,6 @@ Kinds siviBasitKinds()
 
 } // namespace
 
-Q_DECLARE_METATYPE(Kinds)
-
 class TestOlculerGenerators : public QObject
 {
     Q_OBJECT

@@ -243,9 +243,6 @@ QString refKarsilastirma(RandomSource &r, QuestionTable &t, Seen &seen)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Reference)
-Q_DECLARE_METATYPE(Seen)
-
 class TestOndalikDrawOrder : public QObject
 {
     Q_OBJECT

@@ -70,10 +70,6 @@ std::array<bool, 10> steps(std::initializer_list<int> ticked)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Yon)
-Q_DECLARE_METATYPE(Bicim)
-Q_DECLARE_METATYPE(Seen)
-
 class TestRitmikDrawOrder : public QObject
 {
     Q_OBJECT

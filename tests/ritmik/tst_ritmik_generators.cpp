@@ -73,10 +73,6 @@ QString describe(const QuestionTable &table, int q)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Options)
-Q_DECLARE_METATYPE(Yon)
-Q_DECLARE_METATYPE(Bicim)
-
 class TestRitmikGenerators : public QObject
 {
     Q_OBJECT

@@ -49,8 +49,6 @@ Time parse(const QString &text)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Options)
-
 class TestSaatGenerators : public QObject
 {
     Q_OBJECT

@@ -230,9 +230,6 @@ using Reference = std::function<QString(RandomSource &, int, Texts &, Seen &)>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(Reference)
-Q_DECLARE_METATYPE(Seen)
-
 class TestSayilarDrawOrder : public QObject
 {
     Q_OBJECT
