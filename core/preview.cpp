@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -46,8 +47,8 @@ PreviewWindow::PreviewWindow(const PageTemplate &page, const SheetExtras &extras
     bar->addSeparator();
     bar->addAction(QStringLiteral("Yazdır"), this, [this] { platform().output().print(shownPage()); });
     bar->addAction(QStringLiteral("PDF olarak kaydet"), this, [this] { askSave(false); });
-    bar->addAction(QStringLiteral("Resim (PNG) olarak kaydet"), this, [this] { askSave(true); })
-        ->setToolTip(QStringLiteral("Gösterilen sayfayı, mesajla paylaşmak için resim olarak kaydeder"));
+    bar->addAction(QStringLiteral("PNG olarak kaydet"), this, [this] { askSave(true); })
+        ->setToolTip(QStringLiteral("Gösterilen sayfayı, mesajla paylaşmak için resim (PNG) olarak kaydeder"));
     if (m_key || m_extras.makeSet)
         bar->addSeparator();
     if (m_key) {
@@ -70,13 +71,13 @@ PreviewWindow::PreviewWindow(const PageTemplate &page, const SheetExtras &extras
         bar->addWidget(button);
     }
     if (!m_extras.code.isEmpty()) {
-        bar->addSeparator();
-        auto *code = new QLabel(QStringLiteral(" Sayfa kodu: %1 ").arg(m_extras.code), bar);
+        // In the status line, where a narrow screen never hides it.
+        auto *code = new QLabel(QStringLiteral("Sayfa kodu: %1").arg(m_extras.code), this);
         code->setObjectName(QStringLiteral("SayfaKodu"));
         code->setTextInteractionFlags(Qt::TextSelectableByMouse);
         code->setToolTip(QStringLiteral("Bu kodla ana menüdeki \"Kodla Hazırla\" aynı sayfayı ve cevap anahtarını "
                                         "yeniden hazırlar."));
-        bar->addWidget(code);
+        statusBar()->addPermanentWidget(code);
     }
     bar->addSeparator();
     bar->addAction(QStringLiteral("Kapat"), this, &QWidget::close);
@@ -125,7 +126,7 @@ void PreviewWindow::askSave(bool png)
 {
     const QString suffix = png ? QStringLiteral(".png") : QStringLiteral(".pdf");
     const QString path = QFileDialog::getSaveFileName(
-        this, png ? QStringLiteral("Resim (PNG) olarak kaydet") : QStringLiteral("PDF olarak kaydet"),
+        this, png ? QStringLiteral("PNG olarak kaydet") : QStringLiteral("PDF olarak kaydet"),
         shownPage().name() + (m_showKey ? QStringLiteral(" - Cevap Anahtarı") : QString()) + suffix,
         png ? QStringLiteral("PNG resmi (*.png)") : QStringLiteral("PDF dosyası (*.pdf)"));
     if (path.isEmpty())
