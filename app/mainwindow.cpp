@@ -1,11 +1,9 @@
 #include "app/mainwindow.h"
 
-#include "app/opencode.h"
 #include "app/windowset.h"
 #include "core/brand.h"
 #include "core/handlers.h"
 #include "core/platform.h"
-#include "core/worksheetwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -78,9 +76,10 @@ bool windowLands(const QString &className)
 
 } // namespace
 
-TFormSorulikAna::TFormSorulikAna(WindowSet &windows)
+TFormSorulikAna::TFormSorulikAna(WindowSet &windows, CodeOpener openCode)
     : SorulikWindow(QStringLiteral("TFormSorulikAna"), QStringLiteral("Sorulik 3.2.0"), QSize(244, 344))
     , m_windows(windows)
+    , m_openCode(std::move(openCode))
 {
     makeSitePanel(QStringLiteral("Panel1"), QRect(8, 8, 230, 25));
     makeBevel(QStringLiteral("Bevel1"), QRect(125, 39, 110, 56));
@@ -134,7 +133,7 @@ void TFormSorulikAna::openByCode()
     if (code.trimmed().isEmpty())
         return;
     QString refusal;
-    if (WorksheetWindow *window = openSheetCode(m_windows, code, refusal))
+    if (SorulikWindow *window = m_openCode(code, refusal))
         window->showWindow();
     else
         platform().dialogs().error(refusal);

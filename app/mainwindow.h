@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <functional>
+
 class QLabel;
 class WindowSet;
 
@@ -25,7 +27,11 @@ class TFormSorulikAna : public SorulikWindow
 {
     Q_OBJECT
 public:
-    explicit TFormSorulikAna(WindowSet &windows);
+    // Opens the sheet of a code in its window: the window, or nullptr with
+    // the reason.
+    using CodeOpener = std::function<SorulikWindow *(const QString &code, QString &refusal)>;
+
+    TFormSorulikAna(WindowSet &windows, CodeOpener openCode);
 
     void FormCreate() override;
 
@@ -37,5 +43,6 @@ private:
     void openByCode();
 
     WindowSet &m_windows;
+    CodeOpener m_openCode;
     QLabel *m_panel2 = nullptr;
 };

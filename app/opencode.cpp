@@ -1,10 +1,10 @@
 #include "app/opencode.h"
 
-#include "app/windowset.h"
 #include "core/sheet/recipe.h"
 #include "core/worksheetwindow.h"
 
-WorksheetWindow *openSheetCode(WindowSet &windows, const QString &code, QString &refusal)
+WorksheetWindow *openSheetCode(const std::vector<std::unique_ptr<SorulikWindow>> &windows, const QString &code,
+                               QString &refusal)
 {
     int number = 0;
     sheetcode::Refusal why;
@@ -13,7 +13,7 @@ WorksheetWindow *openSheetCode(WindowSet &windows, const QString &code, QString 
         refusal = why.message;
         return nullptr;
     }
-    for (const auto &w : windows.windows()) {
+    for (const auto &w : windows) {
         auto *sheetWindow = qobject_cast<WorksheetWindow *>(w.get());
         if (sheetWindow && number > 0 && sheetWindow->codeNumber() == number)
             return sheetWindow->openCode(*reader, refusal) ? sheetWindow : nullptr;

@@ -2,7 +2,10 @@
 
 #include <QString>
 
-class WindowSet;
+#include <memory>
+#include <vector>
+
+class SorulikWindow;
 class WorksheetWindow;
 
 // Rebuilds the sheet of a code in the window that made it: that window's
@@ -10,4 +13,5 @@ class WorksheetWindow;
 // its key. The window, or nullptr with the reason in `refusal` (a code that
 // cannot be read, was mistyped, or comes from a newer version); then no
 // window has changed.
-WorksheetWindow *openSheetCode(WindowSet &windows, const QString &code, QString &refusal);
+WorksheetWindow *openSheetCode(const std::vector<std::unique_ptr<SorulikWindow>> &windows, const QString &code,
+                               QString &refusal);

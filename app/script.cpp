@@ -356,7 +356,7 @@ private:
     {
         QString refusal;
         WorksheetWindow *window = nullptr;
-        runHandler([&] { window = openSheetCode(m_windows, code, refusal); });
+        runHandler([&] { window = openSheetCode(m_windows.windows(), code, refusal); });
         if (m_out.stopped())
             return;
         if (!window)

@@ -1,6 +1,7 @@
 #include "app/windowset.h"
 
 #include "app/mainwindow.h"
+#include "app/opencode.h"
 #include "app/yenilik.h"
 #include "core/window.h"
 #include "tools/bilyaris/window.h"
@@ -42,7 +43,12 @@ const std::vector<WindowEntry> &windowEntries()
 {
     static const std::vector<WindowEntry> entries = {
         {QStringLiteral("TFormSorulikAna"),
-         [](WindowSet &set) { return std::unique_ptr<SorulikWindow>(new TFormSorulikAna(set)); }},
+         [](WindowSet &set) {
+             auto openCode = [&set](const QString &code, QString &refusal) -> SorulikWindow * {
+                 return openSheetCode(set.windows(), code, refusal);
+             };
+             return std::unique_ptr<SorulikWindow>(new TFormSorulikAna(set, openCode));
+         }},
         entry<TFormSorulikAltAltaTamSayfa>("TFormSorulikAltAltaTamSayfa"),
         entry<TFormSorulikRitmik>("TFormSorulikRitmik"),
         entry<TFormSorulikEski>("TFormSorulikEski"),

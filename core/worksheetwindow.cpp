@@ -232,27 +232,24 @@ QStringList WorksheetWindow::shownSettings() const
     return shown;
 }
 
-std::optional<sheetcode::Writer> WorksheetWindow::chooseSettings(const QStringList &shown)
+bool WorksheetWindow::chooseSettings(const SettingsSource &source, sheetcode::Writer &fields)
 {
-    sheetcode::Writer fields;
-    int i = 0;
     for (const ControlRow &row : m_settings.controls) {
         switch (row.kind) {
         case ControlKind::List: {
             QComboBox *l = list(row.name);
-            const QString &text = shown.value(i++);
-            const int index = text == kNothingChosen ? -1 : l->findText(text, Qt::MatchExactly);
-            if (index < 0 && text != kNothingChosen)
-                return std::nullopt;
-            fields.put(uint64_t(index + 1), uint64_t(l->count() + 1));
-            l->setCurrentIndex(index);
-            if (l->isEnabled() && index >= 0)
-                emit l->activated(index);
+            const std::optional<int> index = source.list(*l);
+            if (!index)
+                return false;
+            fields.put(uint64_t(*index + 1), uint64_t(l->count() + 1));
+            l->setCurrentIndex(*index);
+            if (l->isEnabled() && *index >= 0)
+                emit l->activated(*index);
             break;
         }
         case ControlKind::Check: {
             QCheckBox *box = check(row.name);
-            const bool checked = shown.value(i++) == QLatin1String("1");
+            const bool checked = source.check();
             fields.put(checked ? 1 : 0, 2);
             if (box->isChecked() != checked) {
                 if (box->isEnabled())
@@ -264,7 +261,7 @@ std::optional<sheetcode::Writer> WorksheetWindow::chooseSettings(const QStringLi
         }
         case ControlKind::Edit: {
             QLineEdit *e = edit(row.name);
-            const QString text = shown.value(i++);
+            const QString text = source.text(e->maxLength());
             sheetcode::writeText(fields, text, e->maxLength());
             e->setText(text);
             if (e->isEnabled())
@@ -275,49 +272,35 @@ std::optional<sheetcode::Writer> WorksheetWindow::chooseSettings(const QStringLi
             break;
         }
     }
+    return true;
+}
+
+std::optional<sheetcode::Writer> WorksheetWindow::chooseSettings(const QStringList &shown)
+{
+    int next = 0;
+    SettingsSource source;
+    source.list = [&](const QComboBox &l) -> std::optional<int> {
+        const QString text = shown.value(next++);
+        if (text == kNothingChosen)
+            return -1;
+        const int index = l.findText(text, Qt::MatchExactly);
+        return index < 0 ? std::nullopt : std::optional<int>(index);
+    };
+    source.check = [&] { return shown.value(next++) == QLatin1String("1"); };
+    source.text = [&](int) { return shown.value(next++); };
+    sheetcode::Writer fields;
+    if (!chooseSettings(source, fields))
+        return std::nullopt;
     return fields;
 }
 
 void WorksheetWindow::chooseSettings(sheetcode::Reader &code, sheetcode::Writer &read)
 {
-    for (const ControlRow &row : m_settings.controls) {
-        switch (row.kind) {
-        case ControlKind::List: {
-            QComboBox *l = list(row.name);
-            const uint64_t bound = uint64_t(l->count() + 1);
-            const uint64_t value = code.take(bound);
-            read.put(value, bound);
-            const int index = int(value) - 1;
-            l->setCurrentIndex(index);
-            if (l->isEnabled() && index >= 0)
-                emit l->activated(index);
-            break;
-        }
-        case ControlKind::Check: {
-            QCheckBox *box = check(row.name);
-            const bool checked = code.take(2) != 0;
-            read.put(checked ? 1 : 0, 2);
-            if (box->isChecked() != checked) {
-                if (box->isEnabled())
-                    box->click();
-                else
-                    box->setChecked(checked);
-            }
-            break;
-        }
-        case ControlKind::Edit: {
-            QLineEdit *e = edit(row.name);
-            const QString text = sheetcode::readText(code, e->maxLength());
-            sheetcode::writeText(read, text, e->maxLength());
-            e->setText(text);
-            if (e->isEnabled())
-                emit e->textEdited(text);
-            break;
-        }
-        default:
-            break;
-        }
-    }
+    SettingsSource source;
+    source.list = [&](const QComboBox &l) -> std::optional<int> { return int(code.take(uint64_t(l.count() + 1))) - 1; };
+    source.check = [&] { return code.take(2) != 0; };
+    source.text = [&](int maxLength) { return sheetcode::readText(code, maxLength); };
+    chooseSettings(source, read);
 }
 
 std::unique_ptr<WorksheetWindow> WorksheetWindow::freshCopy() const
@@ -378,8 +361,8 @@ bool WorksheetWindow::openCode(sheetcode::Reader code, QString &refusal)
     if (draws->date)
         m_edit2->setText(*draws->date);
     randomSource().setState(draws->state);
-    sheetcode::ReplayDialogs replay(draws->answers, platform().dialogs());
-    if (makeSheet(replay))
+    sheetcode::ReplayDialogs asked(draws->answers, platform().dialogs());
+    if (makeSheet(asked))
         return true;
     refusal = QStringLiteral("Bu koddan sayfa hazırlanamadı: pencerenin seçimleri sayfa vermiyor.");
     return false;

@@ -186,6 +186,16 @@ private:
     // item is not in its list.
     std::optional<sheetcode::Writer> chooseSettings(const QStringList &shown);
     void chooseSettings(sheetcode::Reader &code, sheetcode::Writer &read);
+    // What each settings control is set to, in the table's order: a list's
+    // index (-1: nothing; none: the item is not in the list), a check box's
+    // state, a text field's text (given its most characters).
+    struct SettingsSource
+    {
+        std::function<std::optional<int>(const QComboBox &)> list;
+        std::function<bool()> check;
+        std::function<QString(int maxLength)> text;
+    };
+    bool chooseSettings(const SettingsSource &source, sheetcode::Writer &fields);
     // The window of this topic as just created, its controls prepared.
     std::unique_ptr<WorksheetWindow> freshCopy() const;
     // The settings' fields in a code: those of choosing what the window shows

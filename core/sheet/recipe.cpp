@@ -46,18 +46,11 @@ std::optional<QString> dateOf(uint64_t field)
     return tarihMetni(firstDay().addDays(qint64(field - 2)));
 }
 
-uint64_t tenToThe(int n)
-{
-    uint64_t p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 10;
-    return p;
-}
-
 // The bound of a number typed in a field of that many characters at most.
 uint64_t numberBound(int maxLength)
 {
-    return maxLength > 0 && maxLength < 10 ? tenToThe(maxLength) : kWord;
+    static constexpr uint64_t kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    return maxLength > 0 && maxLength < 10 ? kTens[maxLength] : kWord;
 }
 
 } // namespace
