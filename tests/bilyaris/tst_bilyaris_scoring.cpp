@@ -47,7 +47,7 @@ private slots:
         QFETCH(int, reserve);
         QFETCH(int, points);
 
-        Sayaclar s;
+        Counters s;
         yeniOyun(s);
         for (int i = 0; i < ticks; ++i)
             saniyeGecti(s);
@@ -69,7 +69,7 @@ private slots:
     // Before any game the clock shows 0 and stays there.
     void ticksBeforeAnyGame()
     {
-        Sayaclar s;
+        Counters s;
         for (int i = 0; i < 5; ++i) {
             saniyeGecti(s);
             QCOMPARE(zamanMetni(s), QStringLiteral("0"));
@@ -96,7 +96,7 @@ private slots:
         QFETCH(QString, given);
         QFETCH(int, result);
         QFETCH(int, score);
-        Sayaclar s;
+        Counters s;
         yeniOyun(s);
         QCOMPARE(int(cevapla(s, given, QStringLiteral("7"))), result);
         QCOMPARE(s.Puan, score);
@@ -108,7 +108,7 @@ private slots:
 
     void newGameResetsAllButTheSeconds()
     {
-        Sayaclar s{7, -12, 3, 5, 1, 2000, -4};
+        Counters s{7, -12, 3, 5, 1, 2000, -4};
         yeniOyun(s);
         QCOMPARE(s.SoruNo, 1);
         QCOMPARE(s.Puan, 0);

@@ -293,7 +293,7 @@ QString cevap(Islem islem, const Soru &soru)
     return QString::number(a / b);
 }
 
-QuestionTable oyunSorulari(RandomSource &r, Islem islem, SoruUretici uretici, Zorluk z)
+QuestionTable oyunSorulari(RandomSource &r, Islem islem, QuestionMaker uretici, Zorluk z)
 {
     QuestionTable t = emptyTable();
     for (int s = 1; s <= kSoruSayisi; ++s) {

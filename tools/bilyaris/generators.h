@@ -46,7 +46,7 @@ Soru cokBasamakliEldeliCarpma(RandomSource &r, Zorluk z);
 Soru temelBolme(RandomSource &r, Zorluk z);
 Soru ileriBolme(RandomSource &r, Zorluk z);
 
-using SoruUretici = Soru (*)(RandomSource &, Zorluk);
+using QuestionMaker = Soru (*)(RandomSource &, Zorluk);
 
 // The expected answer worked from the operand texts: sum, difference,
 // product or whole quotient.
@@ -54,6 +54,6 @@ QString cevap(Islem islem, const Soru &soru);
 
 // Draws all fifty questions of a game, one after the other, and works out
 // their answers.
-QuestionTable oyunSorulari(RandomSource &r, Islem islem, SoruUretici uretici, Zorluk z);
+QuestionTable oyunSorulari(RandomSource &r, Islem islem, QuestionMaker uretici, Zorluk z);
 
 } // namespace bilyaris

@@ -14,7 +14,7 @@ struct Kind
     const char *islem;
     const char *tur;
     Islem op;
-    SoruUretici uretici;
+    QuestionMaker uretici;
 };
 
 // What the window reads from its lists when a game starts.

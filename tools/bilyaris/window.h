@@ -39,7 +39,7 @@ public:
     TBilyaris();
 
     const QuestionTable *questionTable() const override { return &m_oyunSorulari; }
-    const bilyaris::Sayaclar &sayaclar() const { return m_sayaclar; }
+    const bilyaris::Counters &sayaclar() const { return m_sayaclar; }
 
     void FormCreate() override;
     void ComboBox1Change();
@@ -84,5 +84,5 @@ private:
     QTimer *m_timer1 = nullptr;
 
     QuestionTable m_oyunSorulari;
-    bilyaris::Sayaclar m_sayaclar;
+    bilyaris::Counters m_sayaclar;
 };

@@ -42,20 +42,20 @@ int hizAraligi(const QString &hiz)
     return 0;
 }
 
-void Sayac::oku(const QString &ilk, const QString &artma)
+void Counter::oku(const QString &ilk, const QString &artma)
 {
     // One after the other: a good start is kept even when the step is bad.
     m_ilkSayi = toWholeNumber(ilk);
     m_artmaMiktari = toWholeNumber(artma);
 }
 
-void Sayac::say(const QString &ilk, const QString &artma)
+void Counter::say(const QString &ilk, const QString &artma)
 {
     oku(ilk, artma);
     m_sayiyor = true;
 }
 
-Adim Sayac::tik(const QString &hiz)
+Adim Counter::tik(const QString &hiz)
 {
     if (!m_sayiyor)
         return Adim::Yok;
@@ -66,7 +66,7 @@ Adim Sayac::tik(const QString &hiz)
     return adimAt(+1);
 }
 
-Adim Sayac::ileri(const QString &ilk, const QString &artma)
+Adim Counter::ileri(const QString &ilk, const QString &artma)
 {
     oku(ilk, artma);
     const Adim a = adimAt(+1);
@@ -74,7 +74,7 @@ Adim Sayac::ileri(const QString &ilk, const QString &artma)
     return a;
 }
 
-Adim Sayac::geri(const QString &ilk, const QString &artma)
+Adim Counter::geri(const QString &ilk, const QString &artma)
 {
     oku(ilk, artma);
     const Adim a = adimAt(-1);
@@ -82,14 +82,14 @@ Adim Sayac::geri(const QString &ilk, const QString &artma)
     return a;
 }
 
-void Sayac::sifirla()
+void Counter::sifirla()
 {
     m_gosterilenSayi = 0;
     m_adimSayisi = 0;
     m_ekran = QStringLiteral("0");
 }
 
-Adim Sayac::adimAt(int yon)
+Adim Counter::adimAt(int yon)
 {
     const qint64 adim = qint64(m_adimSayisi) + yon;
     const qint64 sayi = qint64(m_artmaMiktari) * adim + m_ilkSayi;

@@ -24,7 +24,7 @@ enum class Adim {
 // last read, the number of steps taken, the number on display and whether
 // the timer runs. The shown number is always step × steps + start; a step
 // that would take it out of the 32-bit range is not taken.
-class Sayac
+class Counter
 {
 public:
     static constexpr int kIlkAralik = 100;

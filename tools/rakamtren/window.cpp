@@ -137,7 +137,7 @@ TFormRakamtren::TFormRakamtren()
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(Sayac::kIlkAralik);
+    m_timer1->setInterval(Counter::kIlkAralik);
     connect(m_timer1, &QTimer::timeout, this, [this] { runHandler([this] { Timer1Timer(); }); });
 }
 

@@ -41,9 +41,9 @@ Basamaklar cikan(RandomSource &rng, int uzunluk)
 
 } // namespace
 
-Sayfa tekBasamakliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet tekBasamakliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int enBuyuk = toWholeNumber(secenek.secenek1);
     const bool sifirOlur = evetMi(secenek.secenek2);
@@ -78,9 +78,9 @@ Sayfa tekBasamakliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
     return sayfa;
 }
 
-Sayfa yirmidenKucukCikarma(RandomSource &rng, const Options &, Dialogs &)
+OperationSheet yirmidenKucukCikarma(RandomSource &rng, const Options &, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
@@ -94,9 +94,9 @@ Sayfa yirmidenKucukCikarma(RandomSource &rng, const Options &, Dialogs &)
     return sayfa;
 }
 
-Sayfa onlukBozmadanCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet onlukBozmadanCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int l2 = enFazla(secenek.secenek2, l1);
@@ -116,9 +116,9 @@ Sayfa onlukBozmadanCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
     return sayfa;
 }
 
-Sayfa onlukBozarakCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet onlukBozarakCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int l2 = enFazla(secenek.secenek2, l1);
@@ -148,9 +148,9 @@ Sayfa onlukBozarakCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
     return sayfa;
 }
 
-Sayfa bolSifirliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet bolSifirliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int l2 = enFazla(secenek.secenek2, l1);
@@ -169,9 +169,9 @@ Sayfa bolSifirliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
     return sayfa;
 }
 
-Sayfa verilmeyenliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet verilmeyenliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int l2 = enFazla(secenek.secenek2, l1);

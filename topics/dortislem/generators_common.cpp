@@ -10,7 +10,7 @@
 
 namespace dortislem {
 
-std::optional<Sayfa> generate(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
+std::optional<OperationSheet> generate(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
 {
     return kinds().run({secenek.islem, secenek.ozellik}, rng, secenek, dialogs);
 }
@@ -115,7 +115,7 @@ int sayiSor(Dialogs &dialogs, const QString &soru, const QString &onerilen, int 
     return sayi < alt || sayi > ust ? yedek : sayi;
 }
 
-Cizgi cizgi(int genislik, const QString &isaret)
+RuleLine cizgi(int genislik, const QString &isaret)
 {
     return { true, genislik, isaret };
 }

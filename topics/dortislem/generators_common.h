@@ -43,6 +43,6 @@ bool evetHayirSor(Dialogs &dialogs, const QString &soru);
 // a number raises ConversionError.
 int sayiSor(Dialogs &dialogs, const QString &soru, const QString &onerilen, int alt, int ust, int yedek);
 
-Cizgi cizgi(int genislik, const QString &isaret);
+RuleLine cizgi(int genislik, const QString &isaret);
 
 } // namespace dortislem

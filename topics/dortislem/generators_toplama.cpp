@@ -64,9 +64,9 @@ void eldeliIkili(RandomSource &rng, const EldeliSecenekler &s, int &a, int &b)
 
 } // namespace
 
-Sayfa tekBasamakliToplama(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet tekBasamakliToplama(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int enBuyuk = toWholeNumber(secenek.secenek1);
     const bool sifirOlur = evetMi(secenek.secenek2);
@@ -87,9 +87,9 @@ Sayfa tekBasamakliToplama(RandomSource &rng, const Options &secenek, Dialogs &)
     return sayfa;
 }
 
-Sayfa yirmidenKucukToplama(RandomSource &rng, const Options &, Dialogs &)
+OperationSheet yirmidenKucukToplama(RandomSource &rng, const Options &, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     SonIkiSayi son;
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
@@ -115,9 +115,9 @@ Sayfa yirmidenKucukToplama(RandomSource &rng, const Options &, Dialogs &)
     return sayfa;
 }
 
-Sayfa eldesizToplama(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet eldesizToplama(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int l2 = enFazla(secenek.secenek2, l1);
@@ -143,9 +143,9 @@ Sayfa eldesizToplama(RandomSource &rng, const Options &secenek, Dialogs &)
     return sayfa;
 }
 
-Sayfa eldeliToplama(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
+OperationSheet eldeliToplama(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     EldeliSecenekler s { toWholeNumber(secenek.secenek1), 0 };
     s.l2 = enFazla(secenek.secenek2, s.l1);
@@ -163,9 +163,9 @@ Sayfa eldeliToplama(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
     return sayfa;
 }
 
-Sayfa ikidenFazlaSayiIleToplama(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
+OperationSheet ikidenFazlaSayiIleToplama(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l = toWholeNumber(secenek.secenek1);
     int enBuyuk = 0;
@@ -198,9 +198,9 @@ Sayfa ikidenFazlaSayiIleToplama(RandomSource &rng, const Options &secenek, Dialo
     return sayfa;
 }
 
-Sayfa verilmeyenliToplama(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
+OperationSheet verilmeyenliToplama(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     EldeliSecenekler s { toWholeNumber(secenek.secenek1), 0 };
     s.l2 = enFazla(secenek.secenek2, s.l1);
