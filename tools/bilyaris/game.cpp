@@ -24,18 +24,18 @@ int dogruPuani(int puanSayaci)
     return p == 0 ? 1 : p;
 }
 
-Sonuc cevapla(Counters &s, const QString &verilen, const QString &beklenen)
+Outcome cevapla(Counters &s, const QString &verilen, const QString &beklenen)
 {
-    Sonuc sonuc = Sonuc::Bos;
+    Outcome sonuc = Outcome::Bos;
     if (verilen == beklenen) {
         s.Puan += dogruPuani(s.PuanSayaci);
         ++s.DogruSayisi;
-        sonuc = Sonuc::Dogru;
+        sonuc = Outcome::Dogru;
     }
     if (!verilen.isEmpty() && verilen != beklenen) {
         ++s.YanlisSayisi;
         s.Puan -= kYanlisCezasi;
-        sonuc = Sonuc::Yanlis;
+        sonuc = Outcome::Yanlis;
     }
     if (verilen.isEmpty())
         ++s.BosSayisi;

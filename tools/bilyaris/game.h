@@ -26,11 +26,11 @@ void yeniOyun(Counters &s);
 // Points a correct answer earns from a reserve: its thousands, at least 1.
 int dogruPuani(int puanSayaci);
 
-enum class Sonuc { Dogru, Yanlis, Bos };
+enum class Outcome { Dogru, Yanlis, Bos };
 
 // Judges an answer by exact text, counts it and moves on to the next
 // question with a full reserve.
-Sonuc cevapla(Counters &s, const QString &verilen, const QString &beklenen);
+Outcome cevapla(Counters &s, const QString &verilen, const QString &beklenen);
 
 // One timer tick: the seconds and the reserve.
 void saniyeGecti(Counters &s);

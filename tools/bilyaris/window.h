@@ -53,7 +53,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void acilisGosterimi(bilyaris::Islem islem);
+    void acilisGosterimi(bilyaris::Operation islem);
     void soruyuGoster(int soru);
     void sayaclariYaz();
     void oyunuBitir(int n);

@@ -188,7 +188,7 @@ TFormHesapMakinesi::TFormHesapMakinesi()
 
 void TFormHesapMakinesi::FormCreate()
 {
-    goster(Ekran{});
+    goster(Screen{});
     for (QPushButton *b : m_dugmeler)
         b->setEnabled(false);
 }
@@ -234,7 +234,7 @@ void TFormHesapMakinesi::calistir(Islem (*islem)(const QString &, const QString 
 {
     // The display is empty before the numbers are read, so a number that
     // cannot be read leaves nothing of the last operation behind.
-    goster(Ekran{});
+    goster(Screen{});
     const Islem r = islem(m_editSayi1->text(), m_editSayi2->text());
     goster(r.ekran);
     if (!r.hata.isEmpty())
@@ -243,7 +243,7 @@ void TFormHesapMakinesi::calistir(Islem (*islem)(const QString &, const QString 
         platform().dialogs().notice(windowTitle(), r.uyari);
 }
 
-void TFormHesapMakinesi::goster(const Ekran &e)
+void TFormHesapMakinesi::goster(const Screen &e)
 {
     m_labelSayi1->yaz(e.sayi1);
     m_labelSayi2->yaz(e.sayi2);
@@ -264,9 +264,9 @@ void TFormHesapMakinesi::goster(const Ekran &e)
     m_labelBolum->adjustSize();
 }
 
-Ekran TFormHesapMakinesi::ekran() const
+Screen TFormHesapMakinesi::ekran() const
 {
-    Ekran e;
+    Screen e;
     e.sayi1 = m_labelSayi1->text();
     e.sayi2 = m_labelSayi2->text();
     e.isaret = m_labelisaret->text();

@@ -29,12 +29,12 @@ public:
     void ButtonBolClick();
 
     // The display as it stands, read back from the labels.
-    hesapmakinesi::Ekran ekran() const;
+    hesapmakinesi::Screen ekran() const;
 
 private:
     void girdiKurali();
     void calistir(hesapmakinesi::Islem (*islem)(const QString &, const QString &));
-    void goster(const hesapmakinesi::Ekran &e);
+    void goster(const hesapmakinesi::Screen &e);
 
     QLineEdit *m_editSayi1 = nullptr;
     QLineEdit *m_editSayi2 = nullptr;

@@ -33,7 +33,7 @@ public:
 
 private:
     // Shows the counter's number and brings the timer in line with it.
-    void guncelle(rakamtren::Adim adim);
+    void guncelle(rakamtren::CountStep adim);
 
     rakamtren::Counter m_sayac;
     QLabel *m_panel1 = nullptr;

@@ -22,7 +22,7 @@ int tabloCarpani(RandomSource &rng, bool sifirOlur)
 // Digits up to enBuyuk, units first, the leading one not 0.
 int kucukRakamli(RandomSource &rng, int uzunluk, int enBuyuk)
 {
-    Basamaklar b(uzunluk);
+    Digits b(uzunluk);
     for (int p = 0; p < uzunluk; ++p)
         b[p] = p == uzunluk - 1 ? rng.Rastgele(enBuyuk) + 1 : rng.Rastgele(enBuyuk + 1);
     return basamakDegeri(b);

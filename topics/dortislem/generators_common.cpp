@@ -61,7 +61,7 @@ bool yanYanaMi(const Options &secenek)
     return secenek.duzen == YanYanaIslem;
 }
 
-QString basamakMetni(const Basamaklar &basamaklar)
+QString basamakMetni(const Digits &basamaklar)
 {
     QString metin;
     for (auto it = basamaklar.rbegin(); it != basamaklar.rend(); ++it)
@@ -69,7 +69,7 @@ QString basamakMetni(const Basamaklar &basamaklar)
     return metin;
 }
 
-int basamakDegeri(const Basamaklar &basamaklar)
+int basamakDegeri(const Digits &basamaklar)
 {
     int deger = 0;
     for (auto it = basamaklar.rbegin(); it != basamaklar.rend(); ++it)

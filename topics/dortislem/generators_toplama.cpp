@@ -10,7 +10,7 @@ namespace {
 const QString Arti = QStringLiteral("+");
 
 // The last two first addends, so that neighbouring questions start differently.
-struct SonIkiSayi
+struct LastTwoNumbers
 {
     int onceki = 0;
     int dahaOnceki = 0;
@@ -22,7 +22,7 @@ struct SonIkiSayi
     }
 };
 
-struct EldeliSecenekler
+struct CarryOptions
 {
     int l1;
     int l2;
@@ -31,7 +31,7 @@ struct EldeliSecenekler
 };
 
 // The two addends of a carrying sum (also used by the missing-term kind).
-void eldeliIkili(RandomSource &rng, const EldeliSecenekler &s, int &a, int &b)
+void eldeliIkili(RandomSource &rng, const CarryOptions &s, int &a, int &b)
 {
     a = BasamakliSayi(rng, s.l1);
     if (s.l1 == 2 && s.l2 == 2 && !s.ucBasamakOlabilir) {
@@ -70,7 +70,7 @@ OperationSheet tekBasamakliToplama(RandomSource &rng, const Options &secenek, Di
     QuestionTable &t = sayfa.SoruMetinleri;
     const int enBuyuk = toWholeNumber(secenek.secenek1);
     const bool sifirOlur = evetMi(secenek.secenek2);
-    SonIkiSayi son;
+    LastTwoNumbers son;
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
         do
@@ -91,7 +91,7 @@ OperationSheet yirmidenKucukToplama(RandomSource &rng, const Options &, Dialogs 
 {
     OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
-    SonIkiSayi son;
+    LastTwoNumbers son;
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
         int b;
@@ -122,13 +122,13 @@ OperationSheet eldesizToplama(RandomSource &rng, const Options &secenek, Dialogs
     const int l1 = toWholeNumber(secenek.secenek1);
     const int l2 = enFazla(secenek.secenek2, l1);
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
-        Basamaklar ust(l1);
+        Digits ust(l1);
         for (int p = 0; p < l1; ++p) {
             do
                 ust[p] = rng.Rastgele(9);
             while (p == l1 - 1 && ust[p] == 0);
         }
-        Basamaklar alt(l2);
+        Digits alt(l2);
         for (int p = 0; p < l2; ++p) {
             const int sinir = 10 - ust[p];
             do {
@@ -147,7 +147,7 @@ OperationSheet eldeliToplama(RandomSource &rng, const Options &secenek, Dialogs 
 {
     OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
-    EldeliSecenekler s { toWholeNumber(secenek.secenek1), 0 };
+    CarryOptions s { toWholeNumber(secenek.secenek1), 0 };
     s.l2 = enFazla(secenek.secenek2, s.l1);
     if (s.l1 == 2 && s.l2 == 2)
         s.ucBasamakOlabilir = evetHayirSor(dialogs, QStringLiteral("İşlem sonucu 3 basamaklı olabilir mi?"));
@@ -202,7 +202,7 @@ OperationSheet verilmeyenliToplama(RandomSource &rng, const Options &secenek, Di
 {
     OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
-    EldeliSecenekler s { toWholeNumber(secenek.secenek1), 0 };
+    CarryOptions s { toWholeNumber(secenek.secenek1), 0 };
     s.l2 = enFazla(secenek.secenek2, s.l1);
     const bool yanYana = yanYanaMi(secenek);
     const QString m1 = yanYana ? noktaMaskesi() : YildizMaskesi(s.l1);
