@@ -60,14 +60,22 @@ class WindowFixture : public QObject
 protected:
     RecordingOutput *m_output = nullptr;
     ScriptedDialogs *m_dialogs = nullptr;
+    FixedClock *m_clock = nullptr;
     std::unique_ptr<W> m_window;
 
     void setUpWindow(const QDate &today, std::optional<qint64> seconds = std::nullopt)
     {
+        setUpWindow([] { return std::make_unique<W>(); }, today, seconds);
+    }
+    // The window as `make` builds it, for a window known only by its name.
+    void setUpWindow(const std::function<std::unique_ptr<W>()> &make, const QDate &today,
+                     std::optional<qint64> seconds = std::nullopt)
+    {
         const TestPlatform p = installTestPlatform(today, seconds);
         m_output = p.output;
         m_dialogs = p.dialogs;
-        m_window = std::make_unique<W>();
+        m_clock = p.clock;
+        m_window = make();
         m_window->FormCreate();
     }
 

@@ -1,5 +1,4 @@
 #include "app/windowset.h"
-#include "core/brand.h"
 #include "core/page.h"
 #include "core/platform.h"
 #include "core/random.h"
@@ -10,7 +9,6 @@
 
 #include <QComboBox>
 #include <QJsonArray>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -70,45 +68,6 @@ private slots:
     void init()
     {
         m_clock = installTestPlatform(QDate(2008, 12, 28), 1230422400).clock;
-    }
-
-    void controls_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("box"); // labels: only the corner counts
-        QTest::addColumn<QString>("text");
-        QTest::newRow("Label1") << "Label1" << QRect(8, 56, 0, 0) << "İşlem :";
-        QTest::newRow("ComboBox1") << "ComboBox1" << QRect(64, 48, 120, 21) << "";
-        QTest::newRow("Label2") << "Label2" << QRect(8, 80, 0, 0) << "Tam/Basit";
-        QTest::newRow("ComboBox2") << "ComboBox2" << QRect(64, 72, 120, 21) << "";
-        QTest::newRow("Label3") << "Label3" << QRect(8, 104, 0, 0) << "Sütun :";
-        QTest::newRow("ComboBox3") << "ComboBox3" << QRect(64, 96, 121, 21) << "İki Sütun";
-        QTest::newRow("Label4") << "Label4" << QRect(8, 128, 0, 0) << "Öğrtm.";
-        QTest::newRow("Edit1") << "Edit1" << QRect(64, 120, 121, 21) << "";
-        QTest::newRow("Label5") << "Label5" << QRect(8, 152, 0, 0) << "Tarih";
-        QTest::newRow("Edit2") << "Edit2" << QRect(64, 144, 121, 21) << "28/12/2008";
-        QTest::newRow("ButtonKesirHazirla") << "ButtonKesirHazirla" << QRect(8, 176, 70, 25) << "Yeni Hazırla";
-        QTest::newRow("ButtonKesirBak") << "ButtonKesirBak" << QRect(85, 176, 50, 25) << "Bak";
-        QTest::newRow("ButtonKesirYazdir") << "ButtonKesirYazdir" << QRect(144, 176, 50, 25) << "Yazdır";
-        QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 185, 25) << siteName();
-        QTest::newRow("Panel2") << "Panel2" << QRect(8, 208, 185, 17) << "Yapım tarihi: 28/12/2008";
-    }
-    void controls()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, box);
-        QFETCH(QString, text);
-        TFormSorulikKesirAlistirma w;
-        w.FormCreate();
-        QCOMPARE(w.windowTitle(), QStringLiteral("Kesir Alıştırmaları"));
-        QCOMPARE(w.size(), QSize(200, 233));
-        auto *c = w.findChild<QWidget *>(name);
-        QVERIFY(c);
-        if (box.width() == 0)
-            QCOMPARE(c->pos(), box.topLeft());
-        else
-            QCOMPARE(c->geometry(), box);
-        QCOMPARE(SorulikWindow::controlText(c), text);
     }
 
     void listsAtCreation()

@@ -3,7 +3,6 @@
 
 #include "testsupport.h"
 
-#include "core/brand.h"
 #include "core/fonts.h"
 #include "core/page.h"
 #include "core/random.h"
@@ -82,47 +81,8 @@ private slots:
         m_window->FormCreate();
     }
 
-    void controls_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("box");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("Label1") << "Label1" << QRect(8, 52, 0, 0) << "İşlem :";
-        QTest::newRow("ComboBox1") << "ComboBox1" << QRect(56, 48, 140, 21) << "";
-        QTest::newRow("Label7") << "Label7" << QRect(8, 76, 0, 0) << "Seviye";
-        QTest::newRow("ComboBox5") << "ComboBox5" << QRect(56, 72, 140, 21) << "";
-        QTest::newRow("Label2") << "Label2" << QRect(8, 100, 0, 0) << "Sütun";
-        QTest::newRow("ComboBox2") << "ComboBox2" << QRect(56, 96, 140, 21) << "İki Sütun";
-        QTest::newRow("Label3") << "Label3" << QRect(8, 124, 0, 0) << "Öğretmen";
-        QTest::newRow("Edit1") << "Edit1" << QRect(56, 120, 140, 21) << "";
-        QTest::newRow("Label4") << "Label4" << QRect(8, 148, 0, 0) << "Tarih";
-        QTest::newRow("Edit2") << "Edit2" << QRect(56, 144, 140, 21) << "12/04/2009";
-        QTest::newRow("Label6") << "Label6" << QRect(8, 172, 0, 0) << "Yazdırma sayısı (Kopya) :";
-        QTest::newRow("ComboBox4") << "ComboBox4" << QRect(128, 168, 68, 21) << "1";
-        QTest::newRow("ButtonHazirla") << "ButtonHazirla" << QRect(8, 192, 70, 25) << "Yeni Hazırla";
-        QTest::newRow("ButtonBak") << "ButtonBak" << QRect(85, 192, 50, 25) << "Bak";
-        QTest::newRow("ButtonYazdir") << "ButtonYazdir" << QRect(144, 192, 50, 25) << "Yazdır";
-        QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 190, 25) << siteName();
-        QTest::newRow("Panel2") << "Panel2" << QRect(8, 224, 190, 17) << "Yayın tarihi: 12/04/2009";
-    }
-    void controls()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, box);
-        QFETCH(QString, text);
-        QWidget *c = w().findChild<QWidget *>(name);
-        QVERIFY2(c, qPrintable(name));
-        if (box.width() == 0)
-            QCOMPARE(c->pos(), box.topLeft());
-        else
-            QCOMPARE(c->geometry(), box);
-        QCOMPARE(SorulikWindow::controlText(c), text);
-    }
-
     void cascade()
     {
-        QCOMPARE(w().windowTitle(), QStringLiteral("Ölçüler"));
-        QCOMPARE(w().size(), QSize(205, 249));
         QCOMPARE(items(list("ComboBox1")),
                  (QStringList{"Uzunluk Ölçüleri", "Zaman Ölçüleri", "Kütle Ölçüleri", "Sıvı Ölçüleri"}));
         QCOMPARE(list("ComboBox5")->count(), 0);

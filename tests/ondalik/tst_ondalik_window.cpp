@@ -1,4 +1,3 @@
-#include "core/brand.h"
 #include "core/page.h"
 #include "core/platform.h"
 #include "core/random.h"
@@ -9,7 +8,6 @@
 
 #include <QComboBox>
 #include <QJsonArray>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -56,45 +54,6 @@ private slots:
         installTestPlatform(QDate(2009, 3, 7), 1236384000);
     }
 
-    void controls_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("box"); // labels: only the corner counts
-        QTest::addColumn<QString>("text");
-        QTest::newRow("Label1") << "Label1" << QRect(8, 56, 0, 0) << "İşlem :";
-        QTest::newRow("ComboBox1") << "ComboBox1" << QRect(64, 48, 177, 21) << "";
-        QTest::newRow("Label3") << "Label3" << QRect(8, 80, 0, 0) << "Sütun :";
-        QTest::newRow("ComboBox3") << "ComboBox3" << QRect(64, 72, 121, 21) << "İki Sütun";
-        QTest::newRow("Label4") << "Label4" << QRect(8, 104, 0, 0) << "Öğrtm.";
-        QTest::newRow("Edit1") << "Edit1" << QRect(64, 96, 121, 21) << "";
-        QTest::newRow("Label5") << "Label5" << QRect(8, 128, 0, 0) << "Tarih";
-        QTest::newRow("Edit2") << "Edit2" << QRect(64, 120, 121, 21) << "07/03/2009";
-        QTest::newRow("Bevel1") << "Bevel1" << QRect(192, 72, 49, 73) << "";
-        QTest::newRow("ButtonKesirHazirla") << "ButtonKesirHazirla" << QRect(8, 152, 80, 25) << "Yeni Hazırla";
-        QTest::newRow("ButtonKesirBak") << "ButtonKesirBak" << QRect(93, 152, 70, 25) << "Bak";
-        QTest::newRow("ButtonKesirYazdir") << "ButtonKesirYazdir" << QRect(168, 152, 70, 25) << "Yazdır";
-        QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 233, 25) << siteName();
-        QTest::newRow("Panel2") << "Panel2" << QRect(8, 184, 233, 17) << "Yapım tarihi: 07/03/2009";
-    }
-    void controls()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, box);
-        QFETCH(QString, text);
-        TFormSorulikOndalik w;
-        w.FormCreate();
-        QCOMPARE(w.windowTitle(), QStringLiteral("Ondalık Sayılar"));
-        QCOMPARE(w.size(), QSize(248, 209));
-        QVERIFY(!w.findChild<QComboBox *>(QStringLiteral("ComboBox2")));
-        auto *c = w.findChild<QWidget *>(name);
-        QVERIFY(c);
-        if (box.width() == 0)
-            QCOMPARE(c->pos(), box.topLeft());
-        else
-            QCOMPARE(c->geometry(), box);
-        QCOMPARE(SorulikWindow::controlText(c), text);
-    }
-
     void listsAtCreation()
     {
         TFormSorulikOndalik w;
@@ -108,6 +67,7 @@ private slots:
                                      "Ondalık Sayıya Çevirme (Zor)", "Ondalık Sayıyı Kesre Çevirme",
                                      "Ondalık Sayı Sıralama", "Ondalık Sayı Karşılaştırma"}));
         QCOMPARE(w.printButton()->toolTip(), QStringLiteral("Yazdırırken yarım kağıt kullanınız."));
+        QVERIFY(!w.findChild<QComboBox *>(QStringLiteral("ComboBox2")));
     }
 
     void creationSeedsTheRandomSource()

@@ -2,7 +2,6 @@
 // previous sheet kept after a failed check, and the driver's view of it.
 
 #include "app/windowset.h"
-#include "core/brand.h"
 #include "core/fonts.h"
 #include "core/page.h"
 #include "core/platform.h"
@@ -15,7 +14,6 @@
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -81,59 +79,6 @@ private slots:
     }
     void cleanup() { m_w.reset(); }
 
-    void controls_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("box"); // labels and check boxes: only the corner counts
-        QTest::addColumn<QString>("text");
-        const char *steps[] = {"1'er", "2'şer", "3'er", "4'er", "5'er", "6'şar", "7'şer", "8'er", "9'ar", "10'ar"};
-        const QPoint corners[] = {{32, 39},  {32, 62},  {32, 85},  {32, 108}, {32, 127},
-                                  {135, 39}, {135, 62}, {135, 85}, {135, 108}, {135, 131}};
-        for (int k = 1; k <= 10; ++k) {
-            const QString name = QStringLiteral("CheckBox%1").arg(k);
-            QTest::newRow(qPrintable(name)) << name << QRect(corners[k - 1], QSize()) << QString::fromUtf8(steps[k - 1]);
-        }
-        QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 190, 25) << siteName();
-        QTest::newRow("Label2") << "Label2" << QRect(15, 159, 0, 0) << "En Küçük Sayı";
-        QTest::newRow("Edit3") << "Edit3" << QRect(111, 160, 88, 21) << "0";
-        QTest::newRow("Label5") << "Label5" << QRect(15, 184, 0, 0) << "En Büyük Sayı";
-        QTest::newRow("Edit4") << "Edit4" << QRect(111, 185, 88, 21) << "100";
-        QTest::newRow("Label1") << "Label1" << QRect(15, 211, 0, 0) << "Yön:";
-        QTest::newRow("ComboBox1") << "ComboBox1" << QRect(60, 212, 140, 21) << "Karışık say";
-        QTest::newRow("Label7") << "Label7" << QRect(15, 238, 0, 0) << "Biçim:";
-        QTest::newRow("ComboBox2") << "ComboBox2" << QRect(60, 239, 140, 21) << "Karışık olsun";
-        QTest::newRow("Label3") << "Label3" << QRect(15, 265, 0, 0) << "Öğrtm.";
-        QTest::newRow("Edit1") << "Edit1" << QRect(60, 266, 140, 21) << "";
-        QTest::newRow("Label4") << "Label4" << QRect(15, 289, 0, 0) << "Tarih";
-        QTest::newRow("Edit2") << "Edit2" << QRect(60, 290, 140, 21) << "22/01/2010";
-        QTest::newRow("Label6") << "Label6" << QRect(13, 322, 0, 0) << "Yazdırma sayısı (Kopya) :";
-        QTest::newRow("ComboBox4") << "ComboBox4" << QRect(135, 317, 68, 21) << "1";
-        QTest::newRow("ButtonHazirla") << "ButtonHazirla" << QRect(15, 341, 78, 25) << "Yeni Hazırla";
-        QTest::newRow("ButtonBak") << "ButtonBak" << QRect(98, 341, 50, 25) << "Bak";
-        QTest::newRow("ButtonYazdir") << "ButtonYazdir" << QRect(155, 341, 50, 25) << "Yazdır";
-        QTest::newRow("Panel2") << "Panel2" << QRect(15, 373, 190, 17) << "Yayın tarihi: 22/01/2010";
-    }
-    void controls()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, box);
-        QFETCH(QString, text);
-        QCOMPARE(m_w->windowTitle(), QStringLiteral("Ritmik Sayılar"));
-        QCOMPARE(m_w->size(), QSize(213, 399));
-        auto *c = m_w->findChild<QWidget *>(name);
-        QVERIFY(c);
-        if (box.width() <= 0)
-            QCOMPARE(c->pos(), box.topLeft());
-        else
-            QCOMPARE(c->geometry(), box);
-        QCOMPARE(SorulikWindow::controlText(c), text);
-        if (auto *check = qobject_cast<QCheckBox *>(c)) {
-            QVERIFY(!check->isChecked());
-            QCOMPARE(check->font().family(), QStringLiteral("Comic Sans MS"));
-            QVERIFY(check->font().bold());
-        }
-    }
-
     void atCreation()
     {
         QCOMPARE(edit("Edit3")->maxLength(), 2);
@@ -147,6 +92,11 @@ private slots:
             items << list("ComboBox2")->itemText(i);
         QCOMPARE(items, (QStringList{"Sadece katlar olsun", "Karışık olsun"}));
         QCOMPARE(list("ComboBox4")->count(), 20);
+        for (int k = 1; k <= 10; ++k) {
+            QVERIFY(!step(k)->isChecked());
+            QCOMPARE(step(k)->font().family(), QStringLiteral("Comic Sans MS"));
+            QVERIFY(step(k)->font().bold());
+        }
         QVERIFY(m_w->generateButton()->isEnabled());
         QVERIFY(!m_w->previewButton()->isEnabled());
         QVERIFY(!m_w->printButton()->isEnabled());

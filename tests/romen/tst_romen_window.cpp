@@ -1,7 +1,6 @@
 // The Roman numeral window: its controls, the largest number that holds
 // back preview and print until the next sheet, and the driver's view of it.
 
-#include "core/brand.h"
 #include "core/fonts.h"
 #include "core/page.h"
 #include "core/platform.h"
@@ -85,41 +84,6 @@ private slots:
         m_w->FormCreate();
     }
     void cleanup() { m_w.reset(); }
-
-    void controls_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("box"); // labels: only the corner counts
-        QTest::addColumn<QString>("text");
-        QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 190, 25) << siteName();
-        QTest::newRow("Label1") << "Label1" << QRect(7, 40, 0, 0) << "En büyük sayı kaç olsun :";
-        QTest::newRow("ComboBox1") << "ComboBox1" << QRect(137, 39, 55, 21) << "10";
-        QTest::newRow("Label3") << "Label3" << QRect(5, 71, 0, 0) << "Öğrtm.";
-        QTest::newRow("Edit1") << "Edit1" << QRect(47, 66, 145, 21) << "";
-        QTest::newRow("Label4") << "Label4" << QRect(5, 95, 0, 0) << "Tarih";
-        QTest::newRow("Edit2") << "Edit2" << QRect(47, 90, 145, 21) << "16/01/2010";
-        QTest::newRow("Label6") << "Label6" << QRect(7, 122, 0, 0) << "Yazdırma sayısı (Kopya) :";
-        QTest::newRow("ComboBox4") << "ComboBox4" << QRect(137, 117, 55, 21) << "1";
-        QTest::newRow("ButtonHazirla") << "ButtonHazirla" << QRect(9, 141, 70, 25) << "Yeni Hazırla";
-        QTest::newRow("ButtonBak") << "ButtonBak" << QRect(86, 141, 50, 25) << "Bak";
-        QTest::newRow("ButtonYazdir") << "ButtonYazdir" << QRect(145, 141, 50, 25) << "Yazdır";
-        QTest::newRow("Panel2") << "Panel2" << QRect(9, 173, 190, 17) << "Yayın tarihi: 16/01/2010";
-    }
-    void controls()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, box);
-        QFETCH(QString, text);
-        QCOMPARE(m_w->windowTitle(), QStringLiteral("Romen Rakamları"));
-        QCOMPARE(m_w->size(), QSize(205, 199));
-        auto *c = m_w->findChild<QWidget *>(name);
-        QVERIFY(c);
-        if (box.width() <= 0)
-            QCOMPARE(c->pos(), box.topLeft());
-        else
-            QCOMPARE(c->geometry(), box);
-        QCOMPARE(SorulikWindow::controlText(c), text);
-    }
 
     void atCreation()
     {

@@ -1,7 +1,6 @@
 // The clock window: its controls, the message of a press without a kind
 // (empty time boxes, no output), and the driver's view of it.
 
-#include "core/brand.h"
 #include "core/fonts.h"
 #include "core/page.h"
 #include "core/platform.h"
@@ -56,44 +55,6 @@ private slots:
         m_w->FormCreate();
     }
     void cleanup() { m_w.reset(); }
-
-    void controls_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("box"); // labels and check boxes: only the corner counts
-        QTest::addColumn<QString>("text");
-        QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 190, 25) << siteName();
-        QTest::newRow("CheckBox1") << "CheckBox1" << QRect(30, 39, 0, 0) << "Tam saat";
-        QTest::newRow("CheckBox2") << "CheckBox2" << QRect(30, 62, 0, 0) << "Yarım saat";
-        QTest::newRow("CheckBox3") << "CheckBox3" << QRect(30, 85, 0, 0) << "Çeyrek saat";
-        QTest::newRow("CheckBox4") << "CheckBox4" << QRect(30, 108, 0, 0) << "5'er dakika";
-        QTest::newRow("CheckBox5") << "CheckBox5" << QRect(8, 139, 0, 0) << "24'lük olabilir";
-        QTest::newRow("Label3") << "Label3" << QRect(8, 160, 0, 0) << "Öğrtm.";
-        QTest::newRow("Edit1") << "Edit1" << QRect(60, 162, 140, 21) << "";
-        QTest::newRow("Label4") << "Label4" << QRect(8, 185, 0, 0) << "Tarih";
-        QTest::newRow("Edit2") << "Edit2" << QRect(60, 186, 140, 21) << "23/01/2010";
-        QTest::newRow("Label6") << "Label6" << QRect(8, 212, 0, 0) << "Yazdırma sayısı (Kopya) :";
-        QTest::newRow("ComboBox4") << "ComboBox4" << QRect(160, 213, 40, 21) << "1";
-        QTest::newRow("ButtonHazirla") << "ButtonHazirla" << QRect(15, 237, 80, 25) << "Yeni Hazırla";
-        QTest::newRow("ButtonBak") << "ButtonBak" << QRect(100, 237, 45, 25) << "Bak";
-        QTest::newRow("ButtonYazdir") << "ButtonYazdir" << QRect(151, 237, 50, 25) << "Yazdır";
-        QTest::newRow("Panel2") << "Panel2" << QRect(10, 268, 190, 17) << "Yayın tarihi: 23/01/2010";
-    }
-    void controls()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, box);
-        QFETCH(QString, text);
-        QCOMPARE(m_w->windowTitle(), QStringLiteral("Saat"));
-        QCOMPARE(m_w->size(), QSize(208, 296));
-        auto *c = m_w->findChild<QWidget *>(name);
-        QVERIFY(c);
-        if (box.width() <= 0)
-            QCOMPARE(c->pos(), box.topLeft());
-        else
-            QCOMPARE(c->geometry(), box);
-        QCOMPARE(SorulikWindow::controlText(c), text);
-    }
 
     void atCreation()
     {

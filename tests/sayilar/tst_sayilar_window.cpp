@@ -4,7 +4,6 @@
 
 #include "testsupport.h"
 
-#include "core/brand.h"
 #include "core/fonts.h"
 #include "core/page.h"
 #include "core/random.h"
@@ -14,7 +13,6 @@
 
 #include <QComboBox>
 #include <QJsonArray>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -91,47 +89,8 @@ private slots:
         m_window->FormCreate();
     }
 
-    void controls_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("box"); // labels: only the corner counts
-        QTest::addColumn<QString>("text");
-        QTest::newRow("Label1") << "Label1" << QRect(8, 52, 0, 0) << "İşlem :";
-        QTest::newRow("ComboBox1") << "ComboBox1" << QRect(56, 48, 140, 21) << "";
-        QTest::newRow("Label5") << "Label5" << QRect(8, 76, 0, 0) << "Basamak :";
-        QTest::newRow("ComboBox3") << "ComboBox3" << QRect(56, 72, 140, 21) << "3";
-        QTest::newRow("Label2") << "Label2" << QRect(8, 100, 0, 0) << "Sütun";
-        QTest::newRow("ComboBox2") << "ComboBox2" << QRect(56, 96, 140, 21) << "İki Sütun";
-        QTest::newRow("Label3") << "Label3" << QRect(8, 124, 0, 0) << "Öğretmen";
-        QTest::newRow("Edit1") << "Edit1" << QRect(56, 120, 140, 21) << "";
-        QTest::newRow("Label4") << "Label4" << QRect(8, 148, 0, 0) << "Tarih";
-        QTest::newRow("Edit2") << "Edit2" << QRect(56, 144, 140, 21) << "02/06/2009";
-        QTest::newRow("Label6") << "Label6" << QRect(8, 172, 0, 0) << "Yazdırma sayısı (Kopya) :";
-        QTest::newRow("ComboBox4") << "ComboBox4" << QRect(128, 168, 68, 21) << "1";
-        QTest::newRow("ButtonHazirla") << "ButtonHazirla" << QRect(8, 192, 70, 25) << "Yeni Hazırla";
-        QTest::newRow("ButtonBak") << "ButtonBak" << QRect(85, 192, 50, 25) << "Bak";
-        QTest::newRow("ButtonYazdir") << "ButtonYazdir" << QRect(144, 192, 50, 25) << "Yazdır";
-        QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 190, 25) << siteName();
-        QTest::newRow("Panel2") << "Panel2" << QRect(8, 224, 190, 17) << "Yayın tarihi: 02/06/2009";
-    }
-    void controls()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, box);
-        QFETCH(QString, text);
-        QWidget *c = w().findChild<QWidget *>(name);
-        QVERIFY2(c, qPrintable(name));
-        if (box.width() == 0)
-            QCOMPARE(c->pos(), box.topLeft());
-        else
-            QCOMPARE(c->geometry(), box);
-        QCOMPARE(SorulikWindow::controlText(c), text);
-    }
-
     void startState()
     {
-        QCOMPARE(w().windowTitle(), QStringLiteral("Sayı Alıştırmaları"));
-        QCOMPARE(w().size(), QSize(205, 248));
         QCOMPARE(list("ComboBox1")->currentIndex(), -1);
         QCOMPARE(list("ComboBox3")->count(), 9);
         QCOMPARE(list("ComboBox4")->count(), 20);
