@@ -1,9 +1,8 @@
 // The measure window: its controls, the measure / level / column cascade,
 // the sheet on the two-column page and its one-column form, copies as jobs.
 
-#include "testsupport.h"
+#include "windowtest.h"
 
-#include "core/fonts.h"
 #include "core/page.h"
 #include "core/random.h"
 #include "core/sheet/linepage.h"
@@ -20,75 +19,30 @@ namespace {
 
 const QString kPage = QStringLiteral("QuickRepSayilar");
 
-class RecordingOutput : public TestPageOutput
-{
-public:
-    QStringList jobs;
-    void preview(const PageTemplate &page) override { jobs << QStringLiteral("preview:") + page.name(); }
-    bool print(const PageTemplate &page) override
-    {
-        jobs << QStringLiteral("print:") + page.name();
-        return true;
-    }
-};
-
-void choose(QWidget &window, const QString &list, const QString &item)
-{
-    auto *c = window.findChild<QComboBox *>(list);
-    QVERIFY2(c && c->isEnabled(), qPrintable(list));
-    const int i = c->findText(item, Qt::MatchExactly);
-    QVERIFY2(i >= 0, qPrintable(item));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
-
-QStringList items(QComboBox *c)
-{
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->itemText(i);
-    return out;
-}
-
 } // namespace
 
-class TestOlculerWindow : public QObject
+class TestOlculerWindow : public WindowFixture<TFormSorulikOlculer>
 {
     Q_OBJECT
 private:
-    RecordingOutput *m_output = nullptr;
-    std::unique_ptr<TFormSorulikOlculer> m_window;
-
-    TFormSorulikOlculer &w() { return *m_window; }
-    PageTemplate &page() { return *w().pageTemplate(kPage); }
-    QComboBox *list(const QString &name) { return w().findChild<QComboBox *>(name); }
+    PageTemplate &page() { return WindowFixture::page(kPage); }
     QString cell(int column, int line) { return page().text(lineCell(column, line)); }
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
-
     void init()
     {
-        auto o = std::make_unique<RecordingOutput>();
-        m_output = o.get();
-        platform().setOutput(std::move(o));
-        platform().setDialogs(std::make_unique<ScriptedDialogs>());
-        auto c = std::make_unique<FixedClock>();
-        c->date = QDate(2009, 4, 12);
-        platform().setClock(std::move(c));
         randomSource().seed(20090412);
-        m_window = std::make_unique<TFormSorulikOlculer>();
-        m_window->FormCreate();
+        setUpWindow(QDate(2009, 4, 12));
     }
 
     void cascade()
     {
-        QCOMPARE(items(list("ComboBox1")),
+        QCOMPARE(itemsOf(list("ComboBox1")),
                  (QStringList{"Uzunluk Ölçüleri", "Zaman Ölçüleri", "Kütle Ölçüleri", "Sıvı Ölçüleri"}));
         QCOMPARE(list("ComboBox5")->count(), 0);
         QVERIFY(!w().generateButton()->isEnabled());
         choose(w(), "ComboBox1", "Uzunluk Ölçüleri");
-        QCOMPARE(items(list("ComboBox5")), (QStringList{"Basit", "Orta", "Zor"}));
+        QCOMPARE(itemsOf(list("ComboBox5")), (QStringList{"Basit", "Orta", "Zor"}));
         QCOMPARE(list("ComboBox5")->currentIndex(), -1);
         QVERIFY(!w().generateButton()->isEnabled());
         choose(w(), "ComboBox5", "Zor");
@@ -96,11 +50,11 @@ private slots:
         w().generateButton()->click();
         QVERIFY(w().previewButton()->isEnabled());
         choose(w(), "ComboBox1", "Sıvı Ölçüleri");
-        QCOMPARE(items(list("ComboBox5")), QStringList{"Basit"});
+        QCOMPARE(itemsOf(list("ComboBox5")), QStringList{"Basit"});
         QVERIFY(!w().generateButton()->isEnabled());
         QVERIFY(!w().previewButton()->isEnabled());
         choose(w(), "ComboBox1", "Kütle Ölçüleri");
-        QCOMPARE(items(list("ComboBox5")), (QStringList{"Basit", "Zor"}));
+        QCOMPARE(itemsOf(list("ComboBox5")), (QStringList{"Basit", "Zor"}));
     }
 
     void twoColumnsAndOne()
@@ -157,7 +111,7 @@ private slots:
         QCOMPARE(page().text("QRLabel53"), QStringLiteral("Hazırlayan: Ali"));
         choose(w(), "ComboBox4", "2");
         w().printButton()->click();
-        QCOMPARE(m_output->jobs, (QStringList{"print:" + kPage, "print:" + kPage}));
+        QCOMPARE(m_output->jobs, (QStringList{"print:" + kPage + "x1", "print:" + kPage + "x1"}));
     }
 
     void driverTable()

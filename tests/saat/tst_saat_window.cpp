@@ -1,11 +1,10 @@
 // The clock window: its controls, the message of a press without a kind
 // (empty time boxes, no output), and the driver's view of it.
 
-#include "core/fonts.h"
 #include "core/page.h"
 #include "core/platform.h"
 #include "core/random.h"
-#include "testsupport.h"
+#include "windowtest.h"
 #include "topics/saat/window.h"
 
 #include <QCheckBox>
@@ -15,23 +14,18 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include <memory>
-
 namespace {
 
 const QString kWindow = QStringLiteral("TFormSorulikSaat");
 
 } // namespace
 
-class TestSaatWindow : public QObject
+class TestSaatWindow : public WindowFixture<TFormSorulikSaat>
 {
     Q_OBJECT
 
-    ScriptedDialogs *m_dialogs = nullptr;
-    std::unique_ptr<TFormSorulikSaat> m_w;
-
-    QCheckBox *check(int k) { return m_w->findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(k)); }
-    PageTemplate &page() { return *m_w->pageTemplate(QStringLiteral("QuickRepSayilar")); }
+    QCheckBox *check(int k) { return w().findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(k)); }
+    PageTemplate &page() { return WindowFixture::page(QStringLiteral("QuickRepSayilar")); }
     QStringList times()
     {
         QStringList out;
@@ -41,20 +35,12 @@ class TestSaatWindow : public QObject
     }
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
     void init()
     {
-        auto c = std::make_unique<FixedClock>();
-        c->date = QDate(2010, 1, 23);
-        platform().setClock(std::move(c));
-        auto d = std::make_unique<ScriptedDialogs>();
-        m_dialogs = d.get();
-        platform().setDialogs(std::move(d));
         randomSource().seed(20100123);
-        m_w = std::make_unique<TFormSorulikSaat>();
-        m_w->FormCreate();
+        setUpWindow(QDate(2010, 1, 23));
     }
-    void cleanup() { m_w.reset(); }
+    void cleanup() { m_window.reset(); }
 
     void atCreation()
     {
@@ -62,34 +48,34 @@ private slots:
         for (int k = 2; k <= 5; ++k)
             QVERIFY(!check(k)->isChecked());
         QCOMPARE(check(5)->layoutDirection(), Qt::RightToLeft);
-        QVERIFY(m_w->generateButton()->isEnabled());
-        QVERIFY(!m_w->previewButton()->isEnabled());
-        QVERIFY(!m_w->printButton()->isEnabled());
+        QVERIFY(w().generateButton()->isEnabled());
+        QVERIFY(!w().previewButton()->isEnabled());
+        QVERIFY(!w().printButton()->isEnabled());
     }
 
     // A sheet, then a press without a kind: the message, empty time boxes,
     // no output; ticking a kind again gives a sheet.
     void pressWithoutKind()
     {
-        m_w->generateButton()->click();
+        w().generateButton()->click();
         for (const QString &t : times())
             QVERIFY2(t.endsWith(":00") && t.size() == 5, qPrintable(t));
-        QVERIFY(m_w->previewButton()->isEnabled());
+        QVERIFY(w().previewButton()->isEnabled());
 
         check(1)->setChecked(false);
         check(5)->setChecked(true);
-        m_w->generateButton()->click();
+        w().generateButton()->click();
         QCOMPARE(m_dialogs->log, QStringList{"notice:En az birini seçmek zorundasınız."});
         QCOMPARE(times(), QStringList(12, QString()));
-        QVERIFY(!m_w->previewButton()->isEnabled() && !m_w->printButton()->isEnabled());
+        QVERIFY(!w().previewButton()->isEnabled() && !w().printButton()->isEnabled());
         QCOMPARE(page().text("QRLabel54"), QStringLiteral("23/01/2010"));
 
         check(3)->setChecked(true);
-        m_w->generateButton()->click();
+        w().generateButton()->click();
         static const QRegularExpression quarter(QStringLiteral("^([01][0-9]|2[0-4]):(00|15|30|45)$"));
         for (const QString &t : times())
             QVERIFY2(quarter.match(t).hasMatch(), qPrintable(t));
-        QVERIFY(m_w->previewButton()->isEnabled());
+        QVERIFY(w().previewButton()->isEnabled());
     }
 
     void driver()

@@ -2,9 +2,8 @@
 // layout states, the generation sequence on the page, copies as jobs; and
 // the same states through the scripted driver.
 
-#include "testsupport.h"
+#include "windowtest.h"
 
-#include "core/fonts.h"
 #include "core/page.h"
 #include "core/random.h"
 #include "core/sheet/linepage.h"
@@ -25,28 +24,6 @@ namespace {
 const QString kWindow = QStringLiteral("TFormSorulikSayilar");
 const QString kPage = QStringLiteral("QuickRepSayilar");
 
-class RecordingOutput : public TestPageOutput
-{
-public:
-    QStringList jobs;
-    void preview(const PageTemplate &page) override { jobs << QStringLiteral("preview:") + page.name(); }
-    bool print(const PageTemplate &page) override
-    {
-        jobs << QStringLiteral("print:") + page.name();
-        return true;
-    }
-};
-
-void choose(QWidget &window, const QString &list, const QString &item)
-{
-    auto *c = window.findChild<QComboBox *>(list);
-    QVERIFY2(c && c->isEnabled(), qPrintable(list));
-    const int i = c->findText(item, Qt::MatchExactly);
-    QVERIFY2(i >= 0, qPrintable(item));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
-
 QJsonObject control(const QJsonObject &window, const QString &name)
 {
     for (const auto &c : window.value(QStringLiteral("controls")).toArray())
@@ -57,36 +34,18 @@ QJsonObject control(const QJsonObject &window, const QString &name)
 
 } // namespace
 
-class TestSayilarWindow : public QObject
+class TestSayilarWindow : public WindowFixture<TFormSorulikSayilar>
 {
     Q_OBJECT
 private:
-    RecordingOutput *m_output = nullptr;
-    ScriptedDialogs *m_dialogs = nullptr;
-    std::unique_ptr<TFormSorulikSayilar> m_window;
-
-    TFormSorulikSayilar &w() { return *m_window; }
-    PageTemplate &page() { return *w().pageTemplate(kPage); }
-    QComboBox *list(const QString &name) { return w().findChild<QComboBox *>(name); }
+    PageTemplate &page() { return WindowFixture::page(kPage); }
     QString cell(int column, int line) { return page().text(lineCell(column, line)); }
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
-
     void init()
     {
-        auto o = std::make_unique<RecordingOutput>();
-        m_output = o.get();
-        platform().setOutput(std::move(o));
-        auto d = std::make_unique<ScriptedDialogs>();
-        m_dialogs = d.get();
-        platform().setDialogs(std::move(d));
-        auto c = std::make_unique<FixedClock>();
-        c->date = QDate(2009, 6, 2);
-        platform().setClock(std::move(c));
         randomSource().seed(20090602);
-        m_window = std::make_unique<TFormSorulikSayilar>();
-        m_window->FormCreate();
+        setUpWindow(QDate(2009, 6, 2));
     }
 
     void startState()
@@ -213,8 +172,8 @@ private slots:
         choose(w(), "ComboBox4", "3");
         w().printButton()->click();
         w().previewButton()->click();
-        QCOMPARE(m_output->jobs, (QStringList{"print:" + kPage, "print:" + kPage, "print:" + kPage,
-                                              "preview:" + kPage}));
+        const QString job = "print:" + kPage + "x1";
+        QCOMPARE(m_output->jobs, (QStringList{job, job, job, "preview:" + kPage}));
     }
 
     // Which font sizes the long texts of the sheets take: whole, 16 px or more.
