@@ -45,29 +45,21 @@ bool visibleIn(const QJsonObject &page, const QString &name)
 
 } // namespace
 
-class TestOndalikWindow : public QObject
+class TestOndalikWindow : public WindowFixture<TFormSorulikOndalik>
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        installTestPlatform(QDate(2009, 3, 7), 1236384000);
-    }
+    void init() { setUpWindow(QDate(2009, 3, 7), 1236384000); }
 
     void listsAtCreation()
     {
-        TFormSorulikOndalik w;
-        w.FormCreate();
-        auto *list1 = w.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
-        QStringList items;
-        for (int i = 0; i < list1->count(); ++i)
-            items << list1->itemText(i);
-        QCOMPARE(items, (QStringList{"Ondalık Sayılarla Toplama", "Ondalık Sayılarla Çıkarma", "Ondalık Sayılarla Çarpma",
-                                     "Ondalık Sayılarla Bölme", "Ondalık Sayı Okuma", "Ondalık Sayıya Çevirme (Kolay)",
-                                     "Ondalık Sayıya Çevirme (Zor)", "Ondalık Sayıyı Kesre Çevirme",
-                                     "Ondalık Sayı Sıralama", "Ondalık Sayı Karşılaştırma"}));
-        QCOMPARE(w.printButton()->toolTip(), QStringLiteral("Yazdırırken yarım kağıt kullanınız."));
-        QVERIFY(!w.findChild<QComboBox *>(QStringLiteral("ComboBox2")));
+        QCOMPARE(itemsOf(list("ComboBox1")),
+                 (QStringList{"Ondalık Sayılarla Toplama", "Ondalık Sayılarla Çıkarma", "Ondalık Sayılarla Çarpma",
+                              "Ondalık Sayılarla Bölme", "Ondalık Sayı Okuma", "Ondalık Sayıya Çevirme (Kolay)",
+                              "Ondalık Sayıya Çevirme (Zor)", "Ondalık Sayıyı Kesre Çevirme", "Ondalık Sayı Sıralama",
+                              "Ondalık Sayı Karşılaştırma"}));
+        QCOMPARE(w().printButton()->toolTip(), QStringLiteral("Yazdırırken yarım kağıt kullanınız."));
+        QVERIFY(!w().findChild<QComboBox *>(QStringLiteral("ComboBox2")));
     }
 
     void creationSeedsTheRandomSource()
@@ -75,8 +67,7 @@ private slots:
         randomSource().setState(0xDEADBEEFCAFEull);
         RandomSource expected;
         expected.RastgeleTohumla(platform().clock());
-        TFormSorulikOndalik w;
-        w.FormCreate();
+        setUpWindow(QDate(2009, 3, 7), 1236384000);
         QCOMPARE(randomSource().state(), expected.state());
     }
 
@@ -103,19 +94,17 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(bool, hazirla);
         QFETCH(bool, output);
-        TFormSorulikOndalik w;
-        w.FormCreate();
         for (const QString &step : steps) {
             if (step == QLatin1String("generate")) {
-                w.generateButton()->click();
+                w().generateButton()->click();
             } else {
                 const int eq = step.indexOf(QLatin1Char('='));
-                choose(w, step.left(eq), step.mid(eq + 1));
+                choose(w(), step.left(eq), step.mid(eq + 1));
             }
         }
-        QCOMPARE(w.generateButton()->isEnabled(), hazirla);
-        QCOMPARE(w.previewButton()->isEnabled(), output);
-        QCOMPARE(w.printButton()->isEnabled(), output);
+        QCOMPARE(w().generateButton()->isEnabled(), hazirla);
+        QCOMPARE(w().previewButton()->isEnabled(), output);
+        QCOMPARE(w().printButton()->isEnabled(), output);
     }
 
     // Each kind runs its own generator on the source as it stood; the page
@@ -130,18 +119,17 @@ private slots:
     {
         QFETCH(QString, kind);
         for (const uint32_t seed : {3u, 2009u, 4000000000u}) {
-            TFormSorulikOndalik w;
-            w.FormCreate();
-            w.teacherEdit()->setText(QStringLiteral("Ali"));
-            choose(w, QStringLiteral("ComboBox1"), kind);
+            setUpWindow(QDate(2009, 3, 7), 1236384000);
+            w().teacherEdit()->setText(QStringLiteral("Ali"));
+            choose(w(), QStringLiteral("ComboBox1"), kind);
             randomSource().seed(seed);
             RandomSource twin = randomSource();
-            w.generateButton()->click();
+            w().generateButton()->click();
 
             const Sheet sheet = *ondalik::generate(twin, {kind}, platform().dialogs());
-            QVERIFY(*w.questionTable() == sheet.SoruMetinleri);
+            QVERIFY(*w().questionTable() == sheet.SoruMetinleri);
             QCOMPARE(randomSource().state(), twin.state());
-            const PageTemplate &page = *w.pageTemplate(kPage);
+            const PageTemplate &page = *w().pageTemplate(kPage);
             QCOMPARE(page.text(kInstructionCell), sheet.instruction);
             QCOMPARE(page.text(QStringLiteral("QRLabel53")), QStringLiteral("Hazırlayan: Ali"));
             QCOMPARE(page.text(QStringLiteral("QRLabel54")), QStringLiteral("07/03/2009"));
@@ -181,11 +169,9 @@ private slots:
         QFETCH(bool, odd);
         QFETCH(bool, even);
         QFETCH(bool, rightColumn);
-        TFormSorulikOndalik w;
-        w.FormCreate();
         for (int i = 0; i + 1 < sheets.size(); i += 2)
-            generateSheet(w, sheets.at(i), sheets.at(i + 1));
-        const PageTemplate &page = *w.pageTemplate(kPage);
+            generateSheet(w(), sheets.at(i), sheets.at(i + 1));
+        const PageTemplate &page = *w().pageTemplate(kPage);
         QCOMPARE(page.element(kSeparatorLine).visible, rightColumn);
         for (int q = 1; q <= kSlotCount; ++q) {
             const bool left = q % 2 == 1;
