@@ -140,10 +140,14 @@ bool RecordingOutput::print(const PageTemplate &page)
     if (note)
         line += QLatin1Char(' ') + note(page);
     jobs << line;
-    return true;
+    if (duringJob)
+        duringJob();
+    if (!failure.isEmpty())
+        platform().dialogs().error(failure);
+    return failure.isEmpty();
 }
 
-TestPlatform installTestPlatform(const QDate &today, std::optional<qint64> seconds)
+TestPlatform installTestPlatform(std::optional<QDate> today, std::optional<qint64> seconds)
 {
     installFontSubstitutions();
     auto o = std::make_unique<RecordingOutput>();

@@ -18,26 +18,30 @@
 #include <optional>
 
 // Records previews and print jobs: "preview:NAME", "print:NAMExCOPIES" and,
-// where a test sets `note`, a blank and the note's text.
+// where a test sets `note`, a blank and the note's text. A test can act
+// during each job (`duringJob`) or have every job fail with an error message.
 class RecordingOutput : public TestPageOutput
 {
 public:
     QStringList jobs;
     std::function<QString(const PageTemplate &)> note;
+    std::function<void()> duringJob;
+    QString failure;
 
     void preview(const PageTemplate &page) override;
     bool print(const PageTemplate &page) override;
 };
 
 // The platform of a window test; `seconds` seeds the random source where a
-// window seeds it from the clock.
+// window seeds it from the clock. A clock given no date or no seconds reads
+// the real ones.
 struct TestPlatform
 {
     RecordingOutput *output;
     ScriptedDialogs *dialogs;
     FixedClock *clock;
 };
-TestPlatform installTestPlatform(const QDate &today, std::optional<qint64> seconds = std::nullopt);
+TestPlatform installTestPlatform(std::optional<QDate> today, std::optional<qint64> seconds = std::nullopt);
 
 // A user's choice: only an enabled list can be opened and only one of its
 // items picked; the list's change handler runs.
@@ -60,14 +64,22 @@ class WindowFixture : public QObject
 protected:
     RecordingOutput *m_output = nullptr;
     ScriptedDialogs *m_dialogs = nullptr;
+    FixedClock *m_clock = nullptr;
     std::unique_ptr<W> m_window;
 
-    void setUpWindow(const QDate &today, std::optional<qint64> seconds = std::nullopt)
+    void setUpWindow(std::optional<QDate> today, std::optional<qint64> seconds = std::nullopt)
+    {
+        setUpWindow([] { return std::make_unique<W>(); }, today, seconds);
+    }
+    // The window as `make` builds it: one known by its name, or built with arguments.
+    void setUpWindow(const std::function<std::unique_ptr<W>()> &make, std::optional<QDate> today,
+                     std::optional<qint64> seconds = std::nullopt)
     {
         const TestPlatform p = installTestPlatform(today, seconds);
         m_output = p.output;
         m_dialogs = p.dialogs;
-        m_window = std::make_unique<W>();
+        m_clock = p.clock;
+        m_window = make();
         m_window->FormCreate();
     }
 

@@ -5,7 +5,7 @@
 #include "core/fonts.h"
 #include "core/platform.h"
 #include "core/window.h"
-#include "testsupport.h"
+#include "windowtest.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>
@@ -26,12 +26,9 @@ private:
 private slots:
     void init()
     {
-        auto d = std::make_unique<ScriptedDialogs>();
-        m_dialogs = d.get();
-        platform().setDialogs(std::move(d));
-        auto c = std::make_unique<FixedClock>();
-        m_clock = c.get();
-        platform().setClock(std::move(c));
+        const TestPlatform p = installTestPlatform(std::nullopt);
+        m_dialogs = p.dialogs;
+        m_clock = p.clock;
     }
 
     void reminderDayRule_data()

@@ -1,8 +1,7 @@
 #include "app/windowset.h"
-#include "core/fonts.h"
 #include "core/platform.h"
 #include "core/window.h"
-#include "testsupport.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,9 +55,7 @@ class TestWindowFit : public QObject
 private slots:
     void initTestCase()
     {
-        installFontSubstitutions();
-        platform().setClock(std::make_unique<FixedClock>());
-        platform().setDialogs(std::make_unique<ScriptedDialogs>());
+        installTestPlatform(std::nullopt);
         platform().setTimersRun(false);
         m_windows.createAll();
         QVERIFY(m_windows.windows().size() >= 2);

@@ -1,7 +1,7 @@
 #include "app/windowset.h"
 #include "core/platform.h"
 #include "core/window.h"
-#include "testsupport.h"
+#include "windowtest.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -46,8 +46,7 @@ class TestWindowKinds : public QObject
 private slots:
     void initTestCase()
     {
-        platform().setClock(std::make_unique<FixedClock>());
-        platform().setDialogs(std::make_unique<ScriptedDialogs>());
+        installTestPlatform(std::nullopt);
         platform().setTimersRun(false);
         m_windows.createAll();
         QVERIFY(m_windows.windows().size() >= 2);

@@ -2,7 +2,7 @@
 #include "core/brand.h"
 #include "core/platform.h"
 #include "core/random.h"
-#include "testsupport.h"
+#include "windowtest.h"
 #include "tools/bilyaris/generators.h"
 #include "tools/bilyaris/window.h"
 
@@ -17,23 +17,6 @@
 using namespace bilyaris;
 
 namespace {
-
-void choose(QComboBox *list, const QString &text)
-{
-    QVERIFY2(list->isEnabled(), qPrintable(list->objectName() + QStringLiteral(" is disabled")));
-    const int index = list->findText(text, Qt::MatchExactly);
-    QVERIFY2(index >= 0, qPrintable(list->objectName() + QStringLiteral(" has no ") + text));
-    list->setCurrentIndex(index);
-    emit list->activated(index);
-}
-
-QStringList items(const QComboBox *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->itemText(i);
-    return out;
-}
 
 // The window under test with its controls found by their names.
 struct Game
@@ -80,21 +63,17 @@ struct Game
     }
 };
 
-ScriptedDialogs *dialogs()
-{
-    return static_cast<ScriptedDialogs *>(&platform().dialogs());
-}
-
 } // namespace
 
 class TestBilyarisWindow : public QObject
 {
     Q_OBJECT
+    ScriptedDialogs *m_dialogs = nullptr;
+
 private slots:
     void init()
     {
-        platform().setClock(std::make_unique<FixedClock>());
-        platform().setDialogs(std::make_unique<ScriptedDialogs>());
+        m_dialogs = installTestPlatform(std::nullopt).dialogs;
         platform().setTimersRun(false);
         randomSource().seed(1300000001u);
     }
@@ -227,11 +206,11 @@ private slots:
     void lists()
     {
         Game g;
-        QCOMPARE(items(g.list("ComboBox1")), (QStringList{"Toplama", "Çıkarma", "Çarpma", "Bölme"}));
+        QCOMPARE(itemsOf(g.list("ComboBox1")), (QStringList{"Toplama", "Çıkarma", "Çarpma", "Bölme"}));
         QCOMPARE(g.list("ComboBox1")->currentIndex(), -1);
-        QVERIFY(items(g.list("ComboBox2")).isEmpty());
-        QCOMPARE(items(g.list("ComboBox3")), (QStringList{"10 Soru", "20 Soru", "30 Soru", "40 Soru", "50 Soru"}));
-        QCOMPARE(items(g.list("ComboBox4")), (QStringList{"Kolay", "Orta", "Zor"}));
+        QVERIFY(itemsOf(g.list("ComboBox2")).isEmpty());
+        QCOMPARE(itemsOf(g.list("ComboBox3")), (QStringList{"10 Soru", "20 Soru", "30 Soru", "40 Soru", "50 Soru"}));
+        QCOMPARE(itemsOf(g.list("ComboBox4")), (QStringList{"Kolay", "Orta", "Zor"}));
         for (const char *n : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"})
             QVERIFY(!g.list(n)->isEditable());
     }
@@ -256,13 +235,13 @@ private slots:
     {
         Game g;
         choose(g.list("ComboBox1"), QStringLiteral("Çarpma"));
-        QCOMPARE(items(g.list("ComboBox2")).size(), 6);
+        QCOMPARE(itemsOf(g.list("ComboBox2")).size(), 6);
         QCOMPARE(g.list("ComboBox2")->currentIndex(), -1);
         QVERIFY(!g.hazirla()->isEnabled());
         choose(g.list("ComboBox2"), QStringLiteral("Çarpım tablosu"));
         QVERIFY(g.hazirla()->isEnabled());
         choose(g.list("ComboBox1"), QStringLiteral("Bölme"));
-        QCOMPARE(items(g.list("ComboBox2")),
+        QCOMPARE(itemsOf(g.list("ComboBox2")),
                  (QStringList{"Temel bölme (2-3. sınıf)", "İleri seviye bölme (3-4-5. sınıf)"}));
         QVERIFY(!g.hazirla()->isEnabled());
     }
@@ -407,7 +386,7 @@ private slots:
             QCOMPARE(g.text("LabelSoruNo"), QString::number(i + 1));
             g.give(QStringLiteral("0") + g.answer());
         }
-        QCOMPARE(dialogs()->log, QStringList{QStringLiteral("notice:Oyun bitti. Toplam -30 puan aldınız.")});
+        QCOMPARE(m_dialogs->log, QStringList{QStringLiteral("notice:Oyun bitti. Toplam -30 puan aldınız.")});
         QCOMPARE(g.text("LabelYanlis"), QStringLiteral("10"));
         QCOMPARE(g.text("LabelPuan"), QStringLiteral("-30"));
         // The end of a game.
@@ -423,7 +402,7 @@ private slots:
         QCOMPARE(g.w.focusWidget(), g.edit());
         // Enter in the still enabled field answers nothing more.
         QTest::keyClick(g.edit(), Qt::Key_Return);
-        QCOMPARE(dialogs()->log.size(), 1);
+        QCOMPARE(m_dialogs->log.size(), 1);
         QCOMPARE(g.text("LabelSoruNo"), QStringLiteral("10"));
         // A new game shows the clock again.
         g.hazirla()->click();
@@ -462,7 +441,7 @@ private slots:
             g.give(QString());
         QCOMPARE(g.text("LabelBos"), QStringLiteral("9"));
         QCOMPARE(g.text("LabelPuan"), QStringLiteral("11"));
-        QCOMPARE(dialogs()->log, QStringList{QStringLiteral("notice:Oyun bitti. Toplam 11 puan aldınız.")});
+        QCOMPARE(m_dialogs->log, QStringList{QStringLiteral("notice:Oyun bitti. Toplam 11 puan aldınız.")});
     }
 
     // The count is read at every answer: lowering it below the question
@@ -476,11 +455,11 @@ private slots:
             g.give(g.answer());
         QCOMPARE(g.text("LabelSoruNo"), QStringLiteral("15"));
         choose(g.list("ComboBox3"), QStringLiteral("10 Soru"));
-        QVERIFY(dialogs()->log.isEmpty());
+        QVERIFY(m_dialogs->log.isEmpty());
         g.give(g.answer());
         QCOMPARE(g.text("LabelSoruNo"), QStringLiteral("10"));
         QCOMPARE(g.text("LabelDogru"), QStringLiteral("15"));
-        QCOMPARE(dialogs()->log, QStringList{QStringLiteral("notice:Oyun bitti. Toplam 165 puan aldınız.")});
+        QCOMPARE(m_dialogs->log, QStringList{QStringLiteral("notice:Oyun bitti. Toplam 165 puan aldınız.")});
         QVERIFY(!g.tamam()->isEnabled());
     }
 
@@ -492,7 +471,7 @@ private slots:
             g.give(g.answer());
         choose(g.list("ComboBox3"), QStringLiteral("20 Soru"));
         g.give(g.answer());
-        QVERIFY(dialogs()->log.isEmpty());
+        QVERIFY(m_dialogs->log.isEmpty());
         QCOMPARE(g.text("LabelSoruNo"), QStringLiteral("11"));
     }
 

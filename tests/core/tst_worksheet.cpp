@@ -1,57 +1,21 @@
 #include "core/errors.h"
 #include "core/platform.h"
 #include "fakeworksheet.h"
-#include "testsupport.h"
+#include "windowtest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
-
-// Records print jobs; can change the copies list during a job, or fail.
-class RecordingOutput : public TestPageOutput
-{
-public:
-    QStringList jobs;
-    std::function<void()> duringJob;
-    bool fail = false;
-
-    void preview(const PageTemplate &page) override { jobs << QStringLiteral("preview:") + page.name(); }
-    bool print(const PageTemplate &page) override
-    {
-        jobs << QStringLiteral("print:%1x%2:%3").arg(page.name()).arg(page.copies()).arg(page.text("QRRichText1"));
-        if (duringJob)
-            duringJob();
-        if (fail)
-            platform().dialogs().error(QStringLiteral("yazıcı yok"));
-        return !fail;
-    }
-};
-
-} // namespace
-
-class TestWorksheet : public QObject
+class TestWorksheet : public WindowFixture<FakeWorksheet>
 {
     Q_OBJECT
-private:
-    RecordingOutput *m_output = nullptr;
-    ScriptedDialogs *m_dialogs = nullptr;
-    FixedClock *m_clock = nullptr;
-
 private slots:
     void init()
     {
-        auto o = std::make_unique<RecordingOutput>();
-        m_output = o.get();
-        platform().setOutput(std::move(o));
-        auto d = std::make_unique<ScriptedDialogs>();
-        m_dialogs = d.get();
-        platform().setDialogs(std::move(d));
-        auto c = std::make_unique<FixedClock>();
-        m_clock = c.get();
-        platform().setClock(std::move(c));
+        setUpWindow(std::nullopt);
+        m_output->note = [](const PageTemplate &page) { return page.text(QStringLiteral("QRRichText1")); };
     }
 
     void dateFieldAtCreation_data()
@@ -66,12 +30,10 @@ private slots:
     {
         QFETCH(QDate, today);
         QFETCH(QString, text);
-        m_clock->date = today;
-        FakeWorksheet w;
-        w.FormCreate();
-        QCOMPARE(w.dateEdit()->text(), text);
-        QVERIFY(!w.previewButton()->isEnabled());
-        QVERIFY(!w.printButton()->isEnabled());
+        setUpWindow(today);
+        QCOMPARE(w().dateEdit()->text(), text);
+        QVERIFY(!w().previewButton()->isEnabled());
+        QVERIFY(!w().printButton()->isEnabled());
     }
 
     void footerLines_data()
@@ -90,26 +52,22 @@ private slots:
         QFETCH(QString, teacher);
         QFETCH(QString, date);
         QFETCH(QString, teacherLine);
-        FakeWorksheet w;
-        w.FormCreate();
-        w.teacherEdit()->setText(teacher);
-        w.dateEdit()->setText(date);
-        w.generateButton()->click();
-        const PageTemplate &page = *w.pageTemplate(QStringLiteral("QuickRep1"));
+        w().teacherEdit()->setText(teacher);
+        w().dateEdit()->setText(date);
+        w().generateButton()->click();
+        const PageTemplate &page = *w().pageTemplate(QStringLiteral("QuickRep1"));
         QCOMPARE(page.text(QStringLiteral("QRLabel53")), teacherLine);
         QCOMPARE(page.text(QStringLiteral("QRLabel54")), date);
-        QVERIFY(w.previewButton()->isEnabled());
-        QVERIFY(w.printButton()->isEnabled());
+        QVERIFY(w().previewButton()->isEnabled());
+        QVERIFY(w().printButton()->isEnabled());
     }
 
     void secondSheetLeavesNothingOfTheFirst()
     {
-        FakeWorksheet w;
-        w.FormCreate();
-        w.generateButton()->click();
-        w.slotsToFill = 2;
-        w.generateButton()->click();
-        const PageTemplate &page = *w.pageTemplate(QStringLiteral("QuickRep1"));
+        w().generateButton()->click();
+        w().slotsToFill = 2;
+        w().generateButton()->click();
+        const PageTemplate &page = *w().pageTemplate(QStringLiteral("QuickRep1"));
         QCOMPARE(page.text(QStringLiteral("QRRichText1")), QStringLiteral("2.1"));
         QCOMPARE(page.text(QStringLiteral("QRRichText3")), QString());
         QCOMPARE(page.text(QStringLiteral("QRRichText5")), QString());
@@ -127,35 +85,29 @@ private slots:
     {
         QFETCH(QString, copies);
         QFETCH(int, jobs);
-        FakeWorksheet w;
-        w.FormCreate();
-        w.generateButton()->click();
-        selectItem(w.copiesList(), copies);
-        w.printButton()->click();
+        w().generateButton()->click();
+        selectItem(w().copiesList(), copies);
+        w().printButton()->click();
         QCOMPARE(m_output->jobs.size(), jobs);
         for (const QString &job : m_output->jobs)
-            QCOMPARE(job, QStringLiteral("print:QuickRep1x1:1.1"));
+            QCOMPARE(job, QStringLiteral("print:QuickRep1x1 1.1"));
     }
 
     void copiesListIsReadBeforeEachJob()
     {
-        FakeWorksheet w;
-        w.FormCreate();
-        w.generateButton()->click();
-        selectItem(w.copiesList(), QStringLiteral("5"));
-        m_output->duringJob = [&] { selectItem(w.copiesList(), QStringLiteral("2")); };
-        w.printButton()->click();
+        w().generateButton()->click();
+        selectItem(w().copiesList(), QStringLiteral("5"));
+        m_output->duringJob = [this] { selectItem(w().copiesList(), QStringLiteral("2")); };
+        w().printButton()->click();
         QCOMPARE(m_output->jobs.size(), 2);
     }
 
     void failedJobIsReportedOnce()
     {
-        FakeWorksheet w;
-        w.FormCreate();
-        w.generateButton()->click();
-        selectItem(w.copiesList(), QStringLiteral("4"));
-        m_output->fail = true;
-        w.printButton()->click();
+        w().generateButton()->click();
+        selectItem(w().copiesList(), QStringLiteral("4"));
+        m_output->failure = QStringLiteral("yazıcı yok");
+        w().printButton()->click();
         QCOMPARE(m_output->jobs.size(), 1);
         QCOMPARE(m_dialogs->log, QStringList{QStringLiteral("error:yazıcı yok")});
     }
@@ -164,14 +116,12 @@ private slots:
     // made before stays previewable and printable.
     void failedGenerationKeepsThePreviousSheet()
     {
-        FakeWorksheet w;
-        w.FormCreate();
-        w.generateButton()->click();
-        w.failWith = QStringLiteral("x");
-        w.generateButton()->click();
+        w().generateButton()->click();
+        w().failWith = QStringLiteral("x");
+        w().generateButton()->click();
         QCOMPARE(m_dialogs->log, QStringList{QStringLiteral("error:\"x\" geçerli bir tam sayı değil.")});
-        QVERIFY(w.previewButton()->isEnabled());
-        QCOMPARE(w.pageTemplate(QStringLiteral("QuickRep1"))->text(QStringLiteral("QRRichText1")), QStringLiteral("1.1"));
+        QVERIFY(w().previewButton()->isEnabled());
+        QCOMPARE(w().pageTemplate(QStringLiteral("QuickRep1"))->text(QStringLiteral("QRRichText1")), QStringLiteral("1.1"));
     }
 
     // Whatever a handler throws is shown in an error box and the window
@@ -188,32 +138,30 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, logged);
-        FakeWorksheet w;
-        w.FormCreate();
-        w.duringGeneration = [kind] {
+        w().duringGeneration = [kind] {
             if (kind == 0)
                 toWholeNumber(QStringLiteral("abc"));
             if (kind == 1)
                 throw std::runtime_error("bozuk");
             throw 42;
         };
-        w.generateButton()->click();
+        w().generateButton()->click();
         QCOMPARE(m_dialogs->log, QStringList{logged});
-        QVERIFY(!w.previewButton()->isEnabled());
-        w.duringGeneration = nullptr;
-        w.generateButton()->click();
-        QVERIFY(w.previewButton()->isEnabled());
+        QVERIFY(!w().previewButton()->isEnabled());
+        w().duringGeneration = nullptr;
+        w().generateButton()->click();
+        QVERIFY(w().previewButton()->isEnabled());
     }
 
     void withoutCopiesListPrintsOnce()
     {
-        FakeWorksheet w(0);
-        w.FormCreate();
-        QVERIFY(!w.copiesList());
-        w.generateButton()->click();
-        w.printButton()->click();
-        w.previewButton()->click();
-        QCOMPARE(m_output->jobs, (QStringList{QStringLiteral("print:QuickRep1x1:1.1"), QStringLiteral("preview:QuickRep1")}));
+        setUpWindow([] { return std::make_unique<FakeWorksheet>(0); }, std::nullopt);
+        m_output->note = [](const PageTemplate &page) { return page.text(QStringLiteral("QRRichText1")); };
+        QVERIFY(!w().copiesList());
+        w().generateButton()->click();
+        w().printButton()->click();
+        w().previewButton()->click();
+        QCOMPARE(m_output->jobs, (QStringList{QStringLiteral("print:QuickRep1x1 1.1"), QStringLiteral("preview:QuickRep1")}));
     }
 };
 

@@ -1,10 +1,9 @@
 #include "app/windowset.h"
-#include "core/fonts.h"
 #include "core/page.h"
 #include "core/pageoutput.h"
 #include "core/platform.h"
 #include "core/window.h"
-#include "testsupport.h"
+#include "windowtest.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -44,9 +43,7 @@ class TestColumnSigns : public QObject
 private slots:
     void initTestCase()
     {
-        installFontSubstitutions();
-        platform().setClock(std::make_unique<FixedClock>());
-        platform().setDialogs(std::make_unique<ScriptedDialogs>());
+        installTestPlatform(std::nullopt);
         platform().setTimersRun(false);
         m_windows.createAll();
     }

@@ -6,7 +6,7 @@
 
 #include "core/platform.h"
 #include "core/random.h"
-#include "testsupport.h"
+#include "windowtest.h"
 #include "tools/eski/window.h"
 
 #include <QAction>
@@ -57,9 +57,7 @@ public:
     Bench()
     {
         platform().setTimersRun(false);
-        auto dialogs = std::make_unique<ScriptedDialogs>();
-        m_dialogs = dialogs.get();
-        platform().setDialogs(std::move(dialogs));
+        m_dialogs = installTestPlatform(std::nullopt).dialogs;
         auto shell = std::make_unique<RecordingShell>();
         m_shell = shell.get();
         platform().setShell(std::move(shell));

@@ -1,8 +1,7 @@
 #include "app/windowset.h"
 #include "core/errors.h"
-#include "core/fonts.h"
 #include "core/platform.h"
-#include "testsupport.h"
+#include "windowtest.h"
 #include "tools/hesapmakinesi/window.h"
 #include "tools/hesapmakinesi/yazili.h"
 
@@ -114,16 +113,13 @@ const char *buttonFor(const QString &op)
 
 } // namespace
 
-class TestHesapMakinesi : public QObject
+class TestHesapMakinesi : public WindowFixture<TFormHesapMakinesi>
 {
     Q_OBJECT
 private:
-    ScriptedDialogs *m_dialogs = nullptr;
-    std::unique_ptr<TFormHesapMakinesi> m_w;
-
-    QLineEdit *edit(int i) const { return m_w->findChild<QLineEdit *>(QStringLiteral("EditSayi%1").arg(i)); }
-    QPushButton *button(const char *name) const { return m_w->findChild<QPushButton *>(QString::fromLatin1(name)); }
-    QWidget *control(const QString &name) const { return m_w->findChild<QWidget *>(name); }
+    QLineEdit *edit(int i) const { return m_window->findChild<QLineEdit *>(QStringLiteral("EditSayi%1").arg(i)); }
+    QPushButton *button(const char *name) const { return m_window->findChild<QPushButton *>(QString::fromLatin1(name)); }
+    QWidget *control(const QString &name) const { return m_window->findChild<QWidget *>(name); }
 
     void work(const QString &a, const QString &op, const QString &b)
     {
@@ -135,24 +131,17 @@ private:
     }
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
-
     void init()
     {
-        auto d = std::make_unique<ScriptedDialogs>();
-        m_dialogs = d.get();
-        platform().setClock(std::make_unique<FixedClock>());
-        platform().setDialogs(std::move(d));
-        m_w = std::make_unique<TFormHesapMakinesi>();
-        m_w->FormCreate();
+        setUpWindow(std::nullopt);
     }
 
-    void cleanup() { m_w.reset(); }
+    void cleanup() { m_window.reset(); }
 
     void windowAsCreated()
     {
-        QCOMPARE(m_w->windowTitle(), QStringLiteral("Hesap Makinesi"));
-        QCOMPARE(m_w->size(), QSize(205, 375));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Hesap Makinesi"));
+        QCOMPARE(m_window->size(), QSize(205, 375));
         QCOMPARE(edit(1)->geometry(), QRect(48, 64, 42, 21));
         QCOMPARE(edit(2)->geometry(), QRect(104, 64, 42, 21));
         QCOMPARE(edit(1)->maxLength(), 5);
@@ -162,14 +151,14 @@ private slots:
             QCOMPARE(button(c[0])->text(), QString::fromUtf8(c[1]));
             QVERIFY(!button(c[0])->isEnabled());
         }
-        auto *label5 = m_w->findChild<QLabel *>(QStringLiteral("Label5"));
+        auto *label5 = m_window->findChild<QLabel *>(QStringLiteral("Label5"));
         QCOMPARE(label5->text(), QStringLiteral("1. Sayı"));
         QVERIFY(label5->font().bold() && label5->font().underline());
-        QCOMPARE(m_w->findChild<QLabel *>(QStringLiteral("Label6"))->text(), QStringLiteral("2. Sayı"));
-        QCOMPARE(m_w->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Öğrencilerin kullanımı içindir."));
-        QCOMPARE(m_w->findChild<QLabel *>(QStringLiteral("Panel2"))->text(), QStringLiteral("Yayın tarihi: 03/04/2009"));
-        compareDisplays(fromWindow(*m_w), expected({}));
-        QCOMPARE(m_w->ekran(), Screen{});
+        QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("Label6"))->text(), QStringLiteral("2. Sayı"));
+        QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Öğrencilerin kullanımı içindir."));
+        QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("Panel2"))->text(), QStringLiteral("Yayın tarihi: 03/04/2009"));
+        compareDisplays(fromWindow(*m_window), expected({}));
+        QCOMPARE(m_window->ekran(), Screen{});
     }
 
     void inputRule()
@@ -269,11 +258,11 @@ private slots:
         // A full multiplication first: each operation starts from an empty display.
         work(QStringLiteral("99999"), QStringLiteral("x"), QStringLiteral("99999"));
         work(a, op, b);
-        compareDisplays(fromWindow(*m_w), expected(display));
+        compareDisplays(fromWindow(*m_window), expected(display));
         QCOMPARE(m_dialogs->log, QStringList());
         // Editing a field afterwards leaves the display alone.
         edit(1)->setText(QStringLiteral("1"));
-        compareDisplays(fromWindow(*m_w), expected(display));
+        compareDisplays(fromWindow(*m_window), expected(display));
     }
 
     // Numbers that cannot be worked: a message, the display as far as it
@@ -308,10 +297,10 @@ private slots:
         QFETCH(QString, message);
         work(QStringLiteral("99999"), QStringLiteral("x"), QStringLiteral("99999"));
         work(a, op, b);
-        compareDisplays(fromWindow(*m_w), expected(display));
+        compareDisplays(fromWindow(*m_window), expected(display));
         QCOMPARE(m_dialogs->log, QStringList{message});
         work(QStringLiteral("47"), QStringLiteral("/"), QStringLiteral("5"));
-        QCOMPARE(m_w->findChild<QLabel *>(QStringLiteral("LabelBolum"))->text(), QStringLiteral("9"));
+        QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("LabelBolum"))->text(), QStringLiteral("9"));
     }
 
     // On the window the rows end at one right edge; each blank pair after a

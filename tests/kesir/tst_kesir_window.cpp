@@ -42,20 +42,11 @@ QJsonArray tableFields(const ScriptRun &run)
 
 } // namespace
 
-class TestKesirWindow : public QObject
+class TestKesirWindow : public WindowFixture<TFormSorulikKesir>
 {
     Q_OBJECT
-private:
-    RecordingOutput *m_output = nullptr;
-    FixedClock *m_clock = nullptr;
-
 private slots:
-    void init()
-    {
-        const TestPlatform p = installTestPlatform(QDate(2011, 3, 5), 1300000000);
-        m_output = p.output;
-        m_clock = p.clock;
-    }
+    void init() { setUpWindow(QDate(2011, 3, 5), 1300000000); }
 
     void controlsAtCreation_data()
     {
@@ -87,15 +78,13 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, enabled);
 
-        TFormSorulikKesir w;
-        w.FormCreate();
-        QCOMPARE(w.windowTitle(), QStringLiteral("Sorulik Kesir"));
-        QCOMPARE(w.size(), QSize(201, 237));
-        QVERIFY(!w.isVisible());
+        QCOMPARE(w().windowTitle(), QStringLiteral("Sorulik Kesir"));
+        QCOMPARE(w().size(), QSize(201, 237));
+        QVERIFY(!w().isVisible());
 
-        auto *c = w.findChild<QWidget *>(name);
+        auto *c = w().findChild<QWidget *>(name);
         QVERIFY(c);
-        QVERIFY(c->isVisibleTo(&w));
+        QVERIFY(c->isVisibleTo(&w()));
         QCOMPARE(c->isEnabled(), enabled);
         if (geometry.size().isEmpty()) {
             QCOMPARE(c->pos(), geometry.topLeft());
@@ -118,17 +107,15 @@ private slots:
 
     void fixedItemsAndHint()
     {
-        TFormSorulikKesir w;
-        w.FormCreate();
-        QCOMPARE(itemsOf(w.islemList()),
+        QCOMPARE(itemsOf(w().islemList()),
                  (QStringList{QStringLiteral("Toplama"), QStringLiteral("Çıkarma"), QStringLiteral("Çarpma"),
                               QStringLiteral("Bölme")}));
-        QCOMPARE(w.turList()->count(), 0);
-        QCOMPARE(w.paydaList()->count(), 0);
-        QCOMPARE(w.printButton()->toolTip(), QStringLiteral("Yazdırırken yarım kağıt kullanınız."));
-        QVERIFY(w.pageTemplate(QStringLiteral("QuickRep1")));
-        QCOMPARE(w.questionTable()->fieldCount(), 6);
-        QCOMPARE(w.questionTable()->slotCount(), 27);
+        QCOMPARE(w().turList()->count(), 0);
+        QCOMPARE(w().paydaList()->count(), 0);
+        QCOMPARE(w().printButton()->toolTip(), QStringLiteral("Yazdırırken yarım kağıt kullanınız."));
+        QVERIFY(w().pageTemplate(QStringLiteral("QuickRep1")));
+        QCOMPARE(w().questionTable()->fieldCount(), 6);
+        QCOMPARE(w().questionTable()->slotCount(), 27);
     }
 
     // Each step is "1=", "2=" or "3=" and an item of that list, or "hazırla"
@@ -198,13 +185,11 @@ private slots:
         QFETCH(bool, generate);
         QFETCH(bool, output);
 
-        TFormSorulikKesir w;
-        w.FormCreate();
-        QComboBox *lists[] = {w.islemList(), w.turList(), w.paydaList()};
+        QComboBox *lists[] = {w().islemList(), w().turList(), w().paydaList()};
         for (QString step : steps) {
             if (step == QStringLiteral("hazırla")) {
-                QVERIFY(w.generateButton()->isEnabled());
-                w.generateButton()->click();
+                QVERIFY(w().generateButton()->isEnabled());
+                w().generateButton()->click();
                 continue;
             }
             const int list = step.at(0).digitValue();
@@ -213,16 +198,16 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        QCOMPARE(itemsOf(w.turList()), items2);
-        QCOMPARE(w.turList()->isEnabled(), enabled2);
-        QCOMPARE(itemsOf(w.paydaList()), items3);
-        QCOMPARE(w.paydaList()->isEnabled(), enabled3);
+        QCOMPARE(itemsOf(w().turList()), items2);
+        QCOMPARE(w().turList()->isEnabled(), enabled2);
+        QCOMPARE(itemsOf(w().paydaList()), items3);
+        QCOMPARE(w().paydaList()->isEnabled(), enabled3);
         QCOMPARE(QStringList({lists[0]->currentText(), lists[1]->currentText(), lists[2]->currentText()})
                      .join(QLatin1Char('|')),
                  chosen);
-        QCOMPARE(w.generateButton()->isEnabled(), generate);
-        QCOMPARE(w.previewButton()->isEnabled(), output);
-        QCOMPARE(w.printButton()->isEnabled(), output);
+        QCOMPARE(w().generateButton()->isEnabled(), generate);
+        QCOMPARE(w().previewButton()->isEnabled(), output);
+        QCOMPARE(w().printButton()->isEnabled(), output);
     }
 
     // The sheet and its page come from the generator the lists name, drawing
@@ -246,22 +231,20 @@ private slots:
         QFETCH(QString, payda);
         const Options options{islem, tur, payda};
 
-        TFormSorulikKesir w;
-        w.FormCreate();
-        choose(w.islemList(), islem);
-        choose(w.turList(), tur);
+        choose(w().islemList(), islem);
+        choose(w().turList(), tur);
         if (!payda.isEmpty())
-            choose(w.paydaList(), payda);
+            choose(w().paydaList(), payda);
         for (uint32_t seed : {1u, 77u, 1300000001u}) {
             randomSource().seed(seed);
-            w.generateButton()->click();
+            w().generateButton()->click();
             RandomSource replay;
             replay.seed(seed);
             const QuestionTable expected = generate(replay, options, platform().dialogs())->SoruMetinleri;
-            QVERIFY(*w.questionTable() == expected);
+            QVERIFY(*w().questionTable() == expected);
             // the press draws exactly what the generator draws
             QCOMPARE(randomSource().state(), replay.state());
-            const PageTemplate &page = *w.pageTemplate(QStringLiteral("QuickRep1"));
+            const PageTemplate &page = *w().pageTemplate(QStringLiteral("QuickRep1"));
             for (int s = kFirstSlot; s <= kLastSlot; ++s) {
                 QCOMPARE(page.text(cellName(s, Cell::Pay1)), expected(Pay1, s));
                 QCOMPARE(page.text(cellName(s, Cell::Payda1)), expected(Payda1, s));
@@ -278,18 +261,16 @@ private slots:
     // parts of the first sheet must not stay on the page.
     void secondSheetReplacesTheFirst()
     {
-        TFormSorulikKesir w;
-        w.FormCreate();
-        choose(w.islemList(), QStringLiteral("Çarpma"));
-        choose(w.turList(), QStringLiteral("Tam Sayılı Kesir"));
+        choose(w().islemList(), QStringLiteral("Çarpma"));
+        choose(w().turList(), QStringLiteral("Tam Sayılı Kesir"));
         randomSource().seed(5);
-        w.generateButton()->click();
-        const QuestionTable mixed = *w.questionTable();
+        w().generateButton()->click();
+        const QuestionTable mixed = *w().questionTable();
         const QStringList wholeParts = mixed.field(Tam1);
         QVERIFY(std::any_of(wholeParts.cbegin(), wholeParts.cend(), [](const QString &t) { return !t.isEmpty(); }));
-        choose(w.turList(), QStringLiteral("Basit Kesir"));
-        w.generateButton()->click();
-        const PageTemplate &page = *w.pageTemplate(QStringLiteral("QuickRep1"));
+        choose(w().turList(), QStringLiteral("Basit Kesir"));
+        w().generateButton()->click();
+        const PageTemplate &page = *w().pageTemplate(QStringLiteral("QuickRep1"));
         for (int s = kFirstSlot; s <= kLastSlot; ++s) {
             QCOMPARE(page.text(cellName(s, Cell::Tam1)), QString());
             QCOMPARE(page.text(cellName(s, Cell::Islem)), QStringLiteral("x"));
@@ -312,36 +293,32 @@ private slots:
         QFETCH(QString, teacher);
         QFETCH(QString, date);
         QFETCH(QString, teacherLine);
-        TFormSorulikKesir w;
-        w.FormCreate();
-        const PageTemplate &page = *w.pageTemplate(QStringLiteral("QuickRep1"));
+        const PageTemplate &page = *w().pageTemplate(QStringLiteral("QuickRep1"));
         QCOMPARE(page.text(QStringLiteral("QRLabel53")), QStringLiteral("..............."));
-        choose(w.islemList(), QStringLiteral("Bölme"));
-        choose(w.turList(), QStringLiteral("Basit Kesir"));
-        w.teacherEdit()->setText(teacher);
-        w.dateEdit()->setText(date);
-        w.generateButton()->click();
+        choose(w().islemList(), QStringLiteral("Bölme"));
+        choose(w().turList(), QStringLiteral("Basit Kesir"));
+        w().teacherEdit()->setText(teacher);
+        w().dateEdit()->setText(date);
+        w().generateButton()->click();
         QCOMPARE(page.text(QStringLiteral("QRLabel53")), teacherLine);
         QCOMPARE(page.text(QStringLiteral("QRLabel54")), date);
     }
 
     void previewAndPrintShowTheLastSheet()
     {
-        TFormSorulikKesir w;
-        w.FormCreate();
-        choose(w.islemList(), QStringLiteral("Toplama"));
-        choose(w.turList(), QStringLiteral("Basit Kesir"));
-        choose(w.paydaList(), QStringLiteral("Paydaları Eşit"));
-        w.generateButton()->click();
-        const QuestionTable first = *w.questionTable();
-        choose(w.paydaList(), QStringLiteral("Paydaları Farklı"));
-        w.previewButton()->click();
-        w.printButton()->click();
+        choose(w().islemList(), QStringLiteral("Toplama"));
+        choose(w().turList(), QStringLiteral("Basit Kesir"));
+        choose(w().paydaList(), QStringLiteral("Paydaları Eşit"));
+        w().generateButton()->click();
+        const QuestionTable first = *w().questionTable();
+        choose(w().paydaList(), QStringLiteral("Paydaları Farklı"));
+        w().previewButton()->click();
+        w().printButton()->click();
         QCOMPARE(m_output->jobs,
                  (QStringList{QStringLiteral("preview:QuickRep1"), QStringLiteral("print:QuickRep1x1")}));
         // the page still holds the first sheet, not one of the new choice
-        QVERIFY(*w.questionTable() == first);
-        QCOMPARE(w.pageTemplate(QStringLiteral("QuickRep1"))->text(cellName(1, Cell::Payda1)), first(Payda1, 1));
+        QVERIFY(*w().questionTable() == first);
+        QCOMPARE(w().pageTemplate(QStringLiteral("QuickRep1"))->text(cellName(1, Cell::Payda1)), first(Payda1, 1));
     }
 
     // Created with the others at start-up, it seeds the source from the clock;

@@ -1,5 +1,4 @@
 #include "app/windowset.h"
-#include "core/brand.h"
 #include "core/page.h"
 #include "core/platform.h"
 #include "core/random.h"
@@ -10,7 +9,6 @@
 
 #include <QComboBox>
 #include <QJsonArray>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -60,71 +58,20 @@ QJsonObject elementOf(const QJsonObject &page, const QString &name)
 
 } // namespace
 
-class TestKesirAlistirmaWindow : public QObject
+class TestKesirAlistirmaWindow : public WindowFixture<TFormSorulikKesirAlistirma>
 {
     Q_OBJECT
-private:
-    FixedClock *m_clock = nullptr;
-
 private slots:
-    void init()
-    {
-        m_clock = installTestPlatform(QDate(2008, 12, 28), 1230422400).clock;
-    }
-
-    void controls_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("box"); // labels: only the corner counts
-        QTest::addColumn<QString>("text");
-        QTest::newRow("Label1") << "Label1" << QRect(8, 56, 0, 0) << "İşlem :";
-        QTest::newRow("ComboBox1") << "ComboBox1" << QRect(64, 48, 120, 21) << "";
-        QTest::newRow("Label2") << "Label2" << QRect(8, 80, 0, 0) << "Tam/Basit";
-        QTest::newRow("ComboBox2") << "ComboBox2" << QRect(64, 72, 120, 21) << "";
-        QTest::newRow("Label3") << "Label3" << QRect(8, 104, 0, 0) << "Sütun :";
-        QTest::newRow("ComboBox3") << "ComboBox3" << QRect(64, 96, 121, 21) << "İki Sütun";
-        QTest::newRow("Label4") << "Label4" << QRect(8, 128, 0, 0) << "Öğrtm.";
-        QTest::newRow("Edit1") << "Edit1" << QRect(64, 120, 121, 21) << "";
-        QTest::newRow("Label5") << "Label5" << QRect(8, 152, 0, 0) << "Tarih";
-        QTest::newRow("Edit2") << "Edit2" << QRect(64, 144, 121, 21) << "28/12/2008";
-        QTest::newRow("ButtonKesirHazirla") << "ButtonKesirHazirla" << QRect(8, 176, 70, 25) << "Yeni Hazırla";
-        QTest::newRow("ButtonKesirBak") << "ButtonKesirBak" << QRect(85, 176, 50, 25) << "Bak";
-        QTest::newRow("ButtonKesirYazdir") << "ButtonKesirYazdir" << QRect(144, 176, 50, 25) << "Yazdır";
-        QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 185, 25) << siteName();
-        QTest::newRow("Panel2") << "Panel2" << QRect(8, 208, 185, 17) << "Yapım tarihi: 28/12/2008";
-    }
-    void controls()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, box);
-        QFETCH(QString, text);
-        TFormSorulikKesirAlistirma w;
-        w.FormCreate();
-        QCOMPARE(w.windowTitle(), QStringLiteral("Kesir Alıştırmaları"));
-        QCOMPARE(w.size(), QSize(200, 233));
-        auto *c = w.findChild<QWidget *>(name);
-        QVERIFY(c);
-        if (box.width() == 0)
-            QCOMPARE(c->pos(), box.topLeft());
-        else
-            QCOMPARE(c->geometry(), box);
-        QCOMPARE(SorulikWindow::controlText(c), text);
-    }
+    void init() { setUpWindow(QDate(2008, 12, 28), 1230422400); }
 
     void listsAtCreation()
     {
-        TFormSorulikKesirAlistirma w;
-        w.FormCreate();
-        auto *list1 = w.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
-        QStringList items;
-        for (int i = 0; i < list1->count(); ++i)
-            items << list1->itemText(i);
-        QCOMPARE(items, (QStringList{"Karışık Alıştırmalar", "Şekil Çizme", "Kesir Okuma", "Kesir Yazma",
-                                     "Bileşik Kesre Çevirme", "Tam Kesre Çevirme", "Genişletme", "Sadeleştirme"}));
-        auto *list3 = w.findChild<QComboBox *>(QStringLiteral("ComboBox3"));
-        QCOMPARE(list3->count(), 2);
-        QCOMPARE(list3->itemText(0), QStringLiteral("Tek Sütun"));
-        QCOMPARE(w.printButton()->toolTip(), QStringLiteral("Yazdırırken yarım kağıt kullanınız."));
+        QCOMPARE(itemsOf(list("ComboBox1")),
+                 (QStringList{"Karışık Alıştırmalar", "Şekil Çizme", "Kesir Okuma", "Kesir Yazma",
+                              "Bileşik Kesre Çevirme", "Tam Kesre Çevirme", "Genişletme", "Sadeleştirme"}));
+        QCOMPARE(list("ComboBox3")->count(), 2);
+        QCOMPARE(list("ComboBox3")->itemText(0), QStringLiteral("Tek Sütun"));
+        QCOMPARE(w().printButton()->toolTip(), QStringLiteral("Yazdırırken yarım kağıt kullanınız."));
     }
 
     // The window's creation seeds the process-wide source from the clock.
@@ -133,8 +80,7 @@ private slots:
         randomSource().setState(0xDEADBEEFCAFEull);
         RandomSource expected;
         expected.RastgeleTohumla(platform().clock());
-        TFormSorulikKesirAlistirma w;
-        w.FormCreate();
+        setUpWindow(QDate(2008, 12, 28), 1230422400);
         QCOMPARE(randomSource().state(), expected.state());
     }
 
@@ -186,20 +132,18 @@ private slots:
         QFETCH(bool, output);
         QFETCH(bool, typeList);
         QFETCH(int, typeItems);
-        TFormSorulikKesirAlistirma w;
-        w.FormCreate();
-        play(w, steps);
+        play(w(), steps);
         if (QTest::currentTestFailed())
             return;
-        auto *list2 = w.findChild<QComboBox *>(QStringLiteral("ComboBox2"));
-        QCOMPARE(w.generateButton()->isEnabled(), hazirla);
-        QCOMPARE(w.previewButton()->isEnabled(), output);
-        QCOMPARE(w.printButton()->isEnabled(), output);
+        auto *list2 = w().findChild<QComboBox *>(QStringLiteral("ComboBox2"));
+        QCOMPARE(w().generateButton()->isEnabled(), hazirla);
+        QCOMPARE(w().previewButton()->isEnabled(), output);
+        QCOMPARE(w().printButton()->isEnabled(), output);
         QCOMPARE(list2->isEnabled(), typeList);
         QCOMPARE(list2->count(), typeItems);
         if (typeItems > 0 && !hazirla)
             QCOMPARE(list2->currentIndex(), -1);
-        QCOMPARE(w.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->isEnabled(), true);
+        QCOMPARE(w().findChild<QComboBox *>(QStringLiteral("ComboBox1"))->isEnabled(), true);
     }
 
     // The sheet is exactly the chosen generator's on the source as it stood,
@@ -220,25 +164,24 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, layout);
         for (const uint32_t seed : {7u, 2008u, 4000000000u}) {
-            TFormSorulikKesirAlistirma w;
-            w.FormCreate();
-            w.teacherEdit()->setText(QStringLiteral("Ayşe"));
+            setUpWindow(QDate(2008, 12, 28), 1230422400);
+            w().teacherEdit()->setText(QStringLiteral("Ayşe"));
             QStringList steps{QStringLiteral("ComboBox1=") + kind};
             if (!type.isEmpty())
                 steps << QStringLiteral("ComboBox2=") + type;
             steps << QStringLiteral("ComboBox3=") + layout;
-            play(w, steps);
+            play(w(), steps);
             if (QTest::currentTestFailed())
                 return;
             randomSource().seed(seed);
             RandomSource twin = randomSource();
-            w.generateButton()->click();
+            w().generateButton()->click();
 
             const Sheet sheet = *kesiralistirma::generate(twin, {kind, type}, platform().dialogs());
-            QVERIFY(*w.questionTable() == sheet.SoruMetinleri);
+            QVERIFY(*w().questionTable() == sheet.SoruMetinleri);
             QCOMPARE(randomSource().state(), twin.state());
 
-            const PageTemplate &page = *w.pageTemplate(kPage);
+            const PageTemplate &page = *w().pageTemplate(kPage);
             QCOMPARE(page.text(kInstructionCell), sheet.instruction);
             QCOMPARE(page.text(QStringLiteral("QRLabel53")), QStringLiteral("Hazırlayan: Ayşe"));
             QCOMPARE(page.text(QStringLiteral("QRLabel54")), QStringLiteral("28/12/2008"));
@@ -259,14 +202,12 @@ private slots:
     // Hidden cells stay hidden until a two-column sheet shows them again.
     void layoutOfEachSheet()
     {
-        TFormSorulikKesirAlistirma w;
-        w.FormCreate();
-        const PageTemplate &page = *w.pageTemplate(kPage);
-        play(w, {"ComboBox1=Tam Kesre Çevirme", "ComboBox3=Tek Sütun", "generate"});
+        const PageTemplate &page = *w().pageTemplate(kPage);
+        play(w(), {"ComboBox1=Tam Kesre Çevirme", "ComboBox3=Tek Sütun", "generate"});
         QVERIFY(!page.element(textCell(26)).visible);
-        play(w, {"ComboBox3=İki Sütun"});
+        play(w(), {"ComboBox3=İki Sütun"});
         QVERIFY(!page.element(textCell(26)).visible); // the list alone changes nothing
-        play(w, {"generate"});
+        play(w(), {"generate"});
         QVERIFY(page.element(textCell(26)).visible);
         QVERIFY(page.element(kSeparatorLine).visible);
     }

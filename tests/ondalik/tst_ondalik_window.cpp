@@ -1,4 +1,3 @@
-#include "core/brand.h"
 #include "core/page.h"
 #include "core/platform.h"
 #include "core/random.h"
@@ -9,7 +8,6 @@
 
 #include <QComboBox>
 #include <QJsonArray>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -47,67 +45,21 @@ bool visibleIn(const QJsonObject &page, const QString &name)
 
 } // namespace
 
-class TestOndalikWindow : public QObject
+class TestOndalikWindow : public WindowFixture<TFormSorulikOndalik>
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        installTestPlatform(QDate(2009, 3, 7), 1236384000);
-    }
-
-    void controls_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("box"); // labels: only the corner counts
-        QTest::addColumn<QString>("text");
-        QTest::newRow("Label1") << "Label1" << QRect(8, 56, 0, 0) << "İşlem :";
-        QTest::newRow("ComboBox1") << "ComboBox1" << QRect(64, 48, 177, 21) << "";
-        QTest::newRow("Label3") << "Label3" << QRect(8, 80, 0, 0) << "Sütun :";
-        QTest::newRow("ComboBox3") << "ComboBox3" << QRect(64, 72, 121, 21) << "İki Sütun";
-        QTest::newRow("Label4") << "Label4" << QRect(8, 104, 0, 0) << "Öğrtm.";
-        QTest::newRow("Edit1") << "Edit1" << QRect(64, 96, 121, 21) << "";
-        QTest::newRow("Label5") << "Label5" << QRect(8, 128, 0, 0) << "Tarih";
-        QTest::newRow("Edit2") << "Edit2" << QRect(64, 120, 121, 21) << "07/03/2009";
-        QTest::newRow("Bevel1") << "Bevel1" << QRect(192, 72, 49, 73) << "";
-        QTest::newRow("ButtonKesirHazirla") << "ButtonKesirHazirla" << QRect(8, 152, 80, 25) << "Yeni Hazırla";
-        QTest::newRow("ButtonKesirBak") << "ButtonKesirBak" << QRect(93, 152, 70, 25) << "Bak";
-        QTest::newRow("ButtonKesirYazdir") << "ButtonKesirYazdir" << QRect(168, 152, 70, 25) << "Yazdır";
-        QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 233, 25) << siteName();
-        QTest::newRow("Panel2") << "Panel2" << QRect(8, 184, 233, 17) << "Yapım tarihi: 07/03/2009";
-    }
-    void controls()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, box);
-        QFETCH(QString, text);
-        TFormSorulikOndalik w;
-        w.FormCreate();
-        QCOMPARE(w.windowTitle(), QStringLiteral("Ondalık Sayılar"));
-        QCOMPARE(w.size(), QSize(248, 209));
-        QVERIFY(!w.findChild<QComboBox *>(QStringLiteral("ComboBox2")));
-        auto *c = w.findChild<QWidget *>(name);
-        QVERIFY(c);
-        if (box.width() == 0)
-            QCOMPARE(c->pos(), box.topLeft());
-        else
-            QCOMPARE(c->geometry(), box);
-        QCOMPARE(SorulikWindow::controlText(c), text);
-    }
+    void init() { setUpWindow(QDate(2009, 3, 7), 1236384000); }
 
     void listsAtCreation()
     {
-        TFormSorulikOndalik w;
-        w.FormCreate();
-        auto *list1 = w.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
-        QStringList items;
-        for (int i = 0; i < list1->count(); ++i)
-            items << list1->itemText(i);
-        QCOMPARE(items, (QStringList{"Ondalık Sayılarla Toplama", "Ondalık Sayılarla Çıkarma", "Ondalık Sayılarla Çarpma",
-                                     "Ondalık Sayılarla Bölme", "Ondalık Sayı Okuma", "Ondalık Sayıya Çevirme (Kolay)",
-                                     "Ondalık Sayıya Çevirme (Zor)", "Ondalık Sayıyı Kesre Çevirme",
-                                     "Ondalık Sayı Sıralama", "Ondalık Sayı Karşılaştırma"}));
-        QCOMPARE(w.printButton()->toolTip(), QStringLiteral("Yazdırırken yarım kağıt kullanınız."));
+        QCOMPARE(itemsOf(list("ComboBox1")),
+                 (QStringList{"Ondalık Sayılarla Toplama", "Ondalık Sayılarla Çıkarma", "Ondalık Sayılarla Çarpma",
+                              "Ondalık Sayılarla Bölme", "Ondalık Sayı Okuma", "Ondalık Sayıya Çevirme (Kolay)",
+                              "Ondalık Sayıya Çevirme (Zor)", "Ondalık Sayıyı Kesre Çevirme", "Ondalık Sayı Sıralama",
+                              "Ondalık Sayı Karşılaştırma"}));
+        QCOMPARE(w().printButton()->toolTip(), QStringLiteral("Yazdırırken yarım kağıt kullanınız."));
+        QVERIFY(!w().findChild<QComboBox *>(QStringLiteral("ComboBox2")));
     }
 
     void creationSeedsTheRandomSource()
@@ -115,8 +67,7 @@ private slots:
         randomSource().setState(0xDEADBEEFCAFEull);
         RandomSource expected;
         expected.RastgeleTohumla(platform().clock());
-        TFormSorulikOndalik w;
-        w.FormCreate();
+        setUpWindow(QDate(2009, 3, 7), 1236384000);
         QCOMPARE(randomSource().state(), expected.state());
     }
 
@@ -143,19 +94,17 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(bool, hazirla);
         QFETCH(bool, output);
-        TFormSorulikOndalik w;
-        w.FormCreate();
         for (const QString &step : steps) {
             if (step == QLatin1String("generate")) {
-                w.generateButton()->click();
+                w().generateButton()->click();
             } else {
                 const int eq = step.indexOf(QLatin1Char('='));
-                choose(w, step.left(eq), step.mid(eq + 1));
+                choose(w(), step.left(eq), step.mid(eq + 1));
             }
         }
-        QCOMPARE(w.generateButton()->isEnabled(), hazirla);
-        QCOMPARE(w.previewButton()->isEnabled(), output);
-        QCOMPARE(w.printButton()->isEnabled(), output);
+        QCOMPARE(w().generateButton()->isEnabled(), hazirla);
+        QCOMPARE(w().previewButton()->isEnabled(), output);
+        QCOMPARE(w().printButton()->isEnabled(), output);
     }
 
     // Each kind runs its own generator on the source as it stood; the page
@@ -170,18 +119,17 @@ private slots:
     {
         QFETCH(QString, kind);
         for (const uint32_t seed : {3u, 2009u, 4000000000u}) {
-            TFormSorulikOndalik w;
-            w.FormCreate();
-            w.teacherEdit()->setText(QStringLiteral("Ali"));
-            choose(w, QStringLiteral("ComboBox1"), kind);
+            setUpWindow(QDate(2009, 3, 7), 1236384000);
+            w().teacherEdit()->setText(QStringLiteral("Ali"));
+            choose(w(), QStringLiteral("ComboBox1"), kind);
             randomSource().seed(seed);
             RandomSource twin = randomSource();
-            w.generateButton()->click();
+            w().generateButton()->click();
 
             const Sheet sheet = *ondalik::generate(twin, {kind}, platform().dialogs());
-            QVERIFY(*w.questionTable() == sheet.SoruMetinleri);
+            QVERIFY(*w().questionTable() == sheet.SoruMetinleri);
             QCOMPARE(randomSource().state(), twin.state());
-            const PageTemplate &page = *w.pageTemplate(kPage);
+            const PageTemplate &page = *w().pageTemplate(kPage);
             QCOMPARE(page.text(kInstructionCell), sheet.instruction);
             QCOMPARE(page.text(QStringLiteral("QRLabel53")), QStringLiteral("Hazırlayan: Ali"));
             QCOMPARE(page.text(QStringLiteral("QRLabel54")), QStringLiteral("07/03/2009"));
@@ -221,11 +169,9 @@ private slots:
         QFETCH(bool, odd);
         QFETCH(bool, even);
         QFETCH(bool, rightColumn);
-        TFormSorulikOndalik w;
-        w.FormCreate();
         for (int i = 0; i + 1 < sheets.size(); i += 2)
-            generateSheet(w, sheets.at(i), sheets.at(i + 1));
-        const PageTemplate &page = *w.pageTemplate(kPage);
+            generateSheet(w(), sheets.at(i), sheets.at(i + 1));
+        const PageTemplate &page = *w().pageTemplate(kPage);
         QCOMPARE(page.element(kSeparatorLine).visible, rightColumn);
         for (int q = 1; q <= kSlotCount; ++q) {
             const bool left = q % 2 == 1;

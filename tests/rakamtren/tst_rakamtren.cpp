@@ -1,7 +1,6 @@
 #include "app/windowset.h"
-#include "core/fonts.h"
 #include "core/platform.h"
-#include "testsupport.h"
+#include "windowtest.h"
 #include "tools/rakamtren/sayac.h"
 #include "tools/rakamtren/window.h"
 
@@ -35,29 +34,26 @@ QString kucukMesaj()
 
 // The counting display driven as a teacher would: typing into the fields,
 // choosing a speed, pressing the buttons; `Timer1` is fired by hand.
-class TestRakamtren : public QObject
+class TestRakamtren : public WindowFixture<TFormRakamtren>
 {
     Q_OBJECT
 private:
-    ScriptedDialogs *m_dialogs = nullptr;
-    std::unique_ptr<TFormRakamtren> m_w;
-
-    QPushButton *button(const char *name) const { return m_w->findChild<QPushButton *>(QString::fromLatin1(name)); }
-    QString shown() const { return m_w->findChild<QLabel *>(QStringLiteral("Panel1"))->text(); }
+    QPushButton *button(const char *name) const { return m_window->findChild<QPushButton *>(QString::fromLatin1(name)); }
+    QString shown() const { return m_window->findChild<QLabel *>(QStringLiteral("Panel1"))->text(); }
 
     // One step of a scenario: "Edit1=…", "Edit2=…", "Hız=…", "tick", or a
     // button caption. Returns what the display shows afterwards.
     QString act(const QString &step)
     {
         if (step.startsWith(QLatin1String("Edit1=")))
-            m_w->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(step.mid(6));
+            m_window->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(step.mid(6));
         else if (step.startsWith(QLatin1String("Edit2=")))
-            m_w->findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(step.mid(6));
+            m_window->findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(step.mid(6));
         else if (step.startsWith(QStringLiteral("Hız="))) {
-            auto *list = m_w->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+            auto *list = m_window->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
             list->setCurrentIndex(list->findText(step.mid(4)));
         } else if (step == QLatin1String("tick"))
-            QMetaObject::invokeMethod(m_w->timer(), "timeout", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window->timer(), "timeout", Qt::DirectConnection);
         else {
             const char *names[][2] = {{"Say", "ButtonBaslat"}, {"Dur", "ButtonBitir"}, {"İleri", "ButtonIleri"},
                                       {"Geri", "ButtonGeri"},  {"Sıfırla", "ButtonSifirla"}};
@@ -85,38 +81,31 @@ private:
     }
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
-
     void init()
     {
-        auto d = std::make_unique<ScriptedDialogs>();
-        m_dialogs = d.get();
-        platform().setClock(std::make_unique<FixedClock>());
-        platform().setDialogs(std::move(d));
         platform().setTimersRun(false);
-        m_w = std::make_unique<TFormRakamtren>();
-        m_w->FormCreate();
+        setUpWindow(std::nullopt);
     }
 
     void cleanup()
     {
-        m_w.reset();
+        m_window.reset();
         platform().setTimersRun(true);
     }
 
     void windowAsCreated()
     {
-        QCOMPARE(m_w->windowTitle(), kBaslik);
-        QCOMPARE(m_w->size(), QSize(439, 189));
-        auto *panel = m_w->findChild<QLabel *>(QStringLiteral("Panel1"));
+        QCOMPARE(m_window->windowTitle(), kBaslik);
+        QCOMPARE(m_window->size(), QSize(439, 189));
+        auto *panel = m_window->findChild<QLabel *>(QStringLiteral("Panel1"));
         QCOMPARE(panel->geometry(), QRect(20, 40, 400, 89));
         QCOMPARE(panel->text(), QString());
         QCOMPARE(QFontInfo(panel->font()).family(), QStringLiteral("Liberation Sans Narrow"));
         QCOMPARE(panel->font().pixelSize(), 107);
         QCOMPARE(panel->palette().color(QPalette::WindowText), QColor(Qt::blue));
-        QCOMPARE(m_w->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text(), QStringLiteral("0"));
-        QCOMPARE(m_w->findChild<QLineEdit *>(QStringLiteral("Edit2"))->text(), QStringLiteral("1"));
-        auto *list = m_w->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+        QCOMPARE(m_window->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text(), QStringLiteral("0"));
+        QCOMPARE(m_window->findChild<QLineEdit *>(QStringLiteral("Edit2"))->text(), QStringLiteral("1"));
+        auto *list = m_window->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
         QStringList items;
         for (int i = 0; i < list->count(); ++i)
             items << list->itemText(i);
@@ -126,8 +115,8 @@ private slots:
         QCOMPARE(button("ButtonIleri")->text(), QStringLiteral("İleri"));
         QCOMPARE(button("ButtonSifirla")->geometry(), QRect(352, 142, 60, 18));
         QCOMPARE(button("ButtonHakkinda")->geometry(), QRect(352, 160, 60, 15));
-        QVERIFY(!m_w->timer()->isActive());
-        QCOMPARE(m_w->timer()->interval(), 100);
+        QVERIFY(!m_window->timer()->isActive());
+        QCOMPARE(m_window->timer()->interval(), 100);
     }
 
     void counting_data()
@@ -190,8 +179,8 @@ private slots:
         QFETCH(int, adimSayisi);
         QFETCH(bool, sayiyor);
         QCOMPARE(run(steps), trace);
-        QCOMPARE(m_w->sayac().adimSayisi(), adimSayisi);
-        QCOMPARE(m_w->sayac().sayiyor(), sayiyor);
+        QCOMPARE(m_window->sayac().adimSayisi(), adimSayisi);
+        QCOMPARE(m_window->sayac().sayiyor(), sayiyor);
         QCOMPARE(m_dialogs->log, QStringList());
     }
 
@@ -224,11 +213,11 @@ private slots:
         QCOMPARE(m_dialogs->log.size(), 1);
         QVERIFY2(m_dialogs->log.first().startsWith(QStringLiteral("error:\"")), qPrintable(m_dialogs->log.first()));
         QVERIFY(m_dialogs->log.first().endsWith(QStringLiteral("geçerli bir tam sayı değil.")));
-        QCOMPARE(m_w->sayac().ilkSayi(), ilkSayi);
-        QCOMPARE(m_w->sayac().artmaMiktari(), 1);
-        QCOMPARE(m_w->sayac().adimSayisi(), 3);
+        QCOMPARE(m_window->sayac().ilkSayi(), ilkSayi);
+        QCOMPARE(m_window->sayac().artmaMiktari(), 1);
+        QCOMPARE(m_window->sayac().adimSayisi(), 3);
         // Still counting: the window stays usable and the next tick counts on.
-        QVERIFY(m_w->sayac().sayiyor());
+        QVERIFY(m_window->sayac().sayiyor());
         QCOMPARE(act(QStringLiteral("tick")), QString::number(ilkSayi + 4));
     }
 
@@ -266,13 +255,13 @@ private slots:
         QFETCH(int, adimSayisi);
         QCOMPARE(run(steps), trace);
         QCOMPARE(m_dialogs->log, QStringList{notice});
-        QCOMPARE(m_w->sayac().adimSayisi(), adimSayisi);
-        QVERIFY(!m_w->sayac().sayiyor());
+        QCOMPARE(m_window->sayac().adimSayisi(), adimSayisi);
+        QVERIFY(!m_window->sayac().sayiyor());
         // Back in range the display goes on from the kept step count.
         m_dialogs->log.clear();
         act(QStringLiteral("Edit2=0"));
-        QCOMPARE(act(QStringLiteral("Geri")), QString::number(m_w->sayac().ilkSayi()));
-        QCOMPARE(m_w->sayac().adimSayisi(), adimSayisi - 1);
+        QCOMPARE(act(QStringLiteral("Geri")), QString::number(m_window->sayac().ilkSayi()));
+        QCOMPARE(m_window->sayac().adimSayisi(), adimSayisi - 1);
         QCOMPARE(m_dialogs->log, QStringList());
     }
 
@@ -293,51 +282,51 @@ private slots:
         QCOMPARE(hizAraligi(speed), interval);
         act(QStringLiteral("Hız=") + speed);
         act(QStringLiteral("Say"));
-        QCOMPARE(m_w->timer()->interval(), 100);
+        QCOMPARE(m_window->timer()->interval(), 100);
         act(QStringLiteral("tick"));
-        QCOMPARE(m_w->timer()->interval(), interval);
+        QCOMPARE(m_window->timer()->interval(), interval);
     }
 
     void speedChangeTakesEffectAfterTheRunningWait()
     {
         platform().setTimersRun(true);
         run({"Hız=1", "Say"});
-        QVERIFY(m_w->timer()->isActive());
-        QCOMPARE(m_w->timer()->interval(), 100);
+        QVERIFY(m_window->timer()->isActive());
+        QCOMPARE(m_window->timer()->interval(), 100);
         act(QStringLiteral("tick"));
-        QCOMPARE(m_w->timer()->interval(), 5000);
+        QCOMPARE(m_window->timer()->interval(), 5000);
         // Changing the list alone does not touch the running 5-second wait.
         act(QStringLiteral("Hız=10"));
-        QCOMPARE(m_w->timer()->interval(), 5000);
+        QCOMPARE(m_window->timer()->interval(), 5000);
         act(QStringLiteral("tick"));
-        QCOMPARE(m_w->timer()->interval(), 1);
-        QVERIFY(m_w->timer()->isActive());
+        QCOMPARE(m_window->timer()->interval(), 1);
+        QVERIFY(m_window->timer()->isActive());
         act(QStringLiteral("Dur"));
-        QVERIFY(!m_w->timer()->isActive());
+        QVERIFY(!m_window->timer()->isActive());
         // Sıfırla keeps a stopped timer stopped and a running one running.
         act(QStringLiteral("Sıfırla"));
-        QVERIFY(!m_w->timer()->isActive());
+        QVERIFY(!m_window->timer()->isActive());
         act(QStringLiteral("Say"));
         act(QStringLiteral("Sıfırla"));
-        QVERIFY(m_w->timer()->isActive());
+        QVERIFY(m_window->timer()->isActive());
         act(QStringLiteral("İleri"));
-        QVERIFY(!m_w->timer()->isActive());
+        QVERIFY(!m_window->timer()->isActive());
     }
 
     void timerRunsOnlyInTheApplication()
     {
         act(QStringLiteral("Say"));
-        QVERIFY(m_w->sayac().sayiyor());
-        QVERIFY(!m_w->timer()->isActive());
+        QVERIFY(m_window->sayac().sayiyor());
+        QVERIFY(!m_window->timer()->isActive());
     }
 
     void stoppingAtTheEdgeStopsTheTimer()
     {
         platform().setTimersRun(true);
         run({"Edit1=2147483647", "Edit2=1", "Say"});
-        QVERIFY(m_w->timer()->isActive());
+        QVERIFY(m_window->timer()->isActive());
         act(QStringLiteral("tick"));
-        QVERIFY(!m_w->timer()->isActive());
+        QVERIFY(!m_window->timer()->isActive());
         QCOMPARE(m_dialogs->log, QStringList{buyukMesaj()});
     }
 

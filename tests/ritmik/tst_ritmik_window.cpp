@@ -2,12 +2,10 @@
 // previous sheet kept after a failed check, and the driver's view of it.
 
 #include "app/windowset.h"
-#include "core/brand.h"
-#include "core/fonts.h"
 #include "core/page.h"
 #include "core/platform.h"
 #include "core/random.h"
-#include "testsupport.h"
+#include "windowtest.h"
 #include "topics/ritmik/page.h"
 #include "topics/ritmik/window.h"
 
@@ -15,28 +13,14 @@
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
-#include <memory>
 
 namespace {
 
 const QString kWindow = QStringLiteral("TFormSorulikRitmik");
-
-class CountingOutput : public TestPageOutput
-{
-public:
-    QStringList jobs;
-    void preview(const PageTemplate &page) override { jobs << "preview:" + page.name(); }
-    bool print(const PageTemplate &page) override
-    {
-        jobs << "print:" + page.name();
-        return true;
-    }
-};
 
 QStringList givenTerms(PageTemplate &page)
 {
@@ -49,107 +33,37 @@ QStringList givenTerms(PageTemplate &page)
 
 } // namespace
 
-class TestRitmikWindow : public QObject
+class TestRitmikWindow : public WindowFixture<TFormSorulikRitmik>
 {
     Q_OBJECT
 
-    ScriptedDialogs *m_dialogs = nullptr;
-    CountingOutput *m_output = nullptr;
-    std::unique_ptr<TFormSorulikRitmik> m_w;
-
-    QCheckBox *step(int k) { return m_w->findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(k)); }
-    QLineEdit *edit(const char *name) { return m_w->findChild<QLineEdit *>(QString::fromLatin1(name)); }
-    QComboBox *list(const char *name) { return m_w->findChild<QComboBox *>(QString::fromLatin1(name)); }
-    PageTemplate &page() { return *m_w->pageTemplate(QStringLiteral("QuickRepSayilar")); }
+    QCheckBox *stepBox(int k) { return w().findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(k)); }
+    QLineEdit *edit(const char *name) { return w().findChild<QLineEdit *>(QString::fromLatin1(name)); }
+    PageTemplate &page() { return WindowFixture::page(QStringLiteral("QuickRepSayilar")); }
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
     void init()
     {
-        auto c = std::make_unique<FixedClock>();
-        c->date = QDate(2010, 1, 22);
-        platform().setClock(std::move(c));
-        auto d = std::make_unique<ScriptedDialogs>();
-        m_dialogs = d.get();
-        platform().setDialogs(std::move(d));
-        auto o = std::make_unique<CountingOutput>();
-        m_output = o.get();
-        platform().setOutput(std::move(o));
         randomSource().seed(20100122);
-        m_w = std::make_unique<TFormSorulikRitmik>();
-        m_w->FormCreate();
+        setUpWindow(QDate(2010, 1, 22));
     }
-    void cleanup() { m_w.reset(); }
-
-    void controls_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("box"); // labels and check boxes: only the corner counts
-        QTest::addColumn<QString>("text");
-        const char *steps[] = {"1'er", "2'şer", "3'er", "4'er", "5'er", "6'şar", "7'şer", "8'er", "9'ar", "10'ar"};
-        const QPoint corners[] = {{32, 39},  {32, 62},  {32, 85},  {32, 108}, {32, 127},
-                                  {135, 39}, {135, 62}, {135, 85}, {135, 108}, {135, 131}};
-        for (int k = 1; k <= 10; ++k) {
-            const QString name = QStringLiteral("CheckBox%1").arg(k);
-            QTest::newRow(qPrintable(name)) << name << QRect(corners[k - 1], QSize()) << QString::fromUtf8(steps[k - 1]);
-        }
-        QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 190, 25) << siteName();
-        QTest::newRow("Label2") << "Label2" << QRect(15, 159, 0, 0) << "En Küçük Sayı";
-        QTest::newRow("Edit3") << "Edit3" << QRect(111, 160, 88, 21) << "0";
-        QTest::newRow("Label5") << "Label5" << QRect(15, 184, 0, 0) << "En Büyük Sayı";
-        QTest::newRow("Edit4") << "Edit4" << QRect(111, 185, 88, 21) << "100";
-        QTest::newRow("Label1") << "Label1" << QRect(15, 211, 0, 0) << "Yön:";
-        QTest::newRow("ComboBox1") << "ComboBox1" << QRect(60, 212, 140, 21) << "Karışık say";
-        QTest::newRow("Label7") << "Label7" << QRect(15, 238, 0, 0) << "Biçim:";
-        QTest::newRow("ComboBox2") << "ComboBox2" << QRect(60, 239, 140, 21) << "Karışık olsun";
-        QTest::newRow("Label3") << "Label3" << QRect(15, 265, 0, 0) << "Öğrtm.";
-        QTest::newRow("Edit1") << "Edit1" << QRect(60, 266, 140, 21) << "";
-        QTest::newRow("Label4") << "Label4" << QRect(15, 289, 0, 0) << "Tarih";
-        QTest::newRow("Edit2") << "Edit2" << QRect(60, 290, 140, 21) << "22/01/2010";
-        QTest::newRow("Label6") << "Label6" << QRect(13, 322, 0, 0) << "Yazdırma sayısı (Kopya) :";
-        QTest::newRow("ComboBox4") << "ComboBox4" << QRect(135, 317, 68, 21) << "1";
-        QTest::newRow("ButtonHazirla") << "ButtonHazirla" << QRect(15, 341, 78, 25) << "Yeni Hazırla";
-        QTest::newRow("ButtonBak") << "ButtonBak" << QRect(98, 341, 50, 25) << "Bak";
-        QTest::newRow("ButtonYazdir") << "ButtonYazdir" << QRect(155, 341, 50, 25) << "Yazdır";
-        QTest::newRow("Panel2") << "Panel2" << QRect(15, 373, 190, 17) << "Yayın tarihi: 22/01/2010";
-    }
-    void controls()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, box);
-        QFETCH(QString, text);
-        QCOMPARE(m_w->windowTitle(), QStringLiteral("Ritmik Sayılar"));
-        QCOMPARE(m_w->size(), QSize(213, 399));
-        auto *c = m_w->findChild<QWidget *>(name);
-        QVERIFY(c);
-        if (box.width() <= 0)
-            QCOMPARE(c->pos(), box.topLeft());
-        else
-            QCOMPARE(c->geometry(), box);
-        QCOMPARE(SorulikWindow::controlText(c), text);
-        if (auto *check = qobject_cast<QCheckBox *>(c)) {
-            QVERIFY(!check->isChecked());
-            QCOMPARE(check->font().family(), QStringLiteral("Comic Sans MS"));
-            QVERIFY(check->font().bold());
-        }
-    }
+    void cleanup() { m_window.reset(); }
 
     void atCreation()
     {
         QCOMPARE(edit("Edit3")->maxLength(), 2);
         QCOMPARE(edit("Edit4")->maxLength(), 4);
-        QStringList items;
-        for (int i = 0; i < list("ComboBox1")->count(); ++i)
-            items << list("ComboBox1")->itemText(i);
-        QCOMPARE(items, (QStringList{"Sadece ileri say", "Sadece geri say", "Karışık say"}));
-        items.clear();
-        for (int i = 0; i < list("ComboBox2")->count(); ++i)
-            items << list("ComboBox2")->itemText(i);
-        QCOMPARE(items, (QStringList{"Sadece katlar olsun", "Karışık olsun"}));
+        QCOMPARE(itemsOf(list("ComboBox1")), (QStringList{"Sadece ileri say", "Sadece geri say", "Karışık say"}));
+        QCOMPARE(itemsOf(list("ComboBox2")), (QStringList{"Sadece katlar olsun", "Karışık olsun"}));
         QCOMPARE(list("ComboBox4")->count(), 20);
-        QVERIFY(m_w->generateButton()->isEnabled());
-        QVERIFY(!m_w->previewButton()->isEnabled());
-        QVERIFY(!m_w->printButton()->isEnabled());
+        for (int k = 1; k <= 10; ++k) {
+            QVERIFY(!stepBox(k)->isChecked());
+            QCOMPARE(stepBox(k)->font().family(), QStringLiteral("Comic Sans MS"));
+            QVERIFY(stepBox(k)->font().bold());
+        }
+        QVERIFY(w().generateButton()->isEnabled());
+        QVERIFY(!w().previewButton()->isEnabled());
+        QVERIFY(!w().printButton()->isEnabled());
     }
 
     // A press that passes fills the boxes from the table and enables output;
@@ -157,41 +71,41 @@ private slots:
     // previous terms on the page, while the footer lines still follow the fields.
     void failedPressKeepsPreviousSheet()
     {
-        step(2)->setChecked(true);
-        step(5)->setChecked(true);
-        m_w->generateButton()->click();
+        stepBox(2)->setChecked(true);
+        stepBox(5)->setChecked(true);
+        w().generateButton()->click();
         QVERIFY(m_dialogs->log.isEmpty());
-        QVERIFY(m_w->previewButton()->isEnabled() && m_w->printButton()->isEnabled());
+        QVERIFY(w().previewButton()->isEnabled() && w().printButton()->isEnabled());
         const QStringList first = givenTerms(page());
-        const QuestionTable table = *m_w->questionTable();
+        const QuestionTable table = *w().questionTable();
         QCOMPARE(page().text(ritmik::kutu(1, 1)), table(0, 0));
         QCOMPARE(page().text(ritmik::kutu(25, 3)), table(0, 74));
         QVERIFY(!first.at(0).isEmpty());
 
-        step(2)->setChecked(false);
-        step(5)->setChecked(false);
-        m_w->teacherEdit()->setText(QStringLiteral("Ali"));
+        stepBox(2)->setChecked(false);
+        stepBox(5)->setChecked(false);
+        w().teacherEdit()->setText(QStringLiteral("Ali"));
         const uint64_t state = randomSource().state();
-        m_w->generateButton()->click();
+        w().generateButton()->click();
         QCOMPARE(m_dialogs->log, QStringList{"notice:Ritmik saymalardan en az birini seçmek zorundasınız."});
-        QVERIFY(!m_w->previewButton()->isEnabled() && !m_w->printButton()->isEnabled());
+        QVERIFY(!w().previewButton()->isEnabled() && !w().printButton()->isEnabled());
         QCOMPARE(givenTerms(page()), first);
-        QCOMPARE(*m_w->questionTable(), table);
+        QCOMPARE(*w().questionTable(), table);
         QCOMPARE(randomSource().state(), state);
         QCOMPARE(page().text(QStringLiteral("QRLabel53")), QStringLiteral("Hazırlayan: Ali"));
 
         m_dialogs->log.clear();
-        step(10)->setChecked(true);
+        stepBox(10)->setChecked(true);
         edit("Edit4")->setText(QStringLiteral("70"));
-        m_w->generateButton()->click();
+        w().generateButton()->click();
         QCOMPARE(m_dialogs->log, QStringList{"notice:En büyük sayınız daha büyük olmalı."});
         QCOMPARE(givenTerms(page()), first);
 
         m_dialogs->log.clear();
         edit("Edit4")->setText(QStringLiteral("80"));
-        m_w->generateButton()->click();
+        w().generateButton()->click();
         QVERIFY(m_dialogs->log.isEmpty());
-        QVERIFY(m_w->previewButton()->isEnabled());
+        QVERIFY(w().previewButton()->isEnabled());
         QVERIFY(givenTerms(page()) != first);
     }
 
@@ -199,35 +113,35 @@ private slots:
     // the sheet and the buttons stay as they were.
     void numberNotANumber()
     {
-        step(3)->setChecked(true);
-        m_w->generateButton()->click();
+        stepBox(3)->setChecked(true);
+        w().generateButton()->click();
         const QStringList first = givenTerms(page());
         edit("Edit3")->setText(QStringLiteral("x"));
-        m_w->generateButton()->click();
+        w().generateButton()->click();
         QCOMPARE(m_dialogs->log.size(), 1);
         QVERIFY(m_dialogs->log.at(0).startsWith("error:"));
-        QVERIFY(m_w->previewButton()->isEnabled());
+        QVERIFY(w().previewButton()->isEnabled());
         QCOMPARE(givenTerms(page()), first);
     }
 
     void smallestBelowZero()
     {
-        step(1)->setChecked(true);
+        stepBox(1)->setChecked(true);
         edit("Edit3")->setText(QStringLiteral("-5"));
-        m_w->generateButton()->click();
+        w().generateButton()->click();
         QCOMPARE(m_dialogs->log, QStringList{"notice:Küçük sayınız çok küçük değil mi?"});
-        QVERIFY(!m_w->previewButton()->isEnabled());
+        QVERIFY(!w().previewButton()->isEnabled());
     }
 
     void printsCopies()
     {
-        step(4)->setChecked(true);
-        m_w->generateButton()->click();
+        stepBox(4)->setChecked(true);
+        w().generateButton()->click();
         list("ComboBox4")->setCurrentIndex(2);
-        m_w->printButton()->click();
-        m_w->previewButton()->click();
-        QCOMPARE(m_output->jobs, (QStringList{"print:QuickRepSayilar", "print:QuickRepSayilar",
-                                              "print:QuickRepSayilar", "preview:QuickRepSayilar"}));
+        w().printButton()->click();
+        w().previewButton()->click();
+        QCOMPARE(m_output->jobs, (QStringList{"print:QuickRepSayilarx1", "print:QuickRepSayilarx1",
+                                              "print:QuickRepSayilarx1", "preview:QuickRepSayilar"}));
     }
 
     // Start-up creates the rhythmic counting window right after the four

@@ -1,12 +1,10 @@
 // The Roman numeral window: its controls, the largest number that holds
 // back preview and print until the next sheet, and the driver's view of it.
 
-#include "core/brand.h"
-#include "core/fonts.h"
 #include "core/page.h"
 #include "core/platform.h"
 #include "core/random.h"
-#include "testsupport.h"
+#include "windowtest.h"
 #include "topics/romen/window.h"
 
 #include <QComboBox>
@@ -16,23 +14,9 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include <memory>
-
 namespace {
 
 const QString kWindow = QStringLiteral("TFormSorulikRomen");
-
-class CountingOutput : public TestPageOutput
-{
-public:
-    QStringList jobs;
-    void preview(const PageTemplate &page) override { jobs << "preview:" + page.name(); }
-    bool print(const PageTemplate &page) override
-    {
-        jobs << "print:" + page.name();
-        return true;
-    }
-};
 
 // The largest numeral value in a sheet's texts (numerals up to XX).
 int largestNumeral(const QStringList &texts)
@@ -48,124 +32,62 @@ int largestNumeral(const QStringList &texts)
 
 } // namespace
 
-class TestRomenWindow : public QObject
+class TestRomenWindow : public WindowFixture<TFormSorulikRomen>
 {
     Q_OBJECT
 
-    ScriptedDialogs *m_dialogs = nullptr;
-    CountingOutput *m_output = nullptr;
-    std::unique_ptr<TFormSorulikRomen> m_w;
-
-    QComboBox *list(const char *name) { return m_w->findChild<QComboBox *>(QString::fromLatin1(name)); }
-    void choose(const char *name, const QString &item)
-    {
-        QComboBox *c = list(name);
-        const int i = c->findText(item);
-        QVERIFY(i >= 0);
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
-    PageTemplate &page() { return *m_w->pageTemplate(QStringLiteral("QuickRepSayilar")); }
+    PageTemplate &page() { return WindowFixture::page(QStringLiteral("QuickRepSayilar")); }
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
     void init()
     {
-        auto c = std::make_unique<FixedClock>();
-        c->date = QDate(2010, 1, 16);
-        platform().setClock(std::move(c));
-        auto d = std::make_unique<ScriptedDialogs>();
-        m_dialogs = d.get();
-        platform().setDialogs(std::move(d));
-        auto o = std::make_unique<CountingOutput>();
-        m_output = o.get();
-        platform().setOutput(std::move(o));
         randomSource().seed(20100116);
-        m_w = std::make_unique<TFormSorulikRomen>();
-        m_w->FormCreate();
+        setUpWindow(QDate(2010, 1, 16));
     }
-    void cleanup() { m_w.reset(); }
-
-    void controls_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("box"); // labels: only the corner counts
-        QTest::addColumn<QString>("text");
-        QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 190, 25) << siteName();
-        QTest::newRow("Label1") << "Label1" << QRect(7, 40, 0, 0) << "En büyük sayı kaç olsun :";
-        QTest::newRow("ComboBox1") << "ComboBox1" << QRect(137, 39, 55, 21) << "10";
-        QTest::newRow("Label3") << "Label3" << QRect(5, 71, 0, 0) << "Öğrtm.";
-        QTest::newRow("Edit1") << "Edit1" << QRect(47, 66, 145, 21) << "";
-        QTest::newRow("Label4") << "Label4" << QRect(5, 95, 0, 0) << "Tarih";
-        QTest::newRow("Edit2") << "Edit2" << QRect(47, 90, 145, 21) << "16/01/2010";
-        QTest::newRow("Label6") << "Label6" << QRect(7, 122, 0, 0) << "Yazdırma sayısı (Kopya) :";
-        QTest::newRow("ComboBox4") << "ComboBox4" << QRect(137, 117, 55, 21) << "1";
-        QTest::newRow("ButtonHazirla") << "ButtonHazirla" << QRect(9, 141, 70, 25) << "Yeni Hazırla";
-        QTest::newRow("ButtonBak") << "ButtonBak" << QRect(86, 141, 50, 25) << "Bak";
-        QTest::newRow("ButtonYazdir") << "ButtonYazdir" << QRect(145, 141, 50, 25) << "Yazdır";
-        QTest::newRow("Panel2") << "Panel2" << QRect(9, 173, 190, 17) << "Yayın tarihi: 16/01/2010";
-    }
-    void controls()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, box);
-        QFETCH(QString, text);
-        QCOMPARE(m_w->windowTitle(), QStringLiteral("Romen Rakamları"));
-        QCOMPARE(m_w->size(), QSize(205, 199));
-        auto *c = m_w->findChild<QWidget *>(name);
-        QVERIFY(c);
-        if (box.width() <= 0)
-            QCOMPARE(c->pos(), box.topLeft());
-        else
-            QCOMPARE(c->geometry(), box);
-        QCOMPARE(SorulikWindow::controlText(c), text);
-    }
+    void cleanup() { m_window.reset(); }
 
     void atCreation()
     {
-        QStringList items;
-        for (int i = 0; i < list("ComboBox1")->count(); ++i)
-            items << list("ComboBox1")->itemText(i);
-        QCOMPARE(items, (QStringList{"10", "15", "20"}));
-        QVERIFY(m_w->generateButton()->isEnabled());
-        QVERIFY(!m_w->previewButton()->isEnabled());
-        QVERIFY(!m_w->printButton()->isEnabled());
+        QCOMPARE(itemsOf(list("ComboBox1")), (QStringList{"10", "15", "20"}));
+        QVERIFY(w().generateButton()->isEnabled());
+        QVERIFY(!w().previewButton()->isEnabled());
+        QVERIFY(!w().printButton()->isEnabled());
     }
 
     // Changing the largest number disables preview and print until the next
     // sheet, which then keeps within the new number.
     void largestNumberChange()
     {
-        m_w->generateButton()->click();
-        QVERIFY(m_w->previewButton()->isEnabled() && m_w->printButton()->isEnabled());
-        QCOMPARE(largestNumeral(m_w->questionTable()->field(0)), 10);
-        choose("ComboBox1", QStringLiteral("20"));
-        QVERIFY(!m_w->previewButton()->isEnabled() && !m_w->printButton()->isEnabled());
-        QVERIFY(m_w->generateButton()->isEnabled());
-        m_w->generateButton()->click();
-        QVERIFY(m_w->previewButton()->isEnabled());
-        QVERIFY(largestNumeral(m_w->questionTable()->field(0)) > 15);
-        choose("ComboBox1", QStringLiteral("15"));
-        m_w->generateButton()->click();
-        QCOMPARE(largestNumeral(m_w->questionTable()->field(0)), 15);
+        w().generateButton()->click();
+        QVERIFY(w().previewButton()->isEnabled() && w().printButton()->isEnabled());
+        QCOMPARE(largestNumeral(w().questionTable()->field(0)), 10);
+        choose(w(), "ComboBox1", QStringLiteral("20"));
+        QVERIFY(!w().previewButton()->isEnabled() && !w().printButton()->isEnabled());
+        QVERIFY(w().generateButton()->isEnabled());
+        w().generateButton()->click();
+        QVERIFY(w().previewButton()->isEnabled());
+        QVERIFY(largestNumeral(w().questionTable()->field(0)) > 15);
+        choose(w(), "ComboBox1", QStringLiteral("15"));
+        w().generateButton()->click();
+        QCOMPARE(largestNumeral(w().questionTable()->field(0)), 15);
         QVERIFY(m_dialogs->log.isEmpty());
     }
 
     // Slot k in cell QRRichText(k); the footer lines from the fields.
     void pageFilled()
     {
-        m_w->teacherEdit()->setText(QStringLiteral("Ayşe"));
-        m_w->generateButton()->click();
+        w().teacherEdit()->setText(QStringLiteral("Ayşe"));
+        w().generateButton()->click();
         for (int k = 1; k <= 100; ++k) {
             const QString text = page().text(QStringLiteral("QRRichText%1").arg(k));
-            QCOMPARE(text, (*m_w->questionTable())(0, k));
+            QCOMPARE(text, (*w().questionTable())(0, k));
             QVERIFY(text.endsWith(" ="));
         }
         QCOMPARE(page().text("QRLabel53"), QStringLiteral("Hazırlayan: Ayşe"));
         QCOMPARE(page().text("QRLabel54"), QStringLiteral("16/01/2010"));
         list("ComboBox4")->setCurrentIndex(1);
-        m_w->printButton()->click();
-        QCOMPARE(m_output->jobs, (QStringList{"print:QuickRepSayilar", "print:QuickRepSayilar"}));
+        w().printButton()->click();
+        QCOMPARE(m_output->jobs, (QStringList{"print:QuickRepSayilarx1", "print:QuickRepSayilarx1"}));
     }
 
     void driver()

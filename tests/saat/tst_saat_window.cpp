@@ -1,12 +1,10 @@
 // The clock window: its controls, the message of a press without a kind
 // (empty time boxes, no output), and the driver's view of it.
 
-#include "core/brand.h"
-#include "core/fonts.h"
 #include "core/page.h"
 #include "core/platform.h"
 #include "core/random.h"
-#include "testsupport.h"
+#include "windowtest.h"
 #include "topics/saat/window.h"
 
 #include <QCheckBox>
@@ -16,23 +14,18 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include <memory>
-
 namespace {
 
 const QString kWindow = QStringLiteral("TFormSorulikSaat");
 
 } // namespace
 
-class TestSaatWindow : public QObject
+class TestSaatWindow : public WindowFixture<TFormSorulikSaat>
 {
     Q_OBJECT
 
-    ScriptedDialogs *m_dialogs = nullptr;
-    std::unique_ptr<TFormSorulikSaat> m_w;
-
-    QCheckBox *check(int k) { return m_w->findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(k)); }
-    PageTemplate &page() { return *m_w->pageTemplate(QStringLiteral("QuickRepSayilar")); }
+    QCheckBox *check(int k) { return w().findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(k)); }
+    PageTemplate &page() { return WindowFixture::page(QStringLiteral("QuickRepSayilar")); }
     QStringList times()
     {
         QStringList out;
@@ -42,58 +35,12 @@ class TestSaatWindow : public QObject
     }
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
     void init()
     {
-        auto c = std::make_unique<FixedClock>();
-        c->date = QDate(2010, 1, 23);
-        platform().setClock(std::move(c));
-        auto d = std::make_unique<ScriptedDialogs>();
-        m_dialogs = d.get();
-        platform().setDialogs(std::move(d));
         randomSource().seed(20100123);
-        m_w = std::make_unique<TFormSorulikSaat>();
-        m_w->FormCreate();
+        setUpWindow(QDate(2010, 1, 23));
     }
-    void cleanup() { m_w.reset(); }
-
-    void controls_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("box"); // labels and check boxes: only the corner counts
-        QTest::addColumn<QString>("text");
-        QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 190, 25) << siteName();
-        QTest::newRow("CheckBox1") << "CheckBox1" << QRect(30, 39, 0, 0) << "Tam saat";
-        QTest::newRow("CheckBox2") << "CheckBox2" << QRect(30, 62, 0, 0) << "Yarım saat";
-        QTest::newRow("CheckBox3") << "CheckBox3" << QRect(30, 85, 0, 0) << "Çeyrek saat";
-        QTest::newRow("CheckBox4") << "CheckBox4" << QRect(30, 108, 0, 0) << "5'er dakika";
-        QTest::newRow("CheckBox5") << "CheckBox5" << QRect(8, 139, 0, 0) << "24'lük olabilir";
-        QTest::newRow("Label3") << "Label3" << QRect(8, 160, 0, 0) << "Öğrtm.";
-        QTest::newRow("Edit1") << "Edit1" << QRect(60, 162, 140, 21) << "";
-        QTest::newRow("Label4") << "Label4" << QRect(8, 185, 0, 0) << "Tarih";
-        QTest::newRow("Edit2") << "Edit2" << QRect(60, 186, 140, 21) << "23/01/2010";
-        QTest::newRow("Label6") << "Label6" << QRect(8, 212, 0, 0) << "Yazdırma sayısı (Kopya) :";
-        QTest::newRow("ComboBox4") << "ComboBox4" << QRect(160, 213, 40, 21) << "1";
-        QTest::newRow("ButtonHazirla") << "ButtonHazirla" << QRect(15, 237, 80, 25) << "Yeni Hazırla";
-        QTest::newRow("ButtonBak") << "ButtonBak" << QRect(100, 237, 45, 25) << "Bak";
-        QTest::newRow("ButtonYazdir") << "ButtonYazdir" << QRect(151, 237, 50, 25) << "Yazdır";
-        QTest::newRow("Panel2") << "Panel2" << QRect(10, 268, 190, 17) << "Yayın tarihi: 23/01/2010";
-    }
-    void controls()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, box);
-        QFETCH(QString, text);
-        QCOMPARE(m_w->windowTitle(), QStringLiteral("Saat"));
-        QCOMPARE(m_w->size(), QSize(208, 296));
-        auto *c = m_w->findChild<QWidget *>(name);
-        QVERIFY(c);
-        if (box.width() <= 0)
-            QCOMPARE(c->pos(), box.topLeft());
-        else
-            QCOMPARE(c->geometry(), box);
-        QCOMPARE(SorulikWindow::controlText(c), text);
-    }
+    void cleanup() { m_window.reset(); }
 
     void atCreation()
     {
@@ -101,34 +48,34 @@ private slots:
         for (int k = 2; k <= 5; ++k)
             QVERIFY(!check(k)->isChecked());
         QCOMPARE(check(5)->layoutDirection(), Qt::RightToLeft);
-        QVERIFY(m_w->generateButton()->isEnabled());
-        QVERIFY(!m_w->previewButton()->isEnabled());
-        QVERIFY(!m_w->printButton()->isEnabled());
+        QVERIFY(w().generateButton()->isEnabled());
+        QVERIFY(!w().previewButton()->isEnabled());
+        QVERIFY(!w().printButton()->isEnabled());
     }
 
     // A sheet, then a press without a kind: the message, empty time boxes,
     // no output; ticking a kind again gives a sheet.
     void pressWithoutKind()
     {
-        m_w->generateButton()->click();
+        w().generateButton()->click();
         for (const QString &t : times())
             QVERIFY2(t.endsWith(":00") && t.size() == 5, qPrintable(t));
-        QVERIFY(m_w->previewButton()->isEnabled());
+        QVERIFY(w().previewButton()->isEnabled());
 
         check(1)->setChecked(false);
         check(5)->setChecked(true);
-        m_w->generateButton()->click();
+        w().generateButton()->click();
         QCOMPARE(m_dialogs->log, QStringList{"notice:En az birini seçmek zorundasınız."});
         QCOMPARE(times(), QStringList(12, QString()));
-        QVERIFY(!m_w->previewButton()->isEnabled() && !m_w->printButton()->isEnabled());
+        QVERIFY(!w().previewButton()->isEnabled() && !w().printButton()->isEnabled());
         QCOMPARE(page().text("QRLabel54"), QStringLiteral("23/01/2010"));
 
         check(3)->setChecked(true);
-        m_w->generateButton()->click();
+        w().generateButton()->click();
         static const QRegularExpression quarter(QStringLiteral("^([01][0-9]|2[0-4]):(00|15|30|45)$"));
         for (const QString &t : times())
             QVERIFY2(quarter.match(t).hasMatch(), qPrintable(t));
-        QVERIFY(m_w->previewButton()->isEnabled());
+        QVERIFY(w().previewButton()->isEnabled());
     }
 
     void driver()

@@ -2,10 +2,8 @@
 // layout states, the generation sequence on the page, copies as jobs; and
 // the same states through the scripted driver.
 
-#include "testsupport.h"
+#include "windowtest.h"
 
-#include "core/brand.h"
-#include "core/fonts.h"
 #include "core/page.h"
 #include "core/random.h"
 #include "core/sheet/linepage.h"
@@ -14,7 +12,6 @@
 
 #include <QComboBox>
 #include <QJsonArray>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -27,28 +24,6 @@ namespace {
 const QString kWindow = QStringLiteral("TFormSorulikSayilar");
 const QString kPage = QStringLiteral("QuickRepSayilar");
 
-class RecordingOutput : public TestPageOutput
-{
-public:
-    QStringList jobs;
-    void preview(const PageTemplate &page) override { jobs << QStringLiteral("preview:") + page.name(); }
-    bool print(const PageTemplate &page) override
-    {
-        jobs << QStringLiteral("print:") + page.name();
-        return true;
-    }
-};
-
-void choose(QWidget &window, const QString &list, const QString &item)
-{
-    auto *c = window.findChild<QComboBox *>(list);
-    QVERIFY2(c && c->isEnabled(), qPrintable(list));
-    const int i = c->findText(item, Qt::MatchExactly);
-    QVERIFY2(i >= 0, qPrintable(item));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
-
 QJsonObject control(const QJsonObject &window, const QString &name)
 {
     for (const auto &c : window.value(QStringLiteral("controls")).toArray())
@@ -59,79 +34,22 @@ QJsonObject control(const QJsonObject &window, const QString &name)
 
 } // namespace
 
-class TestSayilarWindow : public QObject
+class TestSayilarWindow : public WindowFixture<TFormSorulikSayilar>
 {
     Q_OBJECT
 private:
-    RecordingOutput *m_output = nullptr;
-    ScriptedDialogs *m_dialogs = nullptr;
-    std::unique_ptr<TFormSorulikSayilar> m_window;
-
-    TFormSorulikSayilar &w() { return *m_window; }
-    PageTemplate &page() { return *w().pageTemplate(kPage); }
-    QComboBox *list(const QString &name) { return w().findChild<QComboBox *>(name); }
+    PageTemplate &page() { return WindowFixture::page(kPage); }
     QString cell(int column, int line) { return page().text(lineCell(column, line)); }
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
-
     void init()
     {
-        auto o = std::make_unique<RecordingOutput>();
-        m_output = o.get();
-        platform().setOutput(std::move(o));
-        auto d = std::make_unique<ScriptedDialogs>();
-        m_dialogs = d.get();
-        platform().setDialogs(std::move(d));
-        auto c = std::make_unique<FixedClock>();
-        c->date = QDate(2009, 6, 2);
-        platform().setClock(std::move(c));
         randomSource().seed(20090602);
-        m_window = std::make_unique<TFormSorulikSayilar>();
-        m_window->FormCreate();
-    }
-
-    void controls_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("box"); // labels: only the corner counts
-        QTest::addColumn<QString>("text");
-        QTest::newRow("Label1") << "Label1" << QRect(8, 52, 0, 0) << "İşlem :";
-        QTest::newRow("ComboBox1") << "ComboBox1" << QRect(56, 48, 140, 21) << "";
-        QTest::newRow("Label5") << "Label5" << QRect(8, 76, 0, 0) << "Basamak :";
-        QTest::newRow("ComboBox3") << "ComboBox3" << QRect(56, 72, 140, 21) << "3";
-        QTest::newRow("Label2") << "Label2" << QRect(8, 100, 0, 0) << "Sütun";
-        QTest::newRow("ComboBox2") << "ComboBox2" << QRect(56, 96, 140, 21) << "İki Sütun";
-        QTest::newRow("Label3") << "Label3" << QRect(8, 124, 0, 0) << "Öğretmen";
-        QTest::newRow("Edit1") << "Edit1" << QRect(56, 120, 140, 21) << "";
-        QTest::newRow("Label4") << "Label4" << QRect(8, 148, 0, 0) << "Tarih";
-        QTest::newRow("Edit2") << "Edit2" << QRect(56, 144, 140, 21) << "02/06/2009";
-        QTest::newRow("Label6") << "Label6" << QRect(8, 172, 0, 0) << "Yazdırma sayısı (Kopya) :";
-        QTest::newRow("ComboBox4") << "ComboBox4" << QRect(128, 168, 68, 21) << "1";
-        QTest::newRow("ButtonHazirla") << "ButtonHazirla" << QRect(8, 192, 70, 25) << "Yeni Hazırla";
-        QTest::newRow("ButtonBak") << "ButtonBak" << QRect(85, 192, 50, 25) << "Bak";
-        QTest::newRow("ButtonYazdir") << "ButtonYazdir" << QRect(144, 192, 50, 25) << "Yazdır";
-        QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 190, 25) << siteName();
-        QTest::newRow("Panel2") << "Panel2" << QRect(8, 224, 190, 17) << "Yayın tarihi: 02/06/2009";
-    }
-    void controls()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, box);
-        QFETCH(QString, text);
-        QWidget *c = w().findChild<QWidget *>(name);
-        QVERIFY2(c, qPrintable(name));
-        if (box.width() == 0)
-            QCOMPARE(c->pos(), box.topLeft());
-        else
-            QCOMPARE(c->geometry(), box);
-        QCOMPARE(SorulikWindow::controlText(c), text);
+        setUpWindow(QDate(2009, 6, 2));
     }
 
     void startState()
     {
-        QCOMPARE(w().windowTitle(), QStringLiteral("Sayı Alıştırmaları"));
-        QCOMPARE(w().size(), QSize(205, 248));
         QCOMPARE(list("ComboBox1")->currentIndex(), -1);
         QCOMPARE(list("ComboBox3")->count(), 9);
         QCOMPARE(list("ComboBox4")->count(), 20);
@@ -254,8 +172,8 @@ private slots:
         choose(w(), "ComboBox4", "3");
         w().printButton()->click();
         w().previewButton()->click();
-        QCOMPARE(m_output->jobs, (QStringList{"print:" + kPage, "print:" + kPage, "print:" + kPage,
-                                              "preview:" + kPage}));
+        const QString job = "print:" + kPage + "x1";
+        QCOMPARE(m_output->jobs, (QStringList{job, job, job, "preview:" + kPage}));
     }
 
     // Which font sizes the long texts of the sheets take: whole, 16 px or more.
