@@ -6,15 +6,19 @@
 # time and peak memory (paired runs, the empty program and the process in
 # turn, so a machine that slows down slows both).
 #   bench/bench.sh [BUILD_DIR] [processes]
-#     (BUILD_DIR default: build; "processes": the whole processes only, without
-#     the presses of each topic; needs valgrind and GNU time)
+#     (BUILD_DIR default: build, brought up to date first; or any folder with
+#     sorulik-script, bench/sorulik-bench and bench/sorulik-empty, such as an
+#     older build kept for comparison; "processes": the whole processes only,
+#     without the presses of each topic; needs valgrind and GNU time)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 B=${1:-build}
 only_processes=${2:-}
 N=1000
 RUNS=7
-nice -n 5 cmake --build "$B" -j2 --target sorulik-script sorulik-bench sorulik-empty >/dev/null
+if [ -f "$B/CMakeCache.txt" ]; then
+  nice -n 5 cmake --build "$B" -j2 --target sorulik-script sorulik-bench sorulik-empty >/dev/null
+fi
 export QT_QPA_PLATFORM=offscreen
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
