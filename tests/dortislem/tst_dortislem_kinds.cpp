@@ -115,10 +115,10 @@ void TestDortIslemKinds::kindRows()
     QFETCH(QStringList, layouts);
     QFETCH(QStringList, first);
     QFETCH(QStringList, second);
-    const DortIslemTuru *tur = dortIslemTuru(islem, ozellik);
+    const OperationKind *tur = dortIslemTuru(islem, ozellik);
     QVERIFY(tur);
     QCOMPARE(duzenGirdileri(*tur), layouts);
-    const auto asList = [](const SecenekListesi &s) {
+    const auto asList = [](const OptionList &s) {
         return s.var() ? QStringList { s.baslik, s.secili } + s.girdiler : QStringList();
     };
     QCOMPARE(asList(tur->secenek1), first);
@@ -210,7 +210,7 @@ void TestDortIslemKinds::rowForms()
     QFETCH(Form, form);
     QFETCH(int, width);
     QFETCH(QString, sign);
-    const DortIslemTuru *tur = dortIslemTuru(islem, ozellik);
+    const OperationKind *tur = dortIslemTuru(islem, ozellik);
     QVERIFY(tur);
     const QString op = opOf(islem);
     static const QRegularExpression three(QStringLiteral("^[1-9][0-9]* \\+ [1-9][0-9]* \\+ (0|[1-9][0-9]*) =$"));

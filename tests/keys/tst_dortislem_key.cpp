@@ -33,7 +33,7 @@ private:
 
 // The sheet of the pair written into `table`, as the window shows it; an
 // unknown pair leaves the table as it is.
-Cizgi uret(RandomSource &rng, const Options &secenek, Dialogs &dialogs, QuestionTable &table)
+RuleLine uret(RandomSource &rng, const Options &secenek, Dialogs &dialogs, QuestionTable &table)
 {
     if (auto sayfa = generate(rng, secenek, dialogs)) {
         table = sayfa->SoruMetinleri;
@@ -49,7 +49,7 @@ struct Generated
     QString name;
     QString duzen;
     QuestionTable table = bosTablo();
-    Cizgi result;
+    RuleLine result;
 };
 
 // Every kind, every first option and layout it offers, with the dialogs

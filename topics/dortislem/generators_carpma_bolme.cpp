@@ -22,7 +22,7 @@ int tabloCarpani(RandomSource &rng, bool sifirOlur)
 // Digits up to enBuyuk, units first, the leading one not 0.
 int kucukRakamli(RandomSource &rng, int uzunluk, int enBuyuk)
 {
-    Basamaklar b(uzunluk);
+    Digits b(uzunluk);
     for (int p = 0; p < uzunluk; ++p)
         b[p] = p == uzunluk - 1 ? rng.Rastgele(enBuyuk) + 1 : rng.Rastgele(enBuyuk + 1);
     return basamakDegeri(b);
@@ -44,9 +44,9 @@ bool kalanOlsunMu(Dialogs &dialogs)
 
 } // namespace
 
-Sayfa tekBasamakliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet tekBasamakliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int enBuyuk = toWholeNumber(secenek.secenek1);
     const bool sifirOlur = evetMi(secenek.secenek2);
@@ -66,9 +66,9 @@ Sayfa tekBasamakliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
     return sayfa;
 }
 
-Sayfa carpimTablosu(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet carpimTablosu(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int enBuyuk = toWholeNumber(secenek.secenek1);
     const bool sifirOlur = evetMi(secenek.secenek2);
@@ -81,9 +81,9 @@ Sayfa carpimTablosu(RandomSource &rng, const Options &secenek, Dialogs &)
     return sayfa;
 }
 
-Sayfa rakamaOzelCarpimTablosu(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet rakamaOzelCarpimTablosu(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int sayi = toWholeNumber(secenek.secenek1);
     const bool sifirOlur = evetMi(secenek.secenek2);
@@ -93,9 +93,9 @@ Sayfa rakamaOzelCarpimTablosu(RandomSource &rng, const Options &secenek, Dialogs
     return sayfa;
 }
 
-Sayfa eldesizCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet eldesizCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int l2 = toWholeNumber(secenek.secenek2);
@@ -131,9 +131,9 @@ Sayfa eldesizCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
     return sayfa;
 }
 
-Sayfa tekBasamakliIleEldeliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet tekBasamakliIleEldeliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int enBuyuk = toWholeNumber(secenek.secenek2);
@@ -146,9 +146,9 @@ Sayfa tekBasamakliIleEldeliCarpma(RandomSource &rng, const Options &secenek, Dia
     return sayfa;
 }
 
-Sayfa cokBasamakliBasitCarpma(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
+OperationSheet cokBasamakliBasitCarpma(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int l2 = toWholeNumber(secenek.secenek2);
@@ -163,9 +163,9 @@ Sayfa cokBasamakliBasitCarpma(RandomSource &rng, const Options &secenek, Dialogs
     return sayfa;
 }
 
-Sayfa cokBasamakliEldeliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet cokBasamakliEldeliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int l2 = toWholeNumber(secenek.secenek2);
@@ -178,9 +178,9 @@ Sayfa cokBasamakliEldeliCarpma(RandomSource &rng, const Options &secenek, Dialog
     return sayfa;
 }
 
-Sayfa kisaYoldanCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet kisaYoldanCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l = toWholeNumber(secenek.secenek1);
     const bool yalnizOnunKuvvetleri = evetMi(secenek.secenek2);
@@ -193,9 +193,9 @@ Sayfa kisaYoldanCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
     return sayfa;
 }
 
-Sayfa verilmeyenliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet verilmeyenliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int enBuyuk = toWholeNumber(secenek.secenek2);
@@ -225,9 +225,9 @@ Sayfa verilmeyenliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
     return sayfa;
 }
 
-Sayfa temelBolme(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
+OperationSheet temelBolme(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int enBuyukBolen = toWholeNumber(secenek.secenek1);
     const int enBuyukBolum = toWholeNumber(secenek.secenek2);
@@ -241,9 +241,9 @@ Sayfa temelBolme(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
     return sayfa;
 }
 
-Sayfa ileriSeviyeBolme(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
+OperationSheet ileriSeviyeBolme(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     int bolunenBasamak = toWholeNumber(secenek.secenek1);
     int bolenBasamak = toWholeNumber(secenek.secenek2);

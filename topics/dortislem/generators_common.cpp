@@ -10,7 +10,7 @@
 
 namespace dortislem {
 
-std::optional<Sayfa> generate(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
+std::optional<OperationSheet> generate(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
 {
     return kinds().run({secenek.islem, secenek.ozellik}, rng, secenek, dialogs);
 }
@@ -61,7 +61,7 @@ bool yanYanaMi(const Options &secenek)
     return secenek.duzen == YanYanaIslem;
 }
 
-QString basamakMetni(const Basamaklar &basamaklar)
+QString basamakMetni(const Digits &basamaklar)
 {
     QString metin;
     for (auto it = basamaklar.rbegin(); it != basamaklar.rend(); ++it)
@@ -69,7 +69,7 @@ QString basamakMetni(const Basamaklar &basamaklar)
     return metin;
 }
 
-int basamakDegeri(const Basamaklar &basamaklar)
+int basamakDegeri(const Digits &basamaklar)
 {
     int deger = 0;
     for (auto it = basamaklar.rbegin(); it != basamaklar.rend(); ++it)
@@ -115,7 +115,7 @@ int sayiSor(Dialogs &dialogs, const QString &soru, const QString &onerilen, int 
     return sayi < alt || sayi > ust ? yedek : sayi;
 }
 
-Cizgi cizgi(int genislik, const QString &isaret)
+RuleLine cizgi(int genislik, const QString &isaret)
 {
     return { true, genislik, isaret };
 }

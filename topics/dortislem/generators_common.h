@@ -14,9 +14,9 @@ inline const QString CarpiIsareti = QStringLiteral(" x ");
 inline const QString BoluIsareti = QStringLiteral(" ÷ ");
 
 // A number held digit by digit: index 0 is the units digit.
-using Basamaklar = std::vector<int>;
-QString basamakMetni(const Basamaklar &basamaklar); // leading digit first
-int basamakDegeri(const Basamaklar &basamaklar);
+using Digits = std::vector<int>;
+QString basamakMetni(const Digits &basamaklar); // leading digit first
+int basamakDegeri(const Digits &basamaklar);
 
 int onUzeri(int n);       // 10 to the power n
 int basamakSayisi(int n); // digits of a non-negative number, 1 for 0
@@ -43,6 +43,6 @@ bool evetHayirSor(Dialogs &dialogs, const QString &soru);
 // a number raises ConversionError.
 int sayiSor(Dialogs &dialogs, const QString &soru, const QString &onerilen, int alt, int ust, int yedek);
 
-Cizgi cizgi(int genislik, const QString &isaret);
+RuleLine cizgi(int genislik, const QString &isaret);
 
 } // namespace dortislem

@@ -25,7 +25,7 @@ std::optional<MadeSheet> make(const Settings &settings, RandomSource &rng, Dialo
     const size_t shown = !altAlta ? 2 : (bolme ? 1 : 0);
     MadeSheet made{bosTablo(), PageTemplate(QString(), MarginSet::Standard)};
 
-    const std::optional<Sayfa> sayfa = generate(rng, settings.options, dialogs);
+    const std::optional<OperationSheet> sayfa = generate(rng, settings.options, dialogs);
     if (sayfa) {
         made.table = sayfa->SoruMetinleri;
         if (sayfa->cizgi.cizgiVar)

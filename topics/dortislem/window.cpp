@@ -80,7 +80,7 @@ WorksheetSettings settings()
 
 // Shows an option's caption and list with its default, or leaves both hidden
 // when the kind has no such option.
-void showOption(QLabel *label, QComboBox *list, const SecenekListesi &option)
+void showOption(QLabel *label, QComboBox *list, const OptionList &option)
 {
     if (!option.var())
         return;
@@ -189,7 +189,7 @@ void TFormSorulikAltAltaTamSayfa::ComboBox2Change()
     setCopiesVisible(false);
     setOutputEnabled(false);
 
-    const DortIslemTuru *tur = dortIslemTuru(islemList()->currentText(), ozellikList()->currentText());
+    const OperationKind *tur = dortIslemTuru(islemList()->currentText(), ozellikList()->currentText());
     if (!tur)
         return;
     duzenList()->addItems(duzenGirdileri(*tur));
@@ -207,7 +207,7 @@ void TFormSorulikAltAltaTamSayfa::ComboBox2Change()
 void TFormSorulikAltAltaTamSayfa::ComboBox3Change()
 {
     const int n = toWholeNumber(secenek1List()->currentText());
-    const DortIslemTuru *tur = dortIslemTuru(islemList()->currentText(), ozellikList()->currentText());
+    const OperationKind *tur = dortIslemTuru(islemList()->currentText(), ozellikList()->currentText());
     if (!tur)
         return;
     if (const auto items = yeniSecenek2(*tur, n)) {

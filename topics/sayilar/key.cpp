@@ -90,22 +90,22 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
             const QString name = QStringLiteral("Cevap%1").arg(q);
             const int limit = lineAnswerLimit(key, column);
             switch (*tur) {
-            case SoruTuru::Okuma:
+            case QuestionKind::Okuma:
                 writeReading(key, name, c, a.text, limit);
                 break;
-            case SoruTuru::Yazma:
-            case SoruTuru::Yuvarlama:
+            case QuestionKind::Yazma:
+            case QuestionKind::Yuvarlama:
                 key::addAnswerBeside(key, name, cell, a.text, limit);
                 break;
-            case SoruTuru::Karsilastirma: {
+            case QuestionKind::Karsilastirma: {
                 const QStringList sides = c.text.split(QStringLiteral(" ..... "));
                 key::splitLine(key, name, cell,
                                {{sides.at(0) + QStringLiteral("   ")}, {a.text, true}, {QStringLiteral("   ") + sides.at(1)}},
                                limit);
                 break;
             }
-            case SoruTuru::BuyuktenKucuge:
-            case SoruTuru::KucuktenBuyuge: {
+            case QuestionKind::BuyuktenKucuge:
+            case QuestionKind::KucuktenBuyuge: {
                 // Under the numbers; a row of numbers on two lines is first
                 // written again on one.
                 int size = fittedText(key, c).pixelSize;
@@ -121,8 +121,8 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
                 key::addAnswer(key, name, under.left(), under.top(), under.height(), font, a.text, c.visible);
                 break;
             }
-            case SoruTuru::Cift:
-            case SoruTuru::Tek: {
+            case QuestionKind::Cift:
+            case QuestionKind::Tek: {
                 const QStringList parts = c.text.split(QStringLiteral(", "));
                 QList<key::LinePart> line;
                 for (int i = 0; i < parts.size(); ++i) {
