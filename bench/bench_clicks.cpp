@@ -2,6 +2,10 @@
 //   sorulik-bench clicks TOPIC N   N presses of "Yeni Hazırla" after choosing a kind;
 //                                  prints the time per press
 //   sorulik-bench topics           the topics it knows
+//   sorulik-bench screens DIR      every window as it opens: DIR/CLASS.png its
+//                                  picture, DIR/CLASS.txt each widget's class,
+//                                  name, geometry and font, to compare two
+//                                  builds where only speed should differ
 #include "app/scriptplatform.h"
 #include "app/windowset.h"
 #include "core/fonts.h"
@@ -12,7 +16,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QPixmap>
+#include <QTextStream>
 
 #include <cstdio>
 
@@ -51,6 +59,48 @@ int fail(const char *what)
     return 2;
 }
 
+void setUp()
+{
+    installFontSubstitutions();
+    auto clock = std::make_unique<FixedClock>();
+    clock->seconds = 1700000000;
+    clock->date = QDate(2009, 3, 8);
+    platform().setClock(std::move(clock));
+    platform().setDialogs(std::make_unique<QuietDialogs>());
+    platform().setTimersRun(false);
+}
+
+void describe(QTextStream &out, const QWidget *w, int depth)
+{
+    const QRect g = w->geometry();
+    out << QString(depth * 2, QLatin1Char(' ')) << w->metaObject()->className() << ' ' << w->objectName() << ' '
+        << g.x() << ',' << g.y() << ' ' << g.width() << 'x' << g.height() << (w->isVisibleTo(w->window()) ? "" : " hidden")
+        << ' ' << w->font().key() << '\n';
+    for (const QObject *child : w->children())
+        if (child->isWidgetType())
+            describe(out, static_cast<const QWidget *>(child), depth + 1);
+}
+
+int screens(const QString &dir)
+{
+    if (!QDir().mkpath(dir))
+        return fail("cannot make the folder");
+    setUp();
+    WindowSet windows;
+    windows.createAll();
+    for (const auto &w : windows.windows()) {
+        const QString base = QDir(dir).filePath(w->objectName());
+        if (!w->grab().save(base + QStringLiteral(".png")))
+            return fail("cannot write a picture");
+        QFile file(base + QStringLiteral(".txt"));
+        if (!file.open(QIODevice::WriteOnly))
+            return fail("cannot write a description");
+        QTextStream out(&file);
+        describe(out, w.get(), 0);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -63,16 +113,12 @@ int main(int argc, char **argv)
             std::printf("%s\n", t.name);
         return 0;
     }
+    if (args.size() == 2 && args.at(0) == QLatin1String("screens"))
+        return screens(args.at(1));
     if (args.size() != 3 || args.at(0) != QLatin1String("clicks"))
-        return fail("usage: sorulik-bench clicks TOPIC N | sorulik-bench topics");
+        return fail("usage: sorulik-bench clicks TOPIC N | sorulik-bench topics | sorulik-bench screens DIR");
 
-    installFontSubstitutions();
-    auto clock = std::make_unique<FixedClock>();
-    clock->seconds = 1700000000;
-    clock->date = QDate(2009, 3, 8);
-    platform().setClock(std::move(clock));
-    platform().setDialogs(std::make_unique<QuietDialogs>());
-    platform().setTimersRun(false);
+    setUp();
     WindowSet windows;
     windows.createAll();
 

@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <array>
 
 QPageLayout pageLayout(const PageTemplate &page)
 {
@@ -68,6 +69,39 @@ QImage renderPageImage(const PageTemplate &page)
     return image;
 }
 
+namespace {
+
+// The page in 8-bit grey, as Qt's own conversion gives it, a pixel at a
+// time through a table of its 256 greys: Qt converts through colour spaces,
+// many times slower. A pixel not grey leaves the whole page to Qt.
+QImage greyscale(const QImage &image)
+{
+    static const std::array<uchar, 256> greys = [] {
+        QImage ramp(256, 1, QImage::Format_RGB32);
+        for (int v = 0; v < 256; ++v)
+            ramp.setPixel(v, 0, qRgb(v, v, v));
+        const QImage grey = ramp.convertToFormat(QImage::Format_Grayscale8);
+        std::array<uchar, 256> table{};
+        for (int v = 0; v < 256; ++v)
+            table[size_t(v)] = grey.constScanLine(0)[v];
+        return table;
+    }();
+    QImage out(image.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        uchar *line = out.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = in[x];
+            if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p))
+                return image.convertToFormat(QImage::Format_Grayscale8);
+            line[x] = greys[size_t(qRed(p))];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 SaveResult writePagePng(const PageTemplate &page, const QString &path)
 {
     // A sheet is black on white: 8-bit grey keeps every pixel at a third of
@@ -78,7 +112,7 @@ SaveResult writePagePng(const PageTemplate &page, const QString &path)
         return e.visible && (!e.text.isEmpty() || e.kind == ElementKind::Line) && e.color != QColor(Qt::black);
     });
     const QImage image = renderPageImage(page);
-    const QImage saved = coloured ? image : image.convertToFormat(QImage::Format_Grayscale8);
+    const QImage saved = coloured ? image : greyscale(image);
     return saveFile(path, [&saved](QIODevice &device) { return QImageWriter(&device, "PNG").write(saved); });
 }
 

@@ -1,6 +1,8 @@
 #include "core/page.h"
+#include "core/textmeasure.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 
 namespace {
 
@@ -10,12 +12,20 @@ constexpr double kMmPerPx = 25.4 / 96.0;
 
 QFont qtFont(const FontSpec &font)
 {
-    QFont f(font.family);
-    f.setPixelSize(font.pixelSize);
-    f.setBold(font.bold);
-    f.setItalic(font.italic);
-    f.setUnderline(font.underline);
-    return f;
+    // One Qt font for each page font, kept for the program's life: the font
+    // it was matched to stays with it, so each is matched once. Never freed,
+    // as fonts must not outlive the font cache at exit.
+    static auto *fonts = new QHash<FontSpec, QFont>;
+    auto it = fonts->constFind(font);
+    if (it == fonts->cend()) {
+        QFont f(font.family);
+        f.setPixelSize(font.pixelSize);
+        f.setBold(font.bold);
+        f.setItalic(font.italic);
+        f.setUnderline(font.underline);
+        it = fonts->insert(font, f);
+    }
+    return *it;
 }
 
 QStringList textLines(const QString &text)
@@ -34,9 +44,8 @@ FittedCaption fittedCaption(const PageElement &e)
     const qreal ascent = QFontMetricsF(qtFont(e.font)).ascent();
     for (int size = e.font.pixelSize; size >= qMin(e.minPixelSize, e.font.pixelSize); --size) {
         fit.font.pixelSize = size;
-        const QFontMetricsF fm(qtFont(fit.font));
-        fit.baselineShift = ascent - fm.ascent();
-        if (fm.horizontalAdvance(fit.text) <= e.maxWidth)
+        fit.baselineShift = ascent - QFontMetricsF(qtFont(fit.font)).ascent();
+        if (textAdvance(fit.font, fit.text) <= e.maxWidth)
             return fit;
     }
     fit.text = QFontMetricsF(qtFont(fit.font)).elidedText(fit.text, Qt::ElideRight, e.maxWidth);
@@ -69,12 +78,11 @@ QRect PageTemplate::effectiveBox(const PageElement &e) const
     QRect box = e.box;
     if (e.kind == ElementKind::Label && e.autoSize && e.maxWidth > 0) {
         const FittedCaption fit = fittedCaption(e);
-        box.setWidth(qMin(e.maxWidth, qCeil(QFontMetricsF(qtFont(fit.font)).horizontalAdvance(fit.text))));
+        box.setWidth(qMin(e.maxWidth, qCeil(textAdvance(fit.font, fit.text))));
     } else if (e.kind == ElementKind::Label && e.autoSize) {
-        const QFontMetricsF fm(qtFont(e.font));
         qreal width = 0;
         for (const auto &line : textLines(e.text))
-            width = qMax(width, fm.horizontalAdvance(line));
+            width = qMax(width, textAdvance(e.font, line));
         box.setWidth(qCeil(width));
     } else if (e.kind == ElementKind::RichText && e.autoStretch) {
         const QFontMetricsF fm(qtFont(e.font));

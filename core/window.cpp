@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 namespace {
@@ -103,6 +105,43 @@ void applyLook(QWidget *w, const ControlRow &c)
         }
         w->setPalette(p);
     }
+}
+
+// The size Qt's own sizing gives a plain caption of one line in its font: its
+// bounding box. Qt's sizing lays the text out three times over for its
+// hints; this measures each font, alignment and text once for all windows.
+QSize captionSize(const QFont &font, Qt::Alignment alignment, const QString &text)
+{
+    static QHash<QString, QSize> sizes;
+    // Centring is left out, as Qt does: it only rounds the box differently.
+    const int flags = int(QStyle::visualAlignment(Qt::LeftToRight, alignment) & ~(Qt::AlignVCenter | Qt::AlignHCenter))
+                      | Qt::TextExpandTabs;
+    const QString key = font.key() + QLatin1Char('\x1f') + QString::number(flags) + QLatin1Char('\x1f') + text;
+    auto it = sizes.constFind(key);
+    if (it == sizes.cend())
+        it = sizes.insert(key, QFontMetrics(font).boundingRect(QRect(0, 0, 2000, 2000), flags, text).size());
+    return *it;
+}
+
+// A label without a frame, margins or picture, showing one line of plain
+// text: one that captionSize() measures as Qt would.
+bool isPlainCaption(const QLabel *label)
+{
+    const QString &text = label->text();
+    return !text.isEmpty() && !label->wordWrap() && label->frameWidth() == 0 && label->margin() == 0
+           && label->indent() < 0 && label->contentsMargins().isNull() && label->minimumSize().isNull()
+           && (label->textFormat() == Qt::PlainText
+               || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text)))
+           && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\t'));
+}
+
+// The label sized to its caption.
+void fitToCaption(QLabel *label)
+{
+    if (isPlainCaption(label))
+        label->resize(captionSize(label->font(), label->alignment(), label->text()));
+    else
+        label->adjustSize();
 }
 
 } // namespace
@@ -279,10 +318,11 @@ QWidget *SorulikWindow::build(const ControlRow &c, QWidget *parent)
     if (!c.widget && c.kind == ControlKind::Label) {
         if (c.plainText)
             label->setTextFormat(Qt::PlainText);
-        // A label is first sized in the window's font. An empty one keeps
-        // that size until its first text (Qt keeps the empty caption's size
-        // hint).
-        label->adjustSize();
+        // An empty label is sized in the window's font and keeps that size
+        // until its first text (Qt keeps the empty caption's size hint). One
+        // with a caption is sized once, in its own font, below.
+        if (c.caption.isEmpty())
+            label->adjustSize();
     }
     applyLook(w, c);
     if (label && c.alignment)
@@ -301,7 +341,10 @@ QWidget *SorulikWindow::build(const ControlRow &c, QWidget *parent)
             break;
         }
         label->move(c.geometry.topLeft());
-        label->adjustSize();
+        if (c.caption.isEmpty())
+            label->adjustSize();
+        else
+            fitToCaption(label);
         if (c.rightLimit > 0) {
             // Narrowed just enough to end before the control to its right,
             // so the caption is read whole.
@@ -311,7 +354,7 @@ QWidget *SorulikWindow::build(const ControlRow &c, QWidget *parent)
                 QFont f = label->font();
                 f.setStretch(qMax(75, 100 * room / width));
                 label->setFont(f);
-                label->adjustSize();
+                fitToCaption(label);
             }
         }
         break;

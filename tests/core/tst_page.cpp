@@ -158,6 +158,95 @@ private slots:
         QCOMPARE(darkPixels(img, QRect(onPage.left(), onPage.bottom() + 12, onPage.width(), 10)), 0);
     }
 
+    // A cell's white box covers whatever an earlier element drew beneath it,
+    // and only that: a neighbour's frame just outside the box stays.
+    void aLaterBoxCoversWhatLiesBeneathIt_data()
+    {
+        QTest::addColumn<QString>("beneath");
+        QTest::newRow("text") << QStringLiteral("text");
+        QTest::newRow("frame") << QStringLiteral("frame");
+        QTest::newRow("line") << QStringLiteral("line");
+        QTest::newRow("picture") << QStringLiteral("picture");
+    }
+    void aLaterBoxCoversWhatLiesBeneathIt()
+    {
+        QFETCH(QString, beneath);
+        PageTemplate page(QStringLiteral("QuickRep1"), MarginSet::Narrow);
+        FontSpec f;
+        f.pixelSize = 19;
+        const QRect cover(100, 100, 160, 60);
+        if (beneath == QLatin1String("text"))
+            page.addRichText(QStringLiteral("Beneath"), QRect(110, 110, 140, 30), f).text = QStringLiteral("8888 ğş");
+        else if (beneath == QLatin1String("frame"))
+            page.addRichText(QStringLiteral("Beneath"), QRect(110, 80, 140, 60), f, Qt::AlignLeft, FrameBottom);
+        else if (beneath == QLatin1String("line"))
+            page.addLine(QStringLiteral("Beneath"), QRect(110, 120, 140, 5), false, 3);
+        else
+            page.addImage(QStringLiteral("Beneath"), QRect(80, 30, 200, 200), QStringLiteral(":/assets/saat.jpg"));
+        // the neighbour's frame ends on the row above the box
+        page.addRichText(QStringLiteral("Above"), QRect(100, 70, 160, 30), f, Qt::AlignLeft, FrameBottom);
+        const QPoint origin = printableOffsetPixels(page);
+        QVERIFY(darkPixels(renderPageImage(page), cover.translated(origin)) > 0);
+        page.addRichText(QStringLiteral("Cover"), cover, f);
+        const QImage img = renderPageImage(page);
+        QCOMPARE(darkPixels(img, cover.translated(origin)), 0);
+        QVERIFY(darkPixels(img, QRect(origin.x() + 100, origin.y() + 99, 160, 1)) > 150);
+    }
+
+    // A text of more lines than its cell holds is cut at the cell's bottom;
+    // a number wider than its cell still shows whole.
+    void aCellCutsItsTextAtItsHeightOnly()
+    {
+        PageTemplate page(QStringLiteral("QuickRep1"), MarginSet::Narrow);
+        FontSpec f;
+        f.pixelSize = 19;
+        const QRect cell(100, 100, 60, 24);
+        page.addRichText(QStringLiteral("Lines"), cell, f).text = QStringLiteral("111\n222\n333");
+        const QRect narrow(100, 300, 20, 24);
+        page.addRichText(QStringLiteral("Wide"), narrow, f).wordWrap = false;
+        page.element(QStringLiteral("Wide")).text = QStringLiteral("88888888");
+        const QImage img = renderPageImage(page);
+        const QRect onPage = cell.translated(printableOffsetPixels(page));
+        QVERIFY(darkPixels(img, onPage) > 20);
+        QCOMPARE(darkPixels(img, QRect(onPage.left(), onPage.bottom() + 1, onPage.width(), 60)), 0);
+        const QRect wide = narrow.translated(printableOffsetPixels(page));
+        QVERIFY(darkPixels(img, QRect(wide.right() + 1, wide.top(), 80, wide.height())) > 50);
+    }
+
+    // However many pages a document has, each font is embedded once, and
+    // every page's text is still text.
+    void pdfEmbedsEachFontOnceAndKeepsItsText()
+    {
+        std::vector<PageTemplate> pages;
+        for (int i = 0; i < 4; ++i) {
+            PageTemplate page = sheet(HeaderPlacement::A, MarginSet::Narrow);
+            page.setText(QStringLiteral("QRRichText1"), QString::number(4527 + i));
+            pages.push_back(page);
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("takim.pdf"));
+        QVERIFY(writeDocumentPdf(pages, path));
+        const QString text = pdfText(path);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(text.contains(QString::number(4527 + i)), qPrintable(text));
+        QProcess p;
+        p.start(QStringLiteral("pdffonts"), {path});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitCode(), 0);
+        QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(lines.size() > 2);
+        lines = lines.mid(2); // the heading and its rule
+        QStringList names;
+        for (const QString &line : lines) {
+            const QStringList columns = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QVERIFY(columns.size() >= 6);
+            QCOMPARE(columns.at(columns.size() - 5), QStringLiteral("yes")); // embedded
+            names << columns.first();
+        }
+        QVERIFY(!names.isEmpty());
+        QCOMPARE(names.removeDuplicates(), 0);
+    }
+
     void hiddenElementsAreSkipped()
     {
         PageTemplate page = sheet(HeaderPlacement::B, MarginSet::Standard);

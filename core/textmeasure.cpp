@@ -1,0 +1,85 @@
+#include "core/textmeasure.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+
+namespace {
+
+// Enough for every text of a long class set; past it a cache starts over
+// rather than grow without end.
+constexpr qsizetype kMostKept = 20000;
+
+template <class Key, class Value, class Measure>
+Value kept(QHash<Key, Value> &cache, const Key &key, Measure measure)
+{
+    auto it = cache.constFind(key);
+    if (it != cache.cend())
+        return *it;
+    if (cache.size() >= kMostKept)
+        cache.clear();
+    return *cache.insert(key, measure());
+}
+
+struct AdvanceKey
+{
+    FontSpec font;
+    QString text;
+    bool operator==(const AdvanceKey &o) const { return font == o.font && text == o.text; }
+};
+size_t qHash(const AdvanceKey &k, size_t seed)
+{
+    return qHashMulti(seed, k.font, k.text);
+}
+
+struct LayoutKey
+{
+    FontSpec font;
+    int flags;
+    QSizeF box;
+    QString text;
+    bool operator==(const LayoutKey &o) const
+    {
+        return font == o.font && flags == o.flags && box.width() == o.box.width() && box.height() == o.box.height()
+               && text == o.text;
+    }
+};
+size_t qHash(const LayoutKey &k, size_t seed)
+{
+    return qHashMulti(seed, k.font, k.flags, k.box.width(), k.box.height(), k.text);
+}
+
+} // namespace
+
+bool operator==(const FontSpec &a, const FontSpec &b)
+{
+    return a.family == b.family && a.pixelSize == b.pixelSize && a.bold == b.bold && a.italic == b.italic
+           && a.underline == b.underline;
+}
+
+size_t qHash(const FontSpec &f, size_t seed)
+{
+    return qHashMulti(seed, f.family, f.pixelSize, f.bold, f.italic, f.underline);
+}
+
+qreal textAdvance(const FontSpec &font, const QString &text)
+{
+    static QHash<AdvanceKey, qreal> cache;
+    return kept(cache, AdvanceKey{font, text},
+                [&] { return QFontMetricsF(qtFont(font)).horizontalAdvance(text); });
+}
+
+TextLayoutMeasure measureTextLayout(const FontSpec &font, int flags, const QSizeF &box, const QString &text)
+{
+    static QHash<LayoutKey, TextLayoutMeasure> cache;
+    return kept(cache, LayoutKey{font, flags, box, text}, [&] {
+        const QFontMetricsF fm(qtFont(font));
+        TextLayoutMeasure m;
+        m.layout = fm.boundingRect(QRectF(QPointF(0, 0), box), flags, text);
+        m.ink = fm.tightBoundingRect(text);
+        m.ascent = fm.ascent();
+        m.height = fm.height();
+        m.lineSpacing = fm.lineSpacing();
+        m.lines = text.contains(QLatin1Char('\n')) || m.layout.height() > m.height + m.lineSpacing / 2 ? 2 : 1;
+        return m;
+    });
+}
