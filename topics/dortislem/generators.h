@@ -44,7 +44,7 @@ enum TableRow : int {
 constexpr int kSoruSayisi = 100;
 constexpr int kSatirSayisi = 4;
 
-inline QuestionTable bosTablo()
+inline QuestionTable blankTable()
 {
     return QuestionTable(kSatirSayisi, kSoruSayisi + 1);
 }
@@ -53,7 +53,7 @@ inline QuestionTable bosTablo()
 // column form.
 struct OperationSheet
 {
-    QuestionTable SoruMetinleri = bosTablo();
+    QuestionTable SoruMetinleri = blankTable();
     RuleLine cizgi;
 };
 

@@ -39,7 +39,7 @@ void buyukUsteYaz(QuestionTable &t, int slot, int x, int y)
 
 bool kalanOlsunMu(Dialogs &dialogs)
 {
-    return evetHayirSor(dialogs, QStringLiteral("Bölmede kalan olsun mu?"));
+    return askYesNo(dialogs, QStringLiteral("Bölmede kalan olsun mu?"));
 }
 
 } // namespace
@@ -49,7 +49,7 @@ OperationSheet tekBasamakliCarpma(RandomSource &rng, const Options &secenek, Dia
     OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int enBuyuk = toWholeNumber(secenek.secenek1);
-    const bool sifirOlur = evetMi(secenek.secenek2);
+    const bool sifirOlur = isYes(secenek.secenek2);
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
         int b;
@@ -71,7 +71,7 @@ OperationSheet carpimTablosu(RandomSource &rng, const Options &secenek, Dialogs 
     OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int enBuyuk = toWholeNumber(secenek.secenek1);
-    const bool sifirOlur = evetMi(secenek.secenek2);
+    const bool sifirOlur = isYes(secenek.secenek2);
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         const int a = tabloCarpani(rng, sifirOlur);
         const int b = rng.Rastgele(enBuyuk - 1) + 2;
@@ -86,7 +86,7 @@ OperationSheet rakamaOzelCarpimTablosu(RandomSource &rng, const Options &secenek
     OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int sayi = toWholeNumber(secenek.secenek1);
-    const bool sifirOlur = evetMi(secenek.secenek2);
+    const bool sifirOlur = isYes(secenek.secenek2);
     for (int slot = 1; slot <= kSoruSayisi; ++slot)
         standartYaz(t, slot, tabloCarpani(rng, sifirOlur), sayi, CarpiIsareti);
     sayfa.cizgi = cizgi(30, Carpi);
@@ -152,7 +152,7 @@ OperationSheet cokBasamakliBasitCarpma(RandomSource &rng, const Options &secenek
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int l2 = toWholeNumber(secenek.secenek2);
-    const int enBuyukRakam = sayiSor(dialogs, QStringLiteral("Çarpma işleminde en büyük rakam kaç olsun?"),
+    const int enBuyukRakam = askNumber(dialogs, QStringLiteral("Çarpma işleminde en büyük rakam kaç olsun?"),
                                      QStringLiteral("5"), 2, 9, 5);
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         const int x = kucukRakamli(rng, l1, enBuyukRakam);
@@ -183,10 +183,10 @@ OperationSheet kisaYoldanCarpma(RandomSource &rng, const Options &secenek, Dialo
     OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l = toWholeNumber(secenek.secenek1);
-    const bool yalnizOnunKuvvetleri = evetMi(secenek.secenek2);
+    const bool yalnizOnunKuvvetleri = isYes(secenek.secenek2);
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         const int a = BasamakliSayi(rng, l);
-        const int kuvvet = onUzeri(rng.Rastgele(3) + 1);
+        const int kuvvet = powerOfTen(rng.Rastgele(3) + 1);
         const int b = yalnizOnunKuvvetleri ? kuvvet : (rng.Rastgele(5) + 1) * kuvvet;
         standartYaz(t, slot, a, b, CarpiIsareti);
     }
@@ -216,7 +216,7 @@ OperationSheet verilmeyenliCarpma(RandomSource &rng, const Options &secenek, Dia
             t(AltSayi, slot) = m2;
             break;
         default:
-            t(Sonuc, slot) = !yanYana && a * b >= onUzeri(l1) ? m1 + QStringLiteral(" *") : m1;
+            t(Sonuc, slot) = !yanYana && a * b >= powerOfTen(l1) ? m1 + QStringLiteral(" *") : m1;
             break;
         }
         eksikTerimYaz(t, slot, CarpiIsareti);
@@ -257,14 +257,14 @@ OperationSheet ileriSeviyeBolme(RandomSource &rng, const Options &secenek, Dialo
     }
     int enBuyukBolen = 0;
     if (bolenBasamak == 1)
-        enBuyukBolen = sayiSor(dialogs, QStringLiteral("Bölen sayının değeri en fazla kaç olsun?"),
+        enBuyukBolen = askNumber(dialogs, QStringLiteral("Bölen sayının değeri en fazla kaç olsun?"),
                                QStringLiteral("5"), 2, 9, 5);
     const bool kalanli = kalanOlsunMu(dialogs);
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int bolen;
         do
-            bolen = rng.Rastgele(onUzeri(bolenBasamak) - 2) + 2;
-        while (bolen < onUzeri(bolenBasamak - 1));
+            bolen = rng.Rastgele(powerOfTen(bolenBasamak) - 2) + 2;
+        while (bolen < powerOfTen(bolenBasamak - 1));
         if (bolenBasamak == 1)
             bolen = rng.Rastgele(enBuyukBolen - 1) + 2;
         const int x = BasamakliSayi(rng, bolunenBasamak);

@@ -46,7 +46,7 @@ OperationSheet tekBasamakliCikarma(RandomSource &rng, const Options &secenek, Di
     OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int enBuyuk = toWholeNumber(secenek.secenek1);
-    const bool sifirOlur = evetMi(secenek.secenek2);
+    const bool sifirOlur = isYes(secenek.secenek2);
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
         int b;
@@ -99,7 +99,7 @@ OperationSheet onlukBozmadanCikarma(RandomSource &rng, const Options &secenek, D
     OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
-    const int l2 = enFazla(secenek.secenek2, l1);
+    const int l2 = atMost(secenek.secenek2, l1);
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         Digits ust(l1);
         for (int p = 0; p < l1; ++p)
@@ -121,7 +121,7 @@ OperationSheet onlukBozarakCikarma(RandomSource &rng, const Options &secenek, Di
     OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
-    const int l2 = enFazla(secenek.secenek2, l1);
+    const int l2 = atMost(secenek.secenek2, l1);
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         Digits ust(l1);
         for (int p = 0; p < l1; ++p)
@@ -153,7 +153,7 @@ OperationSheet bolSifirliCikarma(RandomSource &rng, const Options &secenek, Dial
     OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
-    const int l2 = enFazla(secenek.secenek2, l1);
+    const int l2 = atMost(secenek.secenek2, l1);
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         Digits ust(l1);
         for (int p = 0; p < l1; ++p)
@@ -174,7 +174,7 @@ OperationSheet verilmeyenliCikarma(RandomSource &rng, const Options &secenek, Di
     OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
-    const int l2 = enFazla(secenek.secenek2, l1);
+    const int l2 = atMost(secenek.secenek2, l1);
     const bool yanYana = yanYanaMi(secenek);
     const QString m1 = yanYana ? noktaMaskesi() : YildizMaskesi(l1);
     const QString m2 = yanYana ? noktaMaskesi() : YildizMaskesi(l2);
@@ -197,7 +197,7 @@ OperationSheet verilmeyenliCikarma(RandomSource &rng, const Options &secenek, Di
             t(AltSayi, slot) = m2;
             break;
         default:
-            t(Sonuc, slot) = yanYana ? m1 : YildizMaskesi(basamakSayisi(fark));
+            t(Sonuc, slot) = yanYana ? m1 : YildizMaskesi(digitCount(fark));
             break;
         }
         eksikTerimYaz(t, slot, EksiIsareti);

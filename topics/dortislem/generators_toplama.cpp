@@ -39,9 +39,9 @@ void eldeliIkili(RandomSource &rng, const CarryOptions &s, int &a, int &b)
             a = rng.Rastgele(70) + 11;
         b = rng.Rastgele(90 - a) + 10;
     } else if (s.l2 >= 2) {
-        const int alt = onUzeri(s.l2 - 1);
+        const int alt = powerOfTen(s.l2 - 1);
         do
-            b = rng.Rastgele(onUzeri(s.l2));
+            b = rng.Rastgele(powerOfTen(s.l2));
         while (b <= alt);
     } else if (s.bazenEldesiz) {
         b = rng.Rastgele(8) + 2;
@@ -69,7 +69,7 @@ OperationSheet tekBasamakliToplama(RandomSource &rng, const Options &secenek, Di
     OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int enBuyuk = toWholeNumber(secenek.secenek1);
-    const bool sifirOlur = evetMi(secenek.secenek2);
+    const bool sifirOlur = isYes(secenek.secenek2);
     LastTwoNumbers son;
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
@@ -120,7 +120,7 @@ OperationSheet eldesizToplama(RandomSource &rng, const Options &secenek, Dialogs
     OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
-    const int l2 = enFazla(secenek.secenek2, l1);
+    const int l2 = atMost(secenek.secenek2, l1);
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         Digits ust(l1);
         for (int p = 0; p < l1; ++p) {
@@ -148,11 +148,11 @@ OperationSheet eldeliToplama(RandomSource &rng, const Options &secenek, Dialogs 
     OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     CarryOptions s { toWholeNumber(secenek.secenek1), 0 };
-    s.l2 = enFazla(secenek.secenek2, s.l1);
+    s.l2 = atMost(secenek.secenek2, s.l1);
     if (s.l1 == 2 && s.l2 == 2)
-        s.ucBasamakOlabilir = evetHayirSor(dialogs, QStringLiteral("İşlem sonucu 3 basamaklı olabilir mi?"));
+        s.ucBasamakOlabilir = askYesNo(dialogs, QStringLiteral("İşlem sonucu 3 basamaklı olabilir mi?"));
     if (s.l2 == 1)
-        s.bazenEldesiz = evetHayirSor(dialogs, QStringLiteral("Bazen eldesiz olmasını ister misiniz?"));
+        s.bazenEldesiz = askYesNo(dialogs, QStringLiteral("Bazen eldesiz olmasını ister misiniz?"));
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
         int b;
@@ -170,12 +170,12 @@ OperationSheet ikidenFazlaSayiIleToplama(RandomSource &rng, const Options &secen
     const int l = toWholeNumber(secenek.secenek1);
     int enBuyuk = 0;
     if (l == 1)
-        enBuyuk = sayiSor(dialogs, QStringLiteral("Tek basamaklı toplama seçtiniz.\n En büyük hangi rakam olsun?"),
+        enBuyuk = askNumber(dialogs, QStringLiteral("Tek basamaklı toplama seçtiniz.\n En büyük hangi rakam olsun?"),
                           QStringLiteral("7"), 2, 9, 5);
     const auto sifirsiz = [&rng, l] {
         int x;
         do
-            x = rng.Rastgele(onUzeri(l));
+            x = rng.Rastgele(powerOfTen(l));
         while (x == 0);
         return x;
     };
@@ -203,14 +203,14 @@ OperationSheet verilmeyenliToplama(RandomSource &rng, const Options &secenek, Di
     OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     CarryOptions s { toWholeNumber(secenek.secenek1), 0 };
-    s.l2 = enFazla(secenek.secenek2, s.l1);
+    s.l2 = atMost(secenek.secenek2, s.l1);
     const bool yanYana = yanYanaMi(secenek);
     const QString m1 = yanYana ? noktaMaskesi() : YildizMaskesi(s.l1);
     const QString m2 = yanYana ? noktaMaskesi() : YildizMaskesi(s.l2);
     if (s.l1 == 2 && s.l2 == 2)
-        s.ucBasamakOlabilir = evetHayirSor(dialogs, QStringLiteral("İşlem sonucu 3 basamaklı olabilir mi?"));
+        s.ucBasamakOlabilir = askYesNo(dialogs, QStringLiteral("İşlem sonucu 3 basamaklı olabilir mi?"));
     if (s.l1 != 1 && s.l2 == 1)
-        s.bazenEldesiz = evetHayirSor(dialogs, QStringLiteral("Bazen eldesiz olmasını ister misiniz?"));
+        s.bazenEldesiz = askYesNo(dialogs, QStringLiteral("Bazen eldesiz olmasını ister misiniz?"));
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
         int b;
@@ -227,7 +227,7 @@ OperationSheet verilmeyenliToplama(RandomSource &rng, const Options &secenek, Di
             break;
         default:
             // A carried sum is one digit longer than the first addend.
-            t(Sonuc, slot) = !yanYana && a + b >= onUzeri(s.l1) ? m1 + QStringLiteral(" *") : m1;
+            t(Sonuc, slot) = !yanYana && a + b >= powerOfTen(s.l1) ? m1 + QStringLiteral(" *") : m1;
             break;
         }
         eksikTerimYaz(t, slot, ArtiIsareti);

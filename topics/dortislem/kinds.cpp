@@ -106,29 +106,29 @@ const KindTable<Options, OperationSheet, OperationKind> &kinds()
     return table;
 }
 
-QStringList islemler()
+QStringList operations()
 {
     return kinds().items(0);
 }
 
-QStringList ozellikler(const QString &islem)
+QStringList kindsOf(const QString &islem)
 {
     return kinds().items(1, { islem });
 }
 
-const OperationKind *dortIslemTuru(const QString &islem, const QString &ozellik)
+const OperationKind *operationKind(const QString &islem, const QString &ozellik)
 {
     return kinds().find({ islem, ozellik });
 }
 
-QStringList duzenGirdileri(const OperationKind &tur)
+QStringList layoutItems(const OperationKind &tur)
 {
     if (tur.duzenler == Layouts::YalnizYanYana)
         return { YanYanaIslem };
     return { AltAltaIslem, YanYanaIslem };
 }
 
-std::optional<QStringList> yeniSecenek2(const OperationKind &tur, int n)
+std::optional<QStringList> refilledOption2(const OperationKind &tur, int n)
 {
     switch (tur.yenileme) {
     case Option2Refill::Yok:

@@ -56,12 +56,12 @@ struct OperationKind : Kind<Options, OperationSheet>
 // chosen by the texts of `ComboBox1` and `ComboBox2`.
 const KindTable<Options, OperationSheet, OperationKind> &kinds();
 
-QStringList islemler();                          // the entries of ComboBox1
-QStringList ozellikler(const QString &islem);    // the entries of ComboBox2
-const OperationKind *dortIslemTuru(const QString &islem, const QString &ozellik);
-QStringList duzenGirdileri(const OperationKind &tur); // the entries of ComboBox6
+QStringList operations();                          // the entries of ComboBox1
+QStringList kindsOf(const QString &islem);    // the entries of ComboBox2
+const OperationKind *operationKind(const QString &islem, const QString &ozellik);
+QStringList layoutItems(const OperationKind &tur); // the entries of ComboBox6
 // The new entries of ComboBox4 after N was chosen in ComboBox3; nothing when
 // the kind keeps them.
-std::optional<QStringList> yeniSecenek2(const OperationKind &tur, int n);
+std::optional<QStringList> refilledOption2(const OperationKind &tur, int n);
 
 } // namespace dortislem
