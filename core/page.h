@@ -65,6 +65,9 @@ struct PageElement
     int maxWidth = 0;
     int minPixelSize = 10;
     QColor color = Qt::black; // labels and rich text: the colour of the text; segments: of the line
+    // Labels and rich text: drawn on white, covering what lies under the box;
+    // off, only the text is drawn (a key's answer beside printed ink).
+    bool opaque = true;
 };
 
 // What a label shows once fitted into its greatest width.

@@ -114,7 +114,8 @@ void drawFrame(QPainter &painter, unsigned frame, const QRect &box)
 
 void drawTextElement(QPainter &painter, const PageTemplate &page, const PageElement &e, const QRect &box)
 {
-    painter.fillRect(box, Qt::white);
+    if (e.opaque)
+        painter.fillRect(box, Qt::white);
     if (!e.text.isEmpty())
         drawText(painter, page, e, box);
     if (e.frame != FrameNone)

@@ -183,9 +183,9 @@ private slots:
         const QImage art(QStringLiteral(":/assets/saat.jpg"));
         QVERIFY(!art.isNull());
         const QPointF c = kDialCentre;
-        // The hour ticks' ink begins 71 px out (from 72, with its square end);
-        // the numerals end 4 px before that.
-        constexpr double kClearFrom = 67, kTicksFrom = 70.5;
+        // The hour ticks' ink begins 70 px out (from 72, with its square end
+        // and its smoothing); the numerals end 3 px before that.
+        constexpr double kClearFrom = 67, kTicksFrom = 69.5;
         double nearestNumeral = 1e9;
         for (int y = 0; y < art.height(); ++y) {
             for (int x = 0; x < art.width(); ++x) {
