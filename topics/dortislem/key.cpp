@@ -246,8 +246,8 @@ void rowKey(PageTemplate &key, const QuestionTable &table, const std::vector<Slo
         const int w = key::textWidth(sized(size), l.answer);
         if (l.from < 0)
             return afterLeft(l) + w <= l.c.box.left() + kRoom;
-        // Over the gap, reaching into the blanks beside it at most.
-        return w <= key::textWidth(base, l.c.text.mid(l.from, l.length)) + 2 * blank - 2;
+        // Over the gap, reaching halfway into the blanks beside it at most.
+        return w <= key::textWidth(base, l.c.text.mid(l.from, l.length)) + blank;
     };
     // The room under a line ends above the footer ribbon's ink: the last
     // lines have none, their answers stay on the line, smaller if need be.

@@ -214,10 +214,10 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
             shown.chop(1);
         return p.c.box.left() + key::textWidth(sized(p.c.font, drawnSize(p)), shown + QStringLiteral("  "));
     };
-    // A value over its gap may reach into the blanks either side of it.
+    // A value over its gap may reach halfway into the blanks either side of it.
     auto gapWidth = [&](const Place &p) {
         const FontSpec drawn = sized(p.c.font, drawnSize(p));
-        return key::textWidth(drawn, kGap) + 2 * key::textWidth(drawn, QStringLiteral(" ")) - 2;
+        return key::textWidth(drawn, kGap) + key::textWidth(drawn, QStringLiteral(" "));
     };
     auto inPlace = [&](const Place &p, int size) {
         const int w = key::textWidth(sized(p.c.font, size), p.text);
