@@ -56,7 +56,7 @@ QuestionTable makeSlotTable()
     return QuestionTable(4, kSlotCount + 1);
 }
 
-void writeKesir(QuestionTable &table, int slot, const Kesir &k)
+void writeKesir(QuestionTable &table, int slot, const FractionCell &k)
 {
     table(SlotField::Pay, slot) = QString::number(k.pay);
     table(SlotField::Payda, slot) = QString::number(k.payda);

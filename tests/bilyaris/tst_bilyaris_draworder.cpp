@@ -16,7 +16,7 @@ using namespace bilyaris;
 namespace ref {
 
 // One question's operands, drawn the reference way.
-using Reference = std::function<std::pair<int, int>(RandomSource &, Zorluk)>;
+using Reference = std::function<std::pair<int, int>(RandomSource &, Difficulty)>;
 
 int redrawWhile(RandomSource &r, int n, const std::function<bool(int)> &again)
 {
@@ -26,9 +26,9 @@ int redrawWhile(RandomSource &r, int n, const std::function<bool(int)> &again)
     return v;
 }
 
-std::pair<int, int> eldesizToplama(RandomSource &r, Zorluk z)
+std::pair<int, int> eldesizToplama(RandomSource &r, Difficulty z)
 {
-    const int l = z == Zorluk::Kolay ? 2 : z == Zorluk::Orta ? 3 : 4;
+    const int l = z == Difficulty::Kolay ? 2 : z == Difficulty::Orta ? 3 : 4;
     const int nA = redrawWhile(r, l, [l](int v) { return v + 1 <= l / 2; }) + 1;
     int nB = redrawWhile(r, l, [l](int v) { return v + 1 < l / 2; }) + 1;
     nB = std::min(nA, nB);
@@ -52,7 +52,7 @@ std::pair<int, int> eldesizToplama(RandomSource &r, Zorluk z)
     return {x, y};
 }
 
-std::pair<int, int> tekBasamakliCikarmaZor(RandomSource &r, Zorluk)
+std::pair<int, int> tekBasamakliCikarmaZor(RandomSource &r, Difficulty)
 {
     int a = r.Rastgele(10);
     if (a == 0) {
@@ -69,34 +69,34 @@ std::pair<int, int> tekBasamakliCikarmaZor(RandomSource &r, Zorluk)
     return {a, b};
 }
 
-std::pair<int, int> tekBasamakliCikarmaOrta(RandomSource &r, Zorluk)
+std::pair<int, int> tekBasamakliCikarmaOrta(RandomSource &r, Difficulty)
 {
     const int a = r.Rastgele(9) + 1;
     return {a, a == 1 ? 1 : r.Rastgele(a) + 1};
 }
 
-std::pair<int, int> eldesizCarpma(RandomSource &r, Zorluk z)
+std::pair<int, int> eldesizCarpma(RandomSource &r, Difficulty z)
 {
     const int m = r.Rastgele(3) + 2;
-    const int n = r.Rastgele((z == Zorluk::Kolay ? 2 : z == Zorluk::Orta ? 3 : 4) - 1) + 2;
+    const int n = r.Rastgele((z == Difficulty::Kolay ? 2 : z == Difficulty::Orta ? 3 : 4) - 1) + 2;
     int x = 0;
     for (int i = 0; i < n; ++i)
         x = x * 10 + redrawWhile(r, 10, [m, i](int d) { return d * m > 9 || (i == 0 && d == 0); });
     return {x, m};
 }
 
-std::pair<int, int> carpimTablosu(RandomSource &r, Zorluk z)
+std::pair<int, int> carpimTablosu(RandomSource &r, Difficulty z)
 {
-    const int b = r.Rastgele((z == Zorluk::Kolay ? 4 : z == Zorluk::Orta ? 6 : 9) - 1) + 2;
+    const int b = r.Rastgele((z == Difficulty::Kolay ? 4 : z == Difficulty::Orta ? 6 : 9) - 1) + 2;
     const int a = r.Rastgele(8) + 2;
     return {a, b};
 }
 
-std::pair<int, int> cokBasamakliBasitCarpma(RandomSource &r, Zorluk z)
+std::pair<int, int> cokBasamakliBasitCarpma(RandomSource &r, Difficulty z)
 {
-    const int g = z == Zorluk::Kolay ? 4 : z == Zorluk::Orta ? 6 : 9;
-    const int k1 = z == Zorluk::Kolay ? 3 : z == Zorluk::Orta ? 4 : 5;
-    const int k2 = z == Zorluk::Zor ? 3 : 2;
+    const int g = z == Difficulty::Kolay ? 4 : z == Difficulty::Orta ? 6 : 9;
+    const int k1 = z == Difficulty::Kolay ? 3 : z == Difficulty::Orta ? 4 : 5;
+    const int k2 = z == Difficulty::Zor ? 3 : 2;
     int x = 0, y = 0;
     for (int j = 0, p = 1; j < k1; ++j, p *= 10)
         x += r.Rastgele(g + 1) * p;
@@ -107,20 +107,20 @@ std::pair<int, int> cokBasamakliBasitCarpma(RandomSource &r, Zorluk z)
     return {std::max(x, y), std::min(x, y)};
 }
 
-std::pair<int, int> ileriBolme(RandomSource &r, Zorluk z)
+std::pair<int, int> ileriBolme(RandomSource &r, Difficulty z)
 {
-    const int d = r.Rastgele(z == Zorluk::Zor ? 98 : 8) + 2;
-    const int bound = z == Zorluk::Kolay ? 100 : z == Zorluk::Orta ? 1000 : 10000;
+    const int d = r.Rastgele(z == Difficulty::Zor ? 98 : 8) + 2;
+    const int bound = z == Difficulty::Kolay ? 100 : z == Difficulty::Orta ? 1000 : 10000;
     const int q = redrawWhile(r, bound / d, [](int v) { return v == 0; });
-    const int rest = z == Zorluk::Kolay ? 0 : r.RastgeleBasit(d);
+    const int rest = z == Difficulty::Kolay ? 0 : r.RastgeleBasit(d);
     return {d * q + rest, d};
 }
 
-std::pair<int, int> temelBolme(RandomSource &r, Zorluk z)
+std::pair<int, int> temelBolme(RandomSource &r, Difficulty z)
 {
-    const int d = r.Rastgele(z == Zorluk::Kolay ? 2 : z == Zorluk::Orta ? 4 : 8) + 2;
-    const int q = r.Rastgele(z == Zorluk::Kolay ? 4 : z == Zorluk::Orta ? 6 : 8) + 2;
-    const int rest = z == Zorluk::Zor ? r.Rastgele(d) : 0;
+    const int d = r.Rastgele(z == Difficulty::Kolay ? 2 : z == Difficulty::Orta ? 4 : 8) + 2;
+    const int q = r.Rastgele(z == Difficulty::Kolay ? 4 : z == Difficulty::Orta ? 6 : 8) + 2;
+    const int rest = z == Difficulty::Zor ? r.Rastgele(d) : 0;
     return {d * q + rest, d};
 }
 
@@ -128,7 +128,7 @@ std::pair<int, int> temelBolme(RandomSource &r, Zorluk z)
 
 using ref::Reference;
 Q_DECLARE_METATYPE(Reference)
-Q_DECLARE_METATYPE(bilyaris::Zorluk)
+Q_DECLARE_METATYPE(bilyaris::Difficulty)
 
 class TestBilyarisDrawOrder : public QObject
 {
@@ -138,13 +138,13 @@ private slots:
     {
         QTest::addColumn<QString>("islem");
         QTest::addColumn<QString>("tur");
-        QTest::addColumn<Zorluk>("zorluk");
+        QTest::addColumn<Difficulty>("zorluk");
         QTest::addColumn<Reference>("reference");
 
         const QString toplama = QStringLiteral("Toplama"), cikarma = QStringLiteral("Çıkarma"),
                       carpma = QStringLiteral("Çarpma"), bolme = QStringLiteral("Bölme");
-        for (Zorluk z : {Zorluk::Kolay, Zorluk::Orta, Zorluk::Zor}) {
-            const char *name = z == Zorluk::Kolay ? "Kolay" : z == Zorluk::Orta ? "Orta" : "Zor";
+        for (Difficulty z : {Difficulty::Kolay, Difficulty::Orta, Difficulty::Zor}) {
+            const char *name = z == Difficulty::Kolay ? "Kolay" : z == Difficulty::Orta ? "Orta" : "Zor";
             QTest::addRow("no-carry addition, %s", name)
                 << toplama << QStringLiteral("Eldesiz Toplama") << z << Reference(ref::eldesizToplama);
             QTest::addRow("no-carry multiplication, %s", name)
@@ -159,15 +159,15 @@ private slots:
                 << bolme << QStringLiteral("İleri seviye bölme (3-4-5. sınıf)") << z << Reference(ref::ileriBolme);
         }
         QTest::newRow("one-digit subtraction, Orta")
-            << cikarma << QStringLiteral("Tek Basamaklı Sayılarla") << Zorluk::Orta << Reference(ref::tekBasamakliCikarmaOrta);
+            << cikarma << QStringLiteral("Tek Basamaklı Sayılarla") << Difficulty::Orta << Reference(ref::tekBasamakliCikarmaOrta);
         QTest::newRow("one-digit subtraction, Zor")
-            << cikarma << QStringLiteral("Tek Basamaklı Sayılarla") << Zorluk::Zor << Reference(ref::tekBasamakliCikarmaZor);
+            << cikarma << QStringLiteral("Tek Basamaklı Sayılarla") << Difficulty::Zor << Reference(ref::tekBasamakliCikarmaZor);
     }
     void sameDrawsAsTheRules()
     {
         QFETCH(QString, islem);
         QFETCH(QString, tur);
-        QFETCH(Zorluk, zorluk);
+        QFETCH(Difficulty, zorluk);
         QFETCH(Reference, reference);
         const Kind *k = findKind(islem, tur);
         QVERIFY(k);
@@ -192,27 +192,27 @@ private slots:
     {
         QTest::addColumn<QString>("islem");
         QTest::addColumn<QString>("tur");
-        QTest::addColumn<Zorluk>("zorluk");
+        QTest::addColumn<Difficulty>("zorluk");
         QTest::addColumn<QStringList>("firstSix");
         QTest::addColumn<quint64>("stateAfter");
         QTest::newRow("no-carry addition, Zor")
-            << "Toplama" << "Eldesiz Toplama" << Zorluk::Zor
+            << "Toplama" << "Eldesiz Toplama" << Difficulty::Zor
             << QStringList{"352", "37", "8557", "42", "5211", "4138", "537", "120", "6357", "2211", "206", "153"}
             << quint64(0xa5734e52ull);
         QTest::newRow("no-carry multiplication, Orta")
-            << "Çarpma" << "Eldesiz çarpma" << Zorluk::Orta
+            << "Çarpma" << "Eldesiz çarpma" << Difficulty::Orta
             << QStringList{"423", "2", "112", "4", "321", "2", "202", "3", "113", "3", "20", "2"}
             << quint64(0x3432f6eull);
         QTest::newRow("advanced division, Orta: composite and plain draws interleaved")
-            << "Bölme" << "İleri seviye bölme (3-4-5. sınıf)" << Zorluk::Orta
+            << "Bölme" << "İleri seviye bölme (3-4-5. sınıf)" << Difficulty::Orta
             << QStringList{"574", "4", "905", "7", "732", "9", "862", "2", "935", "2", "767", "9"}
             << quint64(0x62d9f3751b8d9e74ull);
         QTest::newRow("advanced division, Zor")
-            << "Bölme" << "İleri seviye bölme (3-4-5. sınıf)" << Zorluk::Zor
+            << "Bölme" << "İleri seviye bölme (3-4-5. sınıf)" << Difficulty::Zor
             << QStringList{"1878", "98", "9627", "7", "4284", "75", "9200", "42", "9707", "64", "2993", "75"}
             << quint64(0x62d9f3751b8d9e74ull);
         QTest::newRow("one-digit subtraction, Zor")
-            << "Çıkarma" << "Tek Basamaklı Sayılarla" << Zorluk::Zor
+            << "Çıkarma" << "Tek Basamaklı Sayılarla" << Difficulty::Zor
             << QStringList{"4", "3", "9", "5", "4", "2", "5", "2", "9", "8", "5", "4"}
             << quint64(0xfe4cc54eull);
     }
@@ -220,7 +220,7 @@ private slots:
     {
         QFETCH(QString, islem);
         QFETCH(QString, tur);
-        QFETCH(Zorluk, zorluk);
+        QFETCH(Difficulty, zorluk);
         QFETCH(QStringList, firstSix);
         QFETCH(quint64, stateAfter);
         const Kind *k = findKind(islem, tur);

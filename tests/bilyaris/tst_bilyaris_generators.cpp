@@ -9,11 +9,11 @@
 
 using namespace bilyaris;
 
-Q_DECLARE_METATYPE(bilyaris::Zorluk)
+Q_DECLARE_METATYPE(bilyaris::Difficulty)
 
 namespace {
 
-const Zorluk kZorluklar[] = {Zorluk::Kolay, Zorluk::Orta, Zorluk::Zor};
+const Difficulty kZorluklar[] = {Difficulty::Kolay, Difficulty::Orta, Difficulty::Zor};
 constexpr int kSeeds = 120;
 
 int pow10(int k)
@@ -24,14 +24,14 @@ int pow10(int k)
     return p;
 }
 
-int by(Zorluk z, int kolay, int orta, int zor)
+int by(Difficulty z, int kolay, int orta, int zor)
 {
-    return z == Zorluk::Kolay ? kolay : z == Zorluk::Orta ? orta : zor;
+    return z == Difficulty::Kolay ? kolay : z == Difficulty::Orta ? orta : zor;
 }
 
-QString zorlukText(Zorluk z)
+QString zorlukText(Difficulty z)
 {
-    return z == Zorluk::Kolay ? QStringLiteral("Kolay") : z == Zorluk::Orta ? QStringLiteral("Orta") : QStringLiteral("Zor");
+    return z == Difficulty::Kolay ? QStringLiteral("Kolay") : z == Difficulty::Orta ? QStringLiteral("Orta") : QStringLiteral("Zor");
 }
 
 // A plain decimal text: digits only, no leading zero.
@@ -57,9 +57,9 @@ const Kind &kind(const char *islem, const char *tur)
 
 // Every question of many games of a kind at a difficulty: the property holds
 // for each, and the answer is the operation on the operands.
-using Property = std::function<void(const QString &a, const QString &b, Zorluk z)>;
+using Property = std::function<void(const QString &a, const QString &b, Difficulty z)>;
 
-void everyQuestion(const Kind &k, Zorluk z, const Property &check)
+void everyQuestion(const Kind &k, Difficulty z, const Property &check)
 {
     for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
         RandomSource r;
@@ -73,16 +73,16 @@ void everyQuestion(const Kind &k, Zorluk z, const Property &check)
             const qint64 x = a.toLongLong(), y = b.toLongLong();
             qint64 expected = 0;
             switch (k.op) {
-            case Islem::Toplama:
+            case Operation::Toplama:
                 expected = x + y;
                 break;
-            case Islem::Cikarma:
+            case Operation::Cikarma:
                 expected = x - y;
                 break;
-            case Islem::Carpma:
+            case Operation::Carpma:
                 expected = x * y;
                 break;
-            case Islem::Bolme:
+            case Operation::Bolme:
                 expected = x / y;
                 break;
             }
@@ -124,10 +124,10 @@ private slots:
         QCOMPARE(soruSayisiItems(), (QStringList{"10 Soru", "20 Soru", "30 Soru", "40 Soru", "50 Soru"}));
         QCOMPARE(zorlukItems(), (QStringList{"Kolay", "Orta", "Zor"}));
         QCOMPARE(soruSayisiOf(QStringLiteral("30 Soru")), 30);
-        QCOMPARE(isaret(Islem::Toplama), QStringLiteral("+"));
-        QCOMPARE(isaret(Islem::Cikarma), QStringLiteral("-"));
-        QCOMPARE(isaret(Islem::Carpma), QStringLiteral("x"));
-        QCOMPARE(isaret(Islem::Bolme), QStringLiteral("-"));
+        QCOMPARE(isaret(Operation::Toplama), QStringLiteral("+"));
+        QCOMPARE(isaret(Operation::Cikarma), QStringLiteral("-"));
+        QCOMPARE(isaret(Operation::Carpma), QStringLiteral("x"));
+        QCOMPARE(isaret(Operation::Bolme), QStringLiteral("-"));
     }
 
     // Choices that name no kind run no generator and draw nothing.
@@ -158,9 +158,9 @@ private slots:
 
     void tekBasamakliToplama()
     {
-        for (Zorluk z : kZorluklar)
-            everyQuestion(kind("Toplama", "Tek Basamaklı Sayılarla"), z, [](const QString &a, const QString &b, Zorluk z) {
-                const int lo = z == Zorluk::Zor ? 0 : 1, g = by(z, 5, 9, 9);
+        for (Difficulty z : kZorluklar)
+            everyQuestion(kind("Toplama", "Tek Basamaklı Sayılarla"), z, [](const QString &a, const QString &b, Difficulty z) {
+                const int lo = z == Difficulty::Zor ? 0 : 1, g = by(z, 5, 9, 9);
                 IN_RANGE(a.toInt(), lo, g);
                 IN_RANGE(b.toInt(), lo, g);
             });
@@ -169,8 +169,8 @@ private slots:
     // Every sum carries out of the units, at every difficulty.
     void eldeliToplamaBasitAlwaysCarries()
     {
-        for (Zorluk z : kZorluklar)
-            everyQuestion(kind("Toplama", "Eldeli Toplama (Basit)"), z, [](const QString &a, const QString &b, Zorluk) {
+        for (Difficulty z : kZorluklar)
+            everyQuestion(kind("Toplama", "Eldeli Toplama (Basit)"), z, [](const QString &a, const QString &b, Difficulty) {
                 QCOMPARE(a.size(), 2);
                 QVERIFY(digitAt(a, 0) != 0);
                 IN_RANGE(b.toInt(), 1, 9);
@@ -181,8 +181,8 @@ private slots:
     // No column sum exceeds 9; the digit counts follow the difficulty.
     void eldesizToplamaNeverCarries()
     {
-        for (Zorluk z : kZorluklar)
-            everyQuestion(kind("Toplama", "Eldesiz Toplama"), z, [](const QString &a, const QString &b, Zorluk z) {
+        for (Difficulty z : kZorluklar)
+            everyQuestion(kind("Toplama", "Eldesiz Toplama"), z, [](const QString &a, const QString &b, Difficulty z) {
                 IN_RANGE(a.size(), by(z, 2, 2, 3), by(z, 2, 3, 4));
                 IN_RANGE(b.size(), by(z, 1, 1, 2), a.size());
                 for (int p = 0; p < a.size(); ++p)
@@ -194,8 +194,8 @@ private slots:
 
     void eldeliKarisikToplama()
     {
-        for (Zorluk z : kZorluklar)
-            everyQuestion(kind("Toplama", "Eldeli sayılarla karışık"), z, [](const QString &a, const QString &b, Zorluk z) {
+        for (Difficulty z : kZorluklar)
+            everyQuestion(kind("Toplama", "Eldeli sayılarla karışık"), z, [](const QString &a, const QString &b, Difficulty z) {
                 IN_RANGE(a.toInt(), 1, pow10(by(z, 2, 3, 5)) - 1);
                 IN_RANGE(b.toInt(), 1, a.toInt());
             });
@@ -203,17 +203,17 @@ private slots:
 
     void tekBasamakliCikarma()
     {
-        for (Zorluk z : kZorluklar)
-            everyQuestion(kind("Çıkarma", "Tek Basamaklı Sayılarla"), z, [](const QString &a, const QString &b, Zorluk z) {
+        for (Difficulty z : kZorluklar)
+            everyQuestion(kind("Çıkarma", "Tek Basamaklı Sayılarla"), z, [](const QString &a, const QString &b, Difficulty z) {
                 IN_RANGE(a.toInt(), by(z, 2, 1, 0), by(z, 5, 9, 9));
-                IN_RANGE(b.toInt(), z == Zorluk::Zor ? 0 : 1, a.toInt());
+                IN_RANGE(b.toInt(), z == Difficulty::Zor ? 0 : 1, a.toInt());
             });
     }
 
     void yirmidenKucukCikarma()
     {
-        for (Zorluk z : kZorluklar)
-            everyQuestion(kind("Çıkarma", "20'den küçük sayılar ile"), z, [](const QString &a, const QString &b, Zorluk) {
+        for (Difficulty z : kZorluklar)
+            everyQuestion(kind("Çıkarma", "20'den küçük sayılar ile"), z, [](const QString &a, const QString &b, Difficulty) {
                 IN_RANGE(a.toInt(), 10, 19);
                 IN_RANGE(b.toInt(), 1, 9);
             });
@@ -222,8 +222,8 @@ private slots:
     // No borrowing and no zero digit in either operand.
     void onlukBozmadanCikarmaNeverBorrows()
     {
-        for (Zorluk z : kZorluklar)
-            everyQuestion(kind("Çıkarma", "Onluk bozmadan çıkarma"), z, [](const QString &a, const QString &b, Zorluk z) {
+        for (Difficulty z : kZorluklar)
+            everyQuestion(kind("Çıkarma", "Onluk bozmadan çıkarma"), z, [](const QString &a, const QString &b, Difficulty z) {
                 IN_RANGE(a.size(), 2, by(z, 2, 3, 4));
                 IN_RANGE(b.size(), 2, a.size());
                 QVERIFY2(!a.contains(QLatin1Char('0')) && !b.contains(QLatin1Char('0')), "a zero digit");
@@ -234,8 +234,8 @@ private slots:
 
     void onlukBozarakCikarma()
     {
-        for (Zorluk z : kZorluklar)
-            everyQuestion(kind("Çıkarma", "Onluk bozarak çıkarma"), z, [](const QString &a, const QString &b, Zorluk z) {
+        for (Difficulty z : kZorluklar)
+            everyQuestion(kind("Çıkarma", "Onluk bozarak çıkarma"), z, [](const QString &a, const QString &b, Difficulty z) {
                 IN_RANGE(a.toInt(), 1, pow10(by(z, 2, 3, 4)) - 1);
                 IN_RANGE(b.toInt(), 1, a.toInt());
             });
@@ -243,12 +243,12 @@ private slots:
 
     void tekBasamakliCarpmaAndTable()
     {
-        for (Zorluk z : kZorluklar) {
-            everyQuestion(kind("Çarpma", "Tek Basamaklı Sayılarla"), z, [](const QString &a, const QString &b, Zorluk z) {
+        for (Difficulty z : kZorluklar) {
+            everyQuestion(kind("Çarpma", "Tek Basamaklı Sayılarla"), z, [](const QString &a, const QString &b, Difficulty z) {
                 IN_RANGE(a.toInt(), 2, by(z, 4, 6, 9));
                 IN_RANGE(b.toInt(), 2, by(z, 4, 6, 9));
             });
-            everyQuestion(kind("Çarpma", "Çarpım tablosu"), z, [](const QString &a, const QString &b, Zorluk z) {
+            everyQuestion(kind("Çarpma", "Çarpım tablosu"), z, [](const QString &a, const QString &b, Difficulty z) {
                 IN_RANGE(a.toInt(), 2, 9);
                 IN_RANGE(b.toInt(), 2, by(z, 4, 6, 9));
             });
@@ -258,8 +258,8 @@ private slots:
     // No partial product carries: every digit times the multiplier stays a digit.
     void eldesizCarpmaNeverCarries()
     {
-        for (Zorluk z : kZorluklar)
-            everyQuestion(kind("Çarpma", "Eldesiz çarpma"), z, [](const QString &a, const QString &b, Zorluk z) {
+        for (Difficulty z : kZorluklar)
+            everyQuestion(kind("Çarpma", "Eldesiz çarpma"), z, [](const QString &a, const QString &b, Difficulty z) {
                 IN_RANGE(b.toInt(), 2, 4);
                 IN_RANGE(a.size(), 2, by(z, 2, 3, 4));
                 for (int p = 0; p < a.size(); ++p)
@@ -269,8 +269,8 @@ private slots:
 
     void tekBasamakliEldeliCarpma()
     {
-        for (Zorluk z : kZorluklar)
-            everyQuestion(kind("Çarpma", "Tek basamaklı sayı ile eldeli"), z, [](const QString &a, const QString &b, Zorluk z) {
+        for (Difficulty z : kZorluklar)
+            everyQuestion(kind("Çarpma", "Tek basamaklı sayı ile eldeli"), z, [](const QString &a, const QString &b, Difficulty z) {
                 IN_RANGE(a.toInt(), 1, pow10(by(z, 2, 3, 4)));
                 IN_RANGE(b.toInt(), 2, by(z, 4, 6, 9));
             });
@@ -279,14 +279,14 @@ private slots:
     // The first operand can be exactly 100, 1000 or 10000.
     void tekBasamakliEldeliCarpmaReachesThePower_data()
     {
-        QTest::addColumn<Zorluk>("zorluk");
-        QTest::newRow("Kolay reaches 100") << Zorluk::Kolay;
-        QTest::newRow("Orta reaches 1000") << Zorluk::Orta;
-        QTest::newRow("Zor reaches 10000") << Zorluk::Zor;
+        QTest::addColumn<Difficulty>("zorluk");
+        QTest::newRow("Kolay reaches 100") << Difficulty::Kolay;
+        QTest::newRow("Orta reaches 1000") << Difficulty::Orta;
+        QTest::newRow("Zor reaches 10000") << Difficulty::Zor;
     }
     void tekBasamakliEldeliCarpmaReachesThePower()
     {
-        QFETCH(Zorluk, zorluk);
+        QFETCH(Difficulty, zorluk);
         const QString top = QString::number(pow10(by(zorluk, 2, 3, 4)));
         const Kind &k = kind("Çarpma", "Tek basamaklı sayı ile eldeli");
         bool reached = false;
@@ -302,8 +302,8 @@ private slots:
 
     void cokBasamakliBasitCarpma()
     {
-        for (Zorluk z : kZorluklar)
-            everyQuestion(kind("Çarpma", "Çok basamaklı sayılarla basit"), z, [](const QString &a, const QString &b, Zorluk z) {
+        for (Difficulty z : kZorluklar)
+            everyQuestion(kind("Çarpma", "Çok basamaklı sayılarla basit"), z, [](const QString &a, const QString &b, Difficulty z) {
                 QVERIFY(a.toInt() >= b.toInt());
                 QVERIFY(b.toInt() >= 10);
                 QVERIFY(a.toInt() < pow10(by(z, 3, 4, 5)));
@@ -317,8 +317,8 @@ private slots:
 
     void cokBasamakliEldeliCarpma()
     {
-        for (Zorluk z : kZorluklar)
-            everyQuestion(kind("Çarpma", "Çok basamaklı sayılarla eldeli"), z, [](const QString &a, const QString &b, Zorluk z) {
+        for (Difficulty z : kZorluklar)
+            everyQuestion(kind("Çarpma", "Çok basamaklı sayılarla eldeli"), z, [](const QString &a, const QString &b, Difficulty z) {
                 QVERIFY(a.toInt() >= b.toInt());
                 QVERIFY(b.toInt() >= 10);
                 QVERIFY(a.toInt() < pow10(by(z, 3, 4, 5)));
@@ -329,25 +329,25 @@ private slots:
     // The dividend stays below its bound and is exact when no remainder is allowed.
     void temelBolme()
     {
-        for (Zorluk z : kZorluklar)
-            everyQuestion(kind("Bölme", "Temel bölme (2-3. sınıf)"), z, [](const QString &a, const QString &b, Zorluk z) {
+        for (Difficulty z : kZorluklar)
+            everyQuestion(kind("Bölme", "Temel bölme (2-3. sınıf)"), z, [](const QString &a, const QString &b, Difficulty z) {
                 const int d = b.toInt(), n = a.toInt();
                 IN_RANGE(d, 2, by(z, 3, 5, 9));
                 IN_RANGE(n / d, 2, by(z, 5, 7, 9));
                 QVERIFY(n < by(z, 3, 5, 9) * by(z, 5, 7, 9) + d);
-                if (z != Zorluk::Zor)
+                if (z != Difficulty::Zor)
                     QCOMPARE(n % d, 0);
             });
     }
 
     void ileriBolme()
     {
-        for (Zorluk z : kZorluklar)
-            everyQuestion(kind("Bölme", "İleri seviye bölme (3-4-5. sınıf)"), z, [](const QString &a, const QString &b, Zorluk z) {
+        for (Difficulty z : kZorluklar)
+            everyQuestion(kind("Bölme", "İleri seviye bölme (3-4-5. sınıf)"), z, [](const QString &a, const QString &b, Difficulty z) {
                 const int d = b.toInt(), n = a.toInt();
                 IN_RANGE(d, 2, by(z, 9, 9, 99));
                 IN_RANGE(n, d, pow10(by(z, 2, 3, 4)) - 1);
-                if (z == Zorluk::Kolay)
+                if (z == Difficulty::Kolay)
                     QCOMPARE(n % d, 0);
             });
     }
@@ -358,7 +358,7 @@ private slots:
         for (const Kind *k : {&kind("Bölme", "Temel bölme (2-3. sınıf)"), &kind("Bölme", "İleri seviye bölme (3-4-5. sınıf)")}) {
             RandomSource r;
             r.seed(99);
-            const QuestionTable t = oyunSorulari(r, k->op, k->uretici, Zorluk::Zor);
+            const QuestionTable t = oyunSorulari(r, k->op, k->uretici, Difficulty::Zor);
             int withRemainder = 0;
             for (int s = 1; s <= kSoruSayisi; ++s)
                 withRemainder += t(kIlk, s).toInt() % t(kIkinci, s).toInt() != 0;
@@ -369,7 +369,7 @@ private slots:
     // The same difficulty text through the options reaches the same draws.
     void difficultyTextSelectsParameters()
     {
-        for (Zorluk z : kZorluklar) {
+        for (Difficulty z : kZorluklar) {
             RandomSource r1, r2;
             r1.seed(31);
             r2.seed(31);

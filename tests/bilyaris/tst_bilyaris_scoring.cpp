@@ -47,7 +47,7 @@ private slots:
         QFETCH(int, reserve);
         QFETCH(int, points);
 
-        Sayaclar s;
+        Counters s;
         yeniOyun(s);
         for (int i = 0; i < ticks; ++i)
             saniyeGecti(s);
@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(s.PuanSayaci, reserve);
         QCOMPARE(dogruPuani(s.PuanSayaci), points);
 
-        QCOMPARE(cevapla(s, QStringLiteral("12"), QStringLiteral("12")), Sonuc::Dogru);
+        QCOMPARE(cevapla(s, QStringLiteral("12"), QStringLiteral("12")), Outcome::Dogru);
         QCOMPARE(s.Puan, points);
         QCOMPARE(s.DogruSayisi, 1);
         QCOMPARE(s.SoruNo, 2);
@@ -69,7 +69,7 @@ private slots:
     // Before any game the clock shows 0 and stays there.
     void ticksBeforeAnyGame()
     {
-        Sayaclar s;
+        Counters s;
         for (int i = 0; i < 5; ++i) {
             saniyeGecti(s);
             QCOMPARE(zamanMetni(s), QStringLiteral("0"));
@@ -83,32 +83,32 @@ private slots:
         QTest::addColumn<QString>("given");
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("score");
-        QTest::newRow("exact") << "7" << int(Sonuc::Dogru) << 11;
-        QTest::newRow("leading zero") << "07" << int(Sonuc::Yanlis) << -3;
-        QTest::newRow("leading blank") << " 7" << int(Sonuc::Yanlis) << -3;
-        QTest::newRow("trailing blank") << "7 " << int(Sonuc::Yanlis) << -3;
-        QTest::newRow("plus sign") << "+7" << int(Sonuc::Yanlis) << -3;
-        QTest::newRow("not a number") << "yedi" << int(Sonuc::Yanlis) << -3;
-        QTest::newRow("empty") << "" << int(Sonuc::Bos) << 0;
+        QTest::newRow("exact") << "7" << int(Outcome::Dogru) << 11;
+        QTest::newRow("leading zero") << "07" << int(Outcome::Yanlis) << -3;
+        QTest::newRow("leading blank") << " 7" << int(Outcome::Yanlis) << -3;
+        QTest::newRow("trailing blank") << "7 " << int(Outcome::Yanlis) << -3;
+        QTest::newRow("plus sign") << "+7" << int(Outcome::Yanlis) << -3;
+        QTest::newRow("not a number") << "yedi" << int(Outcome::Yanlis) << -3;
+        QTest::newRow("empty") << "" << int(Outcome::Bos) << 0;
     }
     void judging()
     {
         QFETCH(QString, given);
         QFETCH(int, result);
         QFETCH(int, score);
-        Sayaclar s;
+        Counters s;
         yeniOyun(s);
         QCOMPARE(int(cevapla(s, given, QStringLiteral("7"))), result);
         QCOMPARE(s.Puan, score);
-        QCOMPARE(s.DogruSayisi, result == int(Sonuc::Dogru) ? 1 : 0);
-        QCOMPARE(s.YanlisSayisi, result == int(Sonuc::Yanlis) ? 1 : 0);
-        QCOMPARE(s.BosSayisi, result == int(Sonuc::Bos) ? 1 : 0);
+        QCOMPARE(s.DogruSayisi, result == int(Outcome::Dogru) ? 1 : 0);
+        QCOMPARE(s.YanlisSayisi, result == int(Outcome::Yanlis) ? 1 : 0);
+        QCOMPARE(s.BosSayisi, result == int(Outcome::Bos) ? 1 : 0);
         QCOMPARE(s.SoruNo, 2);
     }
 
     void newGameResetsAllButTheSeconds()
     {
-        Sayaclar s{7, -12, 3, 5, 1, 2000, -4};
+        Counters s{7, -12, 3, 5, 1, 2000, -4};
         yeniOyun(s);
         QCOMPARE(s.SoruNo, 1);
         QCOMPARE(s.Puan, 0);

@@ -142,9 +142,9 @@ inline void checkSameDraws()
         ScriptedDialogs dialogs;
         for (const auto &a : answers)
             dialogs.answers.push_back(a);
-        const Sayfa sayfa = *generate(rng, { islem, ozellik, s1, s2, duzen }, dialogs);
+        const OperationSheet sayfa = *generate(rng, { islem, ozellik, s1, s2, duzen }, dialogs);
         table = sayfa.SoruMetinleri;
-        const Cizgi sonuc = sayfa.cizgi;
+        const RuleLine sonuc = sayfa.cizgi;
         const Ref ref = reference(expectedRng, expected, opts);
         rare += ref.exercised;
         QVERIFY(dialogs.answers.empty());

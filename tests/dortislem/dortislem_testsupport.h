@@ -51,7 +51,7 @@ inline const std::vector<uint32_t> &seeds()
 struct Run
 {
     QuestionTable table { kSatirSayisi, kSoruSayisi + 1 };
-    Cizgi result;
+    RuleLine result;
     QStringList log;
     QStringList captions;
 };

@@ -49,28 +49,28 @@ private slots:
 
 void TestDortIslemKinds::kindLists()
 {
-    QCOMPARE(islemler(), QStringList({ Toplama, Cikarma, Carpma, Bolme }));
+    QCOMPARE(operations(), QStringList({ Toplama, Cikarma, Carpma, Bolme }));
     QCOMPARE(kinds().kinds().size(), size_t(23));
-    QCOMPARE(ozellikler(Toplama),
+    QCOMPARE(kindsOf(Toplama),
              QStringList({ "Tek Basamaklı Sayılarla", "20'den Küçük Sayılarla", "Eldesiz Toplama", "Eldeli Toplama",
                            "İkiden fazla sayı ile", "Verilmeyenli Toplama" }));
-    QCOMPARE(ozellikler(Cikarma),
+    QCOMPARE(kindsOf(Cikarma),
              QStringList({ "Tek Basamaklı Sayılarla", "20'den Küçük Sayılar İle", "Onluk Bozmadan Çıkarma",
                            "Onluk Bozarak Çıkarma", "Bol Sıfırlı Çıkarma", "Verilmeyenli Çıkarma" }));
-    QCOMPARE(ozellikler(Carpma),
+    QCOMPARE(kindsOf(Carpma),
              QStringList({ "Tek Basamaklı Sayılarla", "Çarpım Tablosu", "Rakama Özel Çarpım Tablosu", "Eldesiz çarpma",
                            "Tek basamaklı sayı ile eldeli", "Çok basamaklı sayılarla basit",
                            "Çok basamaklı sayılarla eldeli", "Kısa yoldan çarpma", "Verilmeyenli çarpma" }));
-    QCOMPARE(ozellikler(Bolme),
+    QCOMPARE(kindsOf(Bolme),
              QStringList({ "Temel bölme (2-3. sınıf)", "İleri seviye bölme (3-4-5. sınıf)" }));
     // The pair decides: the shared text runs three different generators.
-    const auto *t = dortIslemTuru(Toplama, "Tek Basamaklı Sayılarla");
-    const auto *c = dortIslemTuru(Cikarma, "Tek Basamaklı Sayılarla");
-    const auto *m = dortIslemTuru(Carpma, "Tek Basamaklı Sayılarla");
+    const auto *t = operationKind(Toplama, "Tek Basamaklı Sayılarla");
+    const auto *c = operationKind(Cikarma, "Tek Basamaklı Sayılarla");
+    const auto *m = operationKind(Carpma, "Tek Basamaklı Sayılarla");
     QVERIFY(t && c && m);
     QVERIFY(t->generate != c->generate && c->generate != m->generate && t->generate != m->generate);
-    QVERIFY(!dortIslemTuru(Toplama, "20'den Küçük Sayılar İle"));
-    QVERIFY(!dortIslemTuru(Cikarma, "20'den Küçük Sayılarla"));
+    QVERIFY(!operationKind(Toplama, "20'den Küçük Sayılar İle"));
+    QVERIFY(!operationKind(Cikarma, "20'den Küçük Sayılarla"));
 }
 
 void TestDortIslemKinds::kindRows_data()
@@ -115,10 +115,10 @@ void TestDortIslemKinds::kindRows()
     QFETCH(QStringList, layouts);
     QFETCH(QStringList, first);
     QFETCH(QStringList, second);
-    const DortIslemTuru *tur = dortIslemTuru(islem, ozellik);
+    const OperationKind *tur = operationKind(islem, ozellik);
     QVERIFY(tur);
-    QCOMPARE(duzenGirdileri(*tur), layouts);
-    const auto asList = [](const SecenekListesi &s) {
+    QCOMPARE(layoutItems(*tur), layouts);
+    const auto asList = [](const OptionList &s) {
         return s.var() ? QStringList { s.baslik, s.secili } + s.girdiler : QStringList();
     };
     QCOMPARE(asList(tur->secenek1), first);
@@ -158,7 +158,7 @@ void TestDortIslemKinds::rebuild()
     QFETCH(int, n);
     QFETCH(bool, rebuilt);
     QFETCH(QStringList, entries);
-    const auto yeni = yeniSecenek2(*dortIslemTuru(islem, ozellik), n);
+    const auto yeni = refilledOption2(*operationKind(islem, ozellik), n);
     QCOMPARE(yeni.has_value(), rebuilt);
     if (rebuilt)
         QCOMPARE(*yeni, entries);
@@ -210,11 +210,11 @@ void TestDortIslemKinds::rowForms()
     QFETCH(Form, form);
     QFETCH(int, width);
     QFETCH(QString, sign);
-    const DortIslemTuru *tur = dortIslemTuru(islem, ozellik);
+    const OperationKind *tur = operationKind(islem, ozellik);
     QVERIFY(tur);
     const QString op = opOf(islem);
     static const QRegularExpression three(QStringLiteral("^[1-9][0-9]* \\+ [1-9][0-9]* \\+ (0|[1-9][0-9]*) =$"));
-    for (const QString &duzen : duzenGirdileri(*tur)) {
+    for (const QString &duzen : layoutItems(*tur)) {
         const bool rowForm = duzen == YanYanaIslem;
         for (uint32_t seed : seeds()) {
             const Run r = run(islem, ozellik, tur->secenek1.secili, tur->secenek2.secili, seed, {}, duzen);

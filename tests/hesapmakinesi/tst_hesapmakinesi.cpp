@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(m_w->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Öğrencilerin kullanımı içindir."));
         QCOMPARE(m_w->findChild<QLabel *>(QStringLiteral("Panel2"))->text(), QStringLiteral("Yayın tarihi: 03/04/2009"));
         compareDisplays(fromWindow(*m_w), expected({}));
-        QCOMPARE(m_w->ekran(), Ekran{});
+        QCOMPARE(m_w->ekran(), Screen{});
     }
 
     void inputRule()
@@ -376,7 +376,7 @@ private slots:
         const int samples[] = {0, 1, 7, 10, 99, 305, 1000, 4096, 12345, 50505, 99999};
         for (int a : samples)
             for (int b : samples) {
-                const Ekran e = carp(QString::number(a), QString::number(b)).ekran;
+                const Screen e = carp(QString::number(a), QString::number(b)).ekran;
                 const QString rows[] = {e.sonuc, e.s[2], e.s[3], e.s[4], e.s[5]};
                 const int n = QString::number(b).size();
                 qint64 sum = 0, place = 1;

@@ -69,7 +69,7 @@ QString checkSlotKesir(const QuestionTable &t, int slot, KesirTuru type, int max
     return err.isEmpty() ? err : err + QStringLiteral(" in ") + describe(slot, t);
 }
 
-// The fraction type of a "Kesir Yazma" reading; the numbers must fit the type.
+// The fraction type of a "FractionCell Yazma" reading; the numbers must fit the type.
 QString checkReading(const QString &text, KesirTuru type, bool *bolu)
 {
     static const QRegularExpression re(
@@ -162,7 +162,7 @@ private slots:
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
             for (int i = 0; i < 60; ++i) {
-                const Kesir k = RastgeleKesir(rng, n, type);
+                const FractionCell k = RastgeleKesir(rng, n, type);
                 const QString err = checkKesir(type, n + 1, k.pay, k.payda, k.tam);
                 QVERIFY2(err.isEmpty(), qPrintable(QStringLiteral("%1: %2 %3/%4").arg(err).arg(k.tam).arg(k.pay).arg(k.payda)));
                 denominators.insert(k.payda);
@@ -285,7 +285,7 @@ private slots:
         }
     }
 
-    // "Kesir Okuma" is the drawing sheet with another instruction.
+    // "FractionCell Okuma" is the drawing sheet with another instruction.
     void sekilCizmeAndKesirOkuma_data() { addTypeRows(); }
     void sekilCizmeAndKesirOkuma()
     {

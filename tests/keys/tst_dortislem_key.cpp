@@ -35,7 +35,7 @@ private:
 
 // The sheet of the pair written into `table`, as the window shows it; an
 // unknown pair leaves the table as it is.
-Cizgi uret(RandomSource &rng, const Options &secenek, Dialogs &dialogs, QuestionTable &table)
+RuleLine uret(RandomSource &rng, const Options &secenek, Dialogs &dialogs, QuestionTable &table)
 {
     if (auto sayfa = generate(rng, secenek, dialogs)) {
         table = sayfa->SoruMetinleri;
@@ -50,8 +50,8 @@ struct Generated
 {
     QString name;
     QString duzen;
-    QuestionTable table = bosTablo();
-    Cizgi result;
+    QuestionTable table = blankTable();
+    RuleLine result;
 };
 
 // Every kind, every first option and layout it offers, with the dialogs
@@ -63,11 +63,11 @@ std::vector<Generated> everySheet(uint32_t seed)
         const QStringList firsts = tur.secenek1.var() ? tur.secenek1.girdiler : QStringList{QString()};
         for (const auto &s1 : firsts) {
             QString s2 = tur.secenek2.var() ? tur.secenek2.secili : QString();
-            if (const auto fresh = yeniSecenek2(tur, s1.toInt()); fresh && !fresh->isEmpty())
+            if (const auto fresh = refilledOption2(tur, s1.toInt()); fresh && !fresh->isEmpty())
                 s2 = fresh->last();
             if (s2.isEmpty() && tur.secenek2.var() && !tur.secenek2.girdiler.isEmpty())
                 s2 = tur.secenek2.girdiler.last();
-            for (const auto &duzen : duzenGirdileri(tur)) {
+            for (const auto &duzen : layoutItems(tur)) {
                 for (const bool yes : {false, true}) {
                     Generated g;
                     g.name = QStringLiteral("%1/%2/%3/%4/%5/%6").arg(tur.islem(), tur.ozellik(), s1, s2, duzen, yes ? QStringLiteral("yes") : QStringLiteral("no"));
@@ -211,7 +211,7 @@ private slots:
 
     void columnKeyWritesIntoTheAnswerCells()
     {
-        QuestionTable table = bosTablo();
+        QuestionTable table = blankTable();
         auto put = [&](int slot, const QString &a, const QString &b, const QString &c, const QString &row) {
             table(UstSayi, slot) = a;
             table(AltSayi, slot) = b;
@@ -263,7 +263,7 @@ private slots:
     // Before the first sheet the key is the empty page with its title only.
     void keyOfAnEmptySheetHasOnlyItsTitle()
     {
-        const QuestionTable empty = bosTablo();
+        const QuestionTable empty = blankTable();
         const struct
         {
             PageTemplate page;
@@ -293,7 +293,7 @@ private slots:
         rng.seed(1700000000u);
         ScriptedDialogs dialogs;
         dialogs.answers = {QStringLiteral("5"), QStringLiteral("yes")};
-        QuestionTable table = bosTablo();
+        QuestionTable table = blankTable();
         uret(rng, {QStringLiteral("Bölme"), QStringLiteral("İleri seviye bölme (3-4-5. sınıf)"),
                             QStringLiteral("3"), QStringLiteral("1"), AltAltaIslem},
                       dialogs, table);
@@ -340,7 +340,7 @@ private slots:
         QFETCH(QString, question);
         QFETCH(QString, answer);
         QFETCH(QString, gap);
-        QuestionTable table = bosTablo();
+        QuestionTable table = blankTable();
         table(YanYana, 1) = question;
         PageTemplate sheet = buildQuickRepYanyana();
         YanYanaDoldur(sheet, table);
@@ -398,7 +398,7 @@ private slots:
         rng.seed(42);
         ScriptedDialogs dialogs;
         dialogs.answers = {QStringLiteral("yes")};
-        QuestionTable table = bosTablo();
+        QuestionTable table = blankTable();
         uret(rng, {islem, ozellik, first, second, YanYanaIslem}, dialogs, table);
         PageTemplate sheet = buildQuickRepYanyana();
         YanYanaDoldur(sheet, table);

@@ -23,7 +23,7 @@ QuestionTable oneRow(int satir, const QString &a, const QString &b, const QStrin
     return t;
 }
 
-Options allSteps(Yon yon, Bicim bicim, const QString &largest)
+Options allSteps(Direction yon, NumberForm bicim, const QString &largest)
 {
     Options o;
     o.adimlar.fill(true);
@@ -85,14 +85,14 @@ private slots:
     {
         struct Case
         {
-            Yon yon;
-            Bicim bicim;
+            Direction yon;
+            NumberForm bicim;
             const char *largest;
         };
-        const Case cases[] = {{Yon::Karisik, Bicim::Karisik, "100"},
-                              {Yon::SadeceIleri, Bicim::SadeceKatlar, "80"},
-                              {Yon::SadeceGeri, Bicim::Karisik, "500"},
-                              {Yon::SadeceGeri, Bicim::SadeceKatlar, "1000"}};
+        const Case cases[] = {{Direction::Karisik, NumberForm::Karisik, "100"},
+                              {Direction::SadeceIleri, NumberForm::SadeceKatlar, "80"},
+                              {Direction::SadeceGeri, NumberForm::Karisik, "500"},
+                              {Direction::SadeceGeri, NumberForm::SadeceKatlar, "1000"}};
         for (const Case &c : cases) {
             for (uint32_t seed = 1; seed <= 80; ++seed) {
                 RandomSource rng;
@@ -110,9 +110,9 @@ private slots:
                     const int step = t1 - t0;
                     const QString where = QStringLiteral("seed %1 row %2: %3 %4 %5").arg(seed).arg(satir).arg(t0).arg(t1).arg(t2);
                     QVERIFY2(step != 0 && qAbs(step) <= 10 && t2 - t1 == step, qPrintable(where));
-                    if (c.yon == Yon::SadeceIleri)
+                    if (c.yon == Direction::SadeceIleri)
                         QVERIFY2(step > 0, qPrintable(where));
-                    if (c.yon == Yon::SadeceGeri)
+                    if (c.yon == Direction::SadeceGeri)
                         QVERIFY2(step < 0, qPrintable(where));
                     const RowAnswer &a = answers.at(size_t(satir));
                     QVERIFY2(a.valid, qPrintable(where));
@@ -132,7 +132,7 @@ private slots:
         RandomSource rng;
         rng.seed(1700000555u);
         ScriptedDialogs dialogs;
-        const std::optional<Sheet> sheet = generate(rng, allSteps(Yon::Karisik, Bicim::Karisik, "100"), dialogs);
+        const std::optional<Sheet> sheet = generate(rng, allSteps(Direction::Karisik, NumberForm::Karisik, "100"), dialogs);
         QVERIFY(sheet);
         PageTemplate page = makeRitmikPage();
         fillRitmikPage(page, sheet->SoruMetinleri);

@@ -298,13 +298,13 @@ private:
         const QString where = instruction + QLatin1Char(' ') + question + QStringLiteral(" -> ") + a.text;
         QVERIFY2(a.valid, qPrintable(where));
         switch (*soruTuru(instruction)) {
-        case SoruTuru::Okuma:
+        case QuestionKind::Okuma:
             QVERIFY2(readWords(a.text) == question.toLongLong() && a.text == a.text.simplified(), qPrintable(where));
             break;
-        case SoruTuru::Yazma:
+        case QuestionKind::Yazma:
             QVERIFY2(readWords(question) == a.text.toLongLong(), qPrintable(where));
             break;
-        case SoruTuru::Karsilastirma: {
+        case QuestionKind::Karsilastirma: {
             const QList<qint64> n = numbersOf(question, QStringLiteral(" ..... "));
             const bool holds = a.text == QStringLiteral("<") ? n[0] < n[1]
                              : a.text == QStringLiteral(">") ? n[0] > n[1]
@@ -312,9 +312,9 @@ private:
             QVERIFY2(holds, qPrintable(where));
             break;
         }
-        case SoruTuru::BuyuktenKucuge:
-        case SoruTuru::KucuktenBuyuge: {
-            const bool down = *soruTuru(instruction) == SoruTuru::BuyuktenKucuge;
+        case QuestionKind::BuyuktenKucuge:
+        case QuestionKind::KucuktenBuyuge: {
+            const bool down = *soruTuru(instruction) == QuestionKind::BuyuktenKucuge;
             static const QRegularExpression sign(QStringLiteral(" ([<>=]) "));
             const QStringList parts = a.text.split(sign);
             QList<qint64> asked = numbersOf(question, QStringLiteral(", ")), given;
@@ -333,15 +333,15 @@ private:
             QVERIFY2(asked == given, qPrintable(where));
             break;
         }
-        case SoruTuru::Cift:
-        case SoruTuru::Tek: {
-            const bool even = *soruTuru(instruction) == SoruTuru::Cift;
+        case QuestionKind::Cift:
+        case QuestionKind::Tek: {
+            const bool even = *soruTuru(instruction) == QuestionKind::Cift;
             const QList<qint64> n = numbersOf(question, QStringLiteral(", "));
             for (int i = 0; i < n.size(); ++i)
                 QVERIFY2(a.marked.contains(i) == ((n[i] % 2 == 0) == even), qPrintable(where));
             break;
         }
-        case SoruTuru::Yuvarlama: {
+        case QuestionKind::Yuvarlama: {
             const QStringList names{"(onlar)", "(yüzler)", "(binler)", "(onbinler)", "(yüzbinler)"};
             const qint64 value = question.section(QLatin1Char(' '), 0, 0).toLongLong();
             const QString name = question.section(QStringLiteral("   "), 1);

@@ -23,12 +23,12 @@ const QString kBaslik = QStringLiteral("Sayılar");
 
 QString buyukMesaj()
 {
-    return QStringLiteral("notice:") + sinirMesaji(Adim::CokBuyuk);
+    return QStringLiteral("notice:") + sinirMesaji(CountStep::CokBuyuk);
 }
 
 QString kucukMesaj()
 {
-    return QStringLiteral("notice:") + sinirMesaji(Adim::CokKucuk);
+    return QStringLiteral("notice:") + sinirMesaji(CountStep::CokKucuk);
 }
 
 } // namespace
@@ -438,7 +438,7 @@ private slots:
         QCOMPARE(dialogs.at(0).value(QStringLiteral("dialog")).toString(), QStringLiteral("error"));
         QCOMPARE(dialogs.at(0).value(QStringLiteral("text")).toString(), QStringLiteral("\"abc\" geçerli bir tam sayı değil."));
         QCOMPARE(dialogs.at(1).value(QStringLiteral("dialog")).toString(), QStringLiteral("notice"));
-        QCOMPARE(dialogs.at(1).value(QStringLiteral("text")).toString(), sinirMesaji(Adim::CokBuyuk));
+        QCOMPARE(dialogs.at(1).value(QStringLiteral("text")).toString(), sinirMesaji(CountStep::CokBuyuk));
     }
 };
 

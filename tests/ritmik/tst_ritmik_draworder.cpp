@@ -31,7 +31,7 @@ qint64 refFirstTerm(RandomSource &r, int W, int s, bool up, bool multiple)
     return t;
 }
 
-QStringList refRows(RandomSource &r, const std::array<bool, 10> &sel, int W, Yon yon, Bicim bicim, Seen &seen)
+QStringList refRows(RandomSource &r, const std::array<bool, 10> &sel, int W, Direction yon, NumberForm bicim, Seen &seen)
 {
     QStringList out;
     qint64 prev1 = 0;
@@ -40,11 +40,11 @@ QStringList refRows(RandomSource &r, const std::array<bool, 10> &sel, int W, Yon
         int s = r.Rastgele(10) + 1;
         while (!sel[size_t(s - 1)])
             s = r.Rastgele(10) + 1;
-        bool up = yon == Yon::SadeceIleri;
-        if (yon == Yon::Karisik)
+        bool up = yon == Direction::SadeceIleri;
+        if (yon == Direction::Karisik)
             up = r.Rastgele(2) == 1;
-        bool multiple = bicim == Bicim::SadeceKatlar;
-        if (bicim == Bicim::Karisik)
+        bool multiple = bicim == NumberForm::SadeceKatlar;
+        if (bicim == NumberForm::Karisik)
             multiple = r.Rastgele(2) == 1;
         qint64 t = refFirstTerm(r, W, s, up, multiple);
         while (t == prev1 || t == prev2) {
@@ -70,8 +70,8 @@ std::array<bool, 10> steps(std::initializer_list<int> ticked)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Yon)
-Q_DECLARE_METATYPE(Bicim)
+Q_DECLARE_METATYPE(Direction)
+Q_DECLARE_METATYPE(NumberForm)
 Q_DECLARE_METATYPE(Seen)
 
 class TestRitmikDrawOrder : public QObject
@@ -83,24 +83,24 @@ private slots:
         QTest::addColumn<QList<int>>("ticked");
         QTest::addColumn<QString>("smallest");
         QTest::addColumn<QString>("largest");
-        QTest::addColumn<Yon>("yon");
-        QTest::addColumn<Bicim>("bicim");
+        QTest::addColumn<Direction>("yon");
+        QTest::addColumn<NumberForm>("bicim");
         QTest::addColumn<Seen>("branches");
         const QString again = QStringLiteral("first term drawn again");
         QTest::newRow("all steps, mixed directions and starts")
-            << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << "0" << "100" << Yon::Karisik << Bicim::Karisik
+            << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << "0" << "100" << Direction::Karisik << NumberForm::Karisik
             << Seen{"up multiple", "up free", "down multiple", "down free"};
         QTest::newRow("3'er 8'er, up, multiples, retries")
-            << QList<int>{3, 8} << "5" << "85" << Yon::SadeceIleri << Bicim::SadeceKatlar
+            << QList<int>{3, 8} << "5" << "85" << Direction::SadeceIleri << NumberForm::SadeceKatlar
             << Seen{"up multiple", again};
         QTest::newRow("7'şer, down, mixed starts")
-            << QList<int>{7} << "0" << "300" << Yon::SadeceGeri << Bicim::Karisik
+            << QList<int>{7} << "0" << "300" << Direction::SadeceGeri << NumberForm::Karisik
             << Seen{"down multiple", "down free"};
         QTest::newRow("1'er 2'şer, up, mixed starts, small span")
-            << QList<int>{1, 2} << "0" << "20" << Yon::SadeceIleri << Bicim::Karisik
+            << QList<int>{1, 2} << "0" << "20" << Direction::SadeceIleri << NumberForm::Karisik
             << Seen{"up multiple", "up free", again};
         QTest::newRow("10'ar, 0 and 90, mixed, retries")
-            << QList<int>{10} << "0" << "90" << Yon::Karisik << Bicim::SadeceKatlar
+            << QList<int>{10} << "0" << "90" << Direction::Karisik << NumberForm::SadeceKatlar
             << Seen{"up multiple", "down multiple", again};
     }
     void sheetReplayed()
@@ -108,8 +108,8 @@ private slots:
         QFETCH(QList<int>, ticked);
         QFETCH(QString, smallest);
         QFETCH(QString, largest);
-        QFETCH(Yon, yon);
-        QFETCH(Bicim, bicim);
+        QFETCH(Direction, yon);
+        QFETCH(NumberForm, bicim);
         QFETCH(Seen, branches);
         Options o;
         for (int k : ticked)

@@ -29,7 +29,7 @@ Steps steps(std::initializer_list<int> ticked)
 }
 
 Options options(std::initializer_list<int> ticked, const QString &smallest, const QString &largest,
-                Yon yon = Yon::Karisik, Bicim bicim = Bicim::Karisik)
+                Direction yon = Direction::Karisik, NumberForm bicim = NumberForm::Karisik)
 {
     Options o;
     o.adimlar = steps(ticked);
@@ -74,8 +74,8 @@ QString describe(const QuestionTable &table, int q)
 } // namespace
 
 Q_DECLARE_METATYPE(Options)
-Q_DECLARE_METATYPE(Yon)
-Q_DECLARE_METATYPE(Bicim)
+Q_DECLARE_METATYPE(Direction)
+Q_DECLARE_METATYPE(NumberForm)
 
 class TestRitmikGenerators : public QObject
 {
@@ -174,17 +174,17 @@ private slots:
         QTest::addColumn<Options>("opts");
         QTest::newRow("all steps, 0 to 100, mixed") << options({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, "0", "100");
         QTest::newRow("2'şer 5'er 9'ar, 0 to 500, up, multiples")
-            << options({2, 5, 9}, "0", "500", Yon::SadeceIleri, Bicim::SadeceKatlar);
+            << options({2, 5, 9}, "0", "500", Direction::SadeceIleri, NumberForm::SadeceKatlar);
         QTest::newRow("3'er 7'şer, 0 to 100, down, mixed starts")
-            << options({3, 7}, "0", "100", Yon::SadeceGeri, Bicim::Karisik);
+            << options({3, 7}, "0", "100", Direction::SadeceGeri, NumberForm::Karisik);
         QTest::newRow("10'ar, 0 to 80, down, free starts")
-            << options({10}, "0", "80", Yon::SadeceGeri, Bicim::Karisik);
+            << options({10}, "0", "80", Direction::SadeceGeri, NumberForm::Karisik);
         QTest::newRow("1'er, 0 to 9999, up, free starts")
-            << options({1}, "0", "9999", Yon::SadeceIleri, Bicim::Karisik);
+            << options({1}, "0", "9999", Direction::SadeceIleri, NumberForm::Karisik);
         QTest::newRow("6'şar 8'er, 50 to 150, mixed: only the span counts")
-            << options({6, 8}, "50", "150", Yon::Karisik, Bicim::Karisik);
+            << options({6, 8}, "50", "150", Direction::Karisik, NumberForm::Karisik);
         QTest::newRow("4'er, 0 to 32, down, multiples")
-            << options({4}, "0", "32", Yon::SadeceGeri, Bicim::SadeceKatlar);
+            << options({4}, "0", "32", Direction::SadeceGeri, NumberForm::SadeceKatlar);
     }
     void rows()
     {
@@ -206,15 +206,15 @@ private slots:
                 QVERIFY2(step >= 1 && step <= 10 && opts.adimlar[size_t(step - 1)], qPrintable(what));
                 const bool up = r.step() > 0;
                 seen.insert(up ? "up" : "down");
-                if (yonFromText(opts.yon) == Yon::SadeceIleri)
+                if (yonFromText(opts.yon) == Direction::SadeceIleri)
                     QVERIFY2(up, qPrintable(what));
-                if (yonFromText(opts.yon) == Yon::SadeceGeri)
+                if (yonFromText(opts.yon) == Direction::SadeceGeri)
                     QVERIFY2(!up, qPrintable(what));
                 // Every number is a multiple of 1: only larger steps tell the starts apart.
                 const bool multiple = r.t[0] % step == 0;
                 if (step > 1)
                     seen.insert(multiple ? "multiple" : "free");
-                if (bicimFromText(opts.bicim) == Bicim::SadeceKatlar)
+                if (bicimFromText(opts.bicim) == NumberForm::SadeceKatlar)
                     QVERIFY2(multiple, qPrintable(what));
                 if (up) {
                     // From s to the top of the (W/s/3)-th multiple plus a free offset.
@@ -228,10 +228,10 @@ private slots:
                 prev[0] = r.t[0];
             }
         }
-        if (yonFromText(opts.yon) == Yon::Karisik)
+        if (yonFromText(opts.yon) == Direction::Karisik)
             QVERIFY(seen.count("up") && seen.count("down"));
         const bool onlyOnes = std::count(opts.adimlar.begin(), opts.adimlar.end(), true) == 1 && opts.adimlar[0];
-        if (bicimFromText(opts.bicim) == Bicim::Karisik && !onlyOnes)
+        if (bicimFromText(opts.bicim) == NumberForm::Karisik && !onlyOnes)
             QVERIFY(seen.count("multiple") && seen.count("free"));
     }
 
@@ -243,7 +243,7 @@ private slots:
             RandomSource rng;
             rng.seed(seed);
             ScriptedDialogs dialogs;
-            const std::optional<Sheet> s = generate(rng, options({2}, "0", "100", Yon::SadeceIleri, Bicim::SadeceKatlar), dialogs);
+            const std::optional<Sheet> s = generate(rng, options({2}, "0", "100", Direction::SadeceIleri, NumberForm::SadeceKatlar), dialogs);
             for (int q = 1; q <= SatirSayisi; ++q) {
                 const Row r = row(s->SoruMetinleri, q);
                 QVERIFY(r.valid && r.step() == 2);
@@ -262,15 +262,15 @@ private slots:
         QTest::addColumn<Options>("opts");
         QTest::addColumn<QList<qint64>>("firstTerms");
         QTest::newRow("only 10'ar, 0 and 80, up, multiples")
-            << options({10}, "0", "80", Yon::SadeceIleri, Bicim::SadeceKatlar) << QList<qint64>{10, 20};
+            << options({10}, "0", "80", Direction::SadeceIleri, NumberForm::SadeceKatlar) << QList<qint64>{10, 20};
         QTest::newRow("only 1'er, 0 and 8, up, multiples")
-            << options({1}, "0", "8", Yon::SadeceIleri, Bicim::SadeceKatlar) << QList<qint64>{1, 2};
+            << options({1}, "0", "8", Direction::SadeceIleri, NumberForm::SadeceKatlar) << QList<qint64>{1, 2};
         QTest::newRow("only 1'er, 0 and 8, up, free starts")
-            << options({1}, "0", "8", Yon::SadeceIleri, Bicim::Karisik) << QList<qint64>{1, 2, 3};
+            << options({1}, "0", "8", Direction::SadeceIleri, NumberForm::Karisik) << QList<qint64>{1, 2, 3};
         QTest::newRow("only 1'er, 20 and 28, mixed")
-            << options({1}, "20", "28", Yon::Karisik, Bicim::Karisik) << QList<qint64>{1, 2, 3, 5, 6, 7, 8, 9};
+            << options({1}, "20", "28", Direction::Karisik, NumberForm::Karisik) << QList<qint64>{1, 2, 3, 5, 6, 7, 8, 9};
         QTest::newRow("5'er and 10'ar, 0 and 80, up, multiples")
-            << options({5, 10}, "0", "80", Yon::SadeceIleri, Bicim::SadeceKatlar)
+            << options({5, 10}, "0", "80", Direction::SadeceIleri, NumberForm::SadeceKatlar)
             << QList<qint64>{5, 10, 15, 20, 25};
     }
     void exhaustedFirstTermsEnd()
@@ -303,7 +303,7 @@ private slots:
             RandomSource ref = rng;
             ScriptedDialogs dialogs;
             const std::optional<Sheet> s =
-                generate(rng, options({10}, "0", "80", Yon::SadeceIleri, Bicim::SadeceKatlar), dialogs);
+                generate(rng, options({10}, "0", "80", Direction::SadeceIleri, NumberForm::SadeceKatlar), dialogs);
             qint64 prev[2] = {0, 0};
             QStringList expected;
             for (int q = 1; q <= SatirSayisi; ++q) {

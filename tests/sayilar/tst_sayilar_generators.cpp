@@ -400,7 +400,7 @@ private slots:
         int digits = 0;
         for (uint32_t seed = 1; seed <= 1000; ++seed) {
             RandomSource rng = seeded(seed);
-            const int v = SayiKur(rng, n, RakamCekimi(kind));
+            const int v = SayiKur(rng, n, DigitDraw(kind));
             const QString text = QString::number(v);
             QCOMPARE(text.size(), n);
             for (int i = 1; i < n; ++i, ++digits)

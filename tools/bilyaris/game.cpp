@@ -8,7 +8,7 @@ constexpr int kTikBasinaDusus = 150;
 constexpr int kYanlisCezasi = 3;
 } // namespace
 
-void yeniOyun(Sayaclar &s)
+void yeniOyun(Counters &s)
 {
     s.SoruNo = 1;
     s.Puan = 0;
@@ -24,18 +24,18 @@ int dogruPuani(int puanSayaci)
     return p == 0 ? 1 : p;
 }
 
-Sonuc cevapla(Sayaclar &s, const QString &verilen, const QString &beklenen)
+Outcome cevapla(Counters &s, const QString &verilen, const QString &beklenen)
 {
-    Sonuc sonuc = Sonuc::Bos;
+    Outcome sonuc = Outcome::Bos;
     if (verilen == beklenen) {
         s.Puan += dogruPuani(s.PuanSayaci);
         ++s.DogruSayisi;
-        sonuc = Sonuc::Dogru;
+        sonuc = Outcome::Dogru;
     }
     if (!verilen.isEmpty() && verilen != beklenen) {
         ++s.YanlisSayisi;
         s.Puan -= kYanlisCezasi;
-        sonuc = Sonuc::Yanlis;
+        sonuc = Outcome::Yanlis;
     }
     if (verilen.isEmpty())
         ++s.BosSayisi;
@@ -44,7 +44,7 @@ Sonuc cevapla(Sayaclar &s, const QString &verilen, const QString &beklenen)
     return sonuc;
 }
 
-void saniyeGecti(Sayaclar &s)
+void saniyeGecti(Counters &s)
 {
     if (s.PuanSayaci == kTamSayac)
         s.KalanSaniye = kSaniye;
@@ -54,7 +54,7 @@ void saniyeGecti(Sayaclar &s)
         s.PuanSayaci -= kTikBasinaDusus;
 }
 
-QString zamanMetni(const Sayaclar &s)
+QString zamanMetni(const Counters &s)
 {
     return QString::number(s.KalanSaniye < 0 ? 0 : s.KalanSaniye);
 }

@@ -8,7 +8,7 @@ namespace bilyaris {
 constexpr int kTamSayac = 11000;
 
 // The counters of a game; all zero before the first game.
-struct Sayaclar
+struct Counters
 {
     int SoruNo = 0;
     int Puan = 0;
@@ -21,21 +21,21 @@ struct Sayaclar
 
 // A new game: question 1, nothing counted, a full reserve. The seconds are
 // left to the next tick.
-void yeniOyun(Sayaclar &s);
+void yeniOyun(Counters &s);
 
 // Points a correct answer earns from a reserve: its thousands, at least 1.
 int dogruPuani(int puanSayaci);
 
-enum class Sonuc { Dogru, Yanlis, Bos };
+enum class Outcome { Dogru, Yanlis, Bos };
 
 // Judges an answer by exact text, counts it and moves on to the next
 // question with a full reserve.
-Sonuc cevapla(Sayaclar &s, const QString &verilen, const QString &beklenen);
+Outcome cevapla(Counters &s, const QString &verilen, const QString &beklenen);
 
 // One timer tick: the seconds and the reserve.
-void saniyeGecti(Sayaclar &s);
+void saniyeGecti(Counters &s);
 // What the time label shows.
-QString zamanMetni(const Sayaclar &s);
+QString zamanMetni(const Counters &s);
 
 // The message at the end of a game.
 QString bitisMesaji(int puan);

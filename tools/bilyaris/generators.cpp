@@ -17,14 +17,14 @@ int pow10(int k)
 }
 
 // Kolay / Orta / Zor.
-int by(Zorluk z, int kolay, int orta, int zor)
+int by(Difficulty z, int kolay, int orta, int zor)
 {
     switch (z) {
-    case Zorluk::Kolay:
+    case Difficulty::Kolay:
         return kolay;
-    case Zorluk::Orta:
+    case Difficulty::Orta:
         return orta;
-    case Zorluk::Zor:
+    case Difficulty::Zor:
         break;
     }
     return zor;
@@ -44,9 +44,9 @@ QString digitsText(const std::vector<int> &unitsFirst)
     return s;
 }
 
-Soru ordered(int x, int y)
+Question ordered(int x, int y)
 {
-    return x > y ? Soru{num(x), num(y)} : Soru{num(y), num(x)};
+    return x > y ? Question{num(x), num(y)} : Question{num(y), num(x)};
 }
 
 } // namespace
@@ -56,10 +56,10 @@ QuestionTable emptyTable()
     return QuestionTable(kFieldCount, kSoruSayisi + 1);
 }
 
-Soru tekBasamakliToplama(RandomSource &r, Zorluk z)
+Question tekBasamakliToplama(RandomSource &r, Difficulty z)
 {
     const int g = by(z, 5, 9, 9);
-    const bool sifirOlur = z == Zorluk::Zor;
+    const bool sifirOlur = z == Difficulty::Zor;
     int a, b;
     do
         a = r.Rastgele(g + 1);
@@ -70,7 +70,7 @@ Soru tekBasamakliToplama(RandomSource &r, Zorluk z)
     return {num(a), num(b)};
 }
 
-Soru eldeliToplamaBasit(RandomSource &r, Zorluk)
+Question eldeliToplamaBasit(RandomSource &r, Difficulty)
 {
     int u, t, c;
     do
@@ -85,7 +85,7 @@ Soru eldeliToplamaBasit(RandomSource &r, Zorluk)
     return {num(t) + num(u), num(c)};
 }
 
-Soru eldesizToplama(RandomSource &r, Zorluk z)
+Question eldesizToplama(RandomSource &r, Difficulty z)
 {
     const int l = by(z, 2, 3, 4);
     int nA, nB;
@@ -119,7 +119,7 @@ Soru eldesizToplama(RandomSource &r, Zorluk z)
     return {digitsText(a), digitsText(b)};
 }
 
-Soru eldeliKarisikToplama(RandomSource &r, Zorluk z)
+Question eldeliKarisikToplama(RandomSource &r, Difficulty z)
 {
     const int bound = pow10(by(z, 2, 3, 5));
     int a, b;
@@ -132,19 +132,19 @@ Soru eldeliKarisikToplama(RandomSource &r, Zorluk z)
     return {num(a), num(b)};
 }
 
-Soru tekBasamakliCikarma(RandomSource &r, Zorluk z)
+Question tekBasamakliCikarma(RandomSource &r, Difficulty z)
 {
     int a, b;
     switch (z) {
-    case Zorluk::Kolay:
+    case Difficulty::Kolay:
         a = r.Rastgele(4) + 2;
         b = r.Rastgele(a) + 1;
         break;
-    case Zorluk::Orta:
+    case Difficulty::Orta:
         a = r.Rastgele(9) + 1;
         b = a == 1 ? 1 : r.Rastgele(a) + 1;
         break;
-    case Zorluk::Zor:
+    case Difficulty::Zor:
     default:
         a = r.Rastgele(10);
         if (a == 0 && r.Rastgele(2) == 0)
@@ -163,7 +163,7 @@ Soru tekBasamakliCikarma(RandomSource &r, Zorluk z)
     return {num(a), num(b)};
 }
 
-Soru yirmidenKucukCikarma(RandomSource &r, Zorluk)
+Question yirmidenKucukCikarma(RandomSource &r, Difficulty)
 {
     int a;
     do
@@ -173,7 +173,7 @@ Soru yirmidenKucukCikarma(RandomSource &r, Zorluk)
     return {num(a), num(b)};
 }
 
-Soru onlukBozmadanCikarma(RandomSource &r, Zorluk z)
+Question onlukBozmadanCikarma(RandomSource &r, Difficulty z)
 {
     const int l = by(z, 2, 3, 4);
     const int nA = r.Rastgele(l - 1) + 2;
@@ -186,14 +186,14 @@ Soru onlukBozmadanCikarma(RandomSource &r, Zorluk z)
     return {digitsText(a), digitsText(b)};
 }
 
-Soru onlukBozarakCikarma(RandomSource &r, Zorluk z)
+Question onlukBozarakCikarma(RandomSource &r, Difficulty z)
 {
     const int a = r.Rastgele(pow10(by(z, 2, 3, 4)) - 1) + 1;
     const int b = r.Rastgele(a) + 1;
     return {num(a), num(b)};
 }
 
-Soru tekBasamakliCarpma(RandomSource &r, Zorluk z)
+Question tekBasamakliCarpma(RandomSource &r, Difficulty z)
 {
     const int g = by(z, 4, 6, 9);
     const int a = r.Rastgele(g - 1) + 2;
@@ -201,7 +201,7 @@ Soru tekBasamakliCarpma(RandomSource &r, Zorluk z)
     return {num(a), num(b)};
 }
 
-Soru carpimTablosu(RandomSource &r, Zorluk z)
+Question carpimTablosu(RandomSource &r, Difficulty z)
 {
     const int g = by(z, 4, 6, 9);
     const int b = r.Rastgele(g - 1) + 2;
@@ -209,7 +209,7 @@ Soru carpimTablosu(RandomSource &r, Zorluk z)
     return {num(a), num(b)};
 }
 
-Soru eldesizCarpma(RandomSource &r, Zorluk z)
+Question eldesizCarpma(RandomSource &r, Difficulty z)
 {
     const int m = r.Rastgele(3) + 2;
     const int n = r.Rastgele(by(z, 2, 3, 4) - 1) + 2;
@@ -224,14 +224,14 @@ Soru eldesizCarpma(RandomSource &r, Zorluk z)
     return {ilk, num(m)};
 }
 
-Soru tekBasamakliEldeliCarpma(RandomSource &r, Zorluk z)
+Question tekBasamakliEldeliCarpma(RandomSource &r, Difficulty z)
 {
     const int a = r.Rastgele(pow10(by(z, 2, 3, 4))) + 1;
     const int b = r.Rastgele(by(z, 4, 6, 9) - 1) + 2;
     return {num(a), num(b)};
 }
 
-Soru cokBasamakliBasitCarpma(RandomSource &r, Zorluk z)
+Question cokBasamakliBasitCarpma(RandomSource &r, Difficulty z)
 {
     const int g = by(z, 4, 6, 9);
     auto sayi = [&r, g](int basamak) {
@@ -249,22 +249,22 @@ Soru cokBasamakliBasitCarpma(RandomSource &r, Zorluk z)
     return ordered(x, y);
 }
 
-Soru cokBasamakliEldeliCarpma(RandomSource &r, Zorluk z)
+Question cokBasamakliEldeliCarpma(RandomSource &r, Difficulty z)
 {
     const int x = r.Rastgele(pow10(by(z, 3, 4, 5)) - 10) + 10;
     const int y = r.Rastgele(pow10(by(z, 2, 2, 3)) - 10) + 10;
     return ordered(x, y);
 }
 
-Soru temelBolme(RandomSource &r, Zorluk z)
+Question temelBolme(RandomSource &r, Difficulty z)
 {
     const int d = r.Rastgele(by(z, 3, 5, 9) - 1) + 2;
     const int q = r.Rastgele(by(z, 5, 7, 9) - 1) + 2;
-    const int kalan = z == Zorluk::Zor ? r.Rastgele(d) : 0;
+    const int kalan = z == Difficulty::Zor ? r.Rastgele(d) : 0;
     return {num(d * q + kalan), num(d)};
 }
 
-Soru ileriBolme(RandomSource &r, Zorluk z)
+Question ileriBolme(RandomSource &r, Difficulty z)
 {
     const int d = r.Rastgele(pow10(by(z, 1, 1, 2)) - 2) + 2;
     const int sinir = pow10(by(z, 2, 3, 4));
@@ -272,32 +272,32 @@ Soru ileriBolme(RandomSource &r, Zorluk z)
     do
         q = r.Rastgele(sinir / d);
     while (q == 0);
-    const int kalan = z == Zorluk::Kolay ? 0 : r.RastgeleBasit(d);
+    const int kalan = z == Difficulty::Kolay ? 0 : r.RastgeleBasit(d);
     return {num(d * q + kalan), num(d)};
 }
 
-QString cevap(Islem islem, const Soru &soru)
+QString cevap(Operation islem, const Question &soru)
 {
     const qint64 a = soru.ilk.toLongLong();
     const qint64 b = soru.ikinci.toLongLong();
     switch (islem) {
-    case Islem::Toplama:
+    case Operation::Toplama:
         return QString::number(a + b);
-    case Islem::Cikarma:
+    case Operation::Cikarma:
         return QString::number(a - b);
-    case Islem::Carpma:
+    case Operation::Carpma:
         return QString::number(a * b);
-    case Islem::Bolme:
+    case Operation::Bolme:
         break;
     }
     return QString::number(a / b);
 }
 
-QuestionTable oyunSorulari(RandomSource &r, Islem islem, SoruUretici uretici, Zorluk z)
+QuestionTable oyunSorulari(RandomSource &r, Operation islem, QuestionMaker uretici, Difficulty z)
 {
     QuestionTable t = emptyTable();
     for (int s = 1; s <= kSoruSayisi; ++s) {
-        const Soru soru = uretici(r, z);
+        const Question soru = uretici(r, z);
         t(kIlk, s) = soru.ilk;
         t(kIkinci, s) = soru.ikinci;
         t(kCevap, s) = cevap(islem, soru);

@@ -17,11 +17,11 @@ constexpr int kSoruSayisi = 50;
 
 QuestionTable emptyTable();
 
-enum class Islem { Toplama, Cikarma, Carpma, Bolme };
-enum class Zorluk { Kolay, Orta, Zor };
+enum class Operation { Toplama, Cikarma, Carpma, Bolme };
+enum class Difficulty { Kolay, Orta, Zor };
 
 // One question's operands as drawn; for division the dividend and the divisor.
-struct Soru
+struct Question
 {
     QString ilk;
     QString ikinci;
@@ -29,31 +29,31 @@ struct Soru
 
 // The draws of one question of each kind, in the order the game makes them.
 // Each reads the difficulty it is given.
-Soru tekBasamakliToplama(RandomSource &r, Zorluk z);
-Soru eldeliToplamaBasit(RandomSource &r, Zorluk z);
-Soru eldesizToplama(RandomSource &r, Zorluk z);
-Soru eldeliKarisikToplama(RandomSource &r, Zorluk z);
-Soru tekBasamakliCikarma(RandomSource &r, Zorluk z);
-Soru yirmidenKucukCikarma(RandomSource &r, Zorluk z);
-Soru onlukBozmadanCikarma(RandomSource &r, Zorluk z);
-Soru onlukBozarakCikarma(RandomSource &r, Zorluk z);
-Soru tekBasamakliCarpma(RandomSource &r, Zorluk z);
-Soru carpimTablosu(RandomSource &r, Zorluk z);
-Soru eldesizCarpma(RandomSource &r, Zorluk z);
-Soru tekBasamakliEldeliCarpma(RandomSource &r, Zorluk z);
-Soru cokBasamakliBasitCarpma(RandomSource &r, Zorluk z);
-Soru cokBasamakliEldeliCarpma(RandomSource &r, Zorluk z);
-Soru temelBolme(RandomSource &r, Zorluk z);
-Soru ileriBolme(RandomSource &r, Zorluk z);
+Question tekBasamakliToplama(RandomSource &r, Difficulty z);
+Question eldeliToplamaBasit(RandomSource &r, Difficulty z);
+Question eldesizToplama(RandomSource &r, Difficulty z);
+Question eldeliKarisikToplama(RandomSource &r, Difficulty z);
+Question tekBasamakliCikarma(RandomSource &r, Difficulty z);
+Question yirmidenKucukCikarma(RandomSource &r, Difficulty z);
+Question onlukBozmadanCikarma(RandomSource &r, Difficulty z);
+Question onlukBozarakCikarma(RandomSource &r, Difficulty z);
+Question tekBasamakliCarpma(RandomSource &r, Difficulty z);
+Question carpimTablosu(RandomSource &r, Difficulty z);
+Question eldesizCarpma(RandomSource &r, Difficulty z);
+Question tekBasamakliEldeliCarpma(RandomSource &r, Difficulty z);
+Question cokBasamakliBasitCarpma(RandomSource &r, Difficulty z);
+Question cokBasamakliEldeliCarpma(RandomSource &r, Difficulty z);
+Question temelBolme(RandomSource &r, Difficulty z);
+Question ileriBolme(RandomSource &r, Difficulty z);
 
-using SoruUretici = Soru (*)(RandomSource &, Zorluk);
+using QuestionMaker = Question (*)(RandomSource &, Difficulty);
 
 // The expected answer worked from the operand texts: sum, difference,
 // product or whole quotient.
-QString cevap(Islem islem, const Soru &soru);
+QString cevap(Operation islem, const Question &soru);
 
 // Draws all fifty questions of a game, one after the other, and works out
 // their answers.
-QuestionTable oyunSorulari(RandomSource &r, Islem islem, SoruUretici uretici, Zorluk z);
+QuestionTable oyunSorulari(RandomSource &r, Operation islem, QuestionMaker uretici, Difficulty z);
 
 } // namespace bilyaris

@@ -7,22 +7,22 @@ namespace bilyaris {
 namespace {
 
 const Kind kKinds[] = {
-    {"Toplama", "Tek Basamaklı Sayılarla", Islem::Toplama, tekBasamakliToplama},
-    {"Toplama", "Eldesiz Toplama", Islem::Toplama, eldesizToplama},
-    {"Toplama", "Eldeli Toplama (Basit)", Islem::Toplama, eldeliToplamaBasit},
-    {"Toplama", "Eldeli sayılarla karışık", Islem::Toplama, eldeliKarisikToplama},
-    {"Çıkarma", "Tek Basamaklı Sayılarla", Islem::Cikarma, tekBasamakliCikarma},
-    {"Çıkarma", "20'den küçük sayılar ile", Islem::Cikarma, yirmidenKucukCikarma},
-    {"Çıkarma", "Onluk bozmadan çıkarma", Islem::Cikarma, onlukBozmadanCikarma},
-    {"Çıkarma", "Onluk bozarak çıkarma", Islem::Cikarma, onlukBozarakCikarma},
-    {"Çarpma", "Tek Basamaklı Sayılarla", Islem::Carpma, tekBasamakliCarpma},
-    {"Çarpma", "Çarpım tablosu", Islem::Carpma, carpimTablosu},
-    {"Çarpma", "Eldesiz çarpma", Islem::Carpma, eldesizCarpma},
-    {"Çarpma", "Tek basamaklı sayı ile eldeli", Islem::Carpma, tekBasamakliEldeliCarpma},
-    {"Çarpma", "Çok basamaklı sayılarla basit", Islem::Carpma, cokBasamakliBasitCarpma},
-    {"Çarpma", "Çok basamaklı sayılarla eldeli", Islem::Carpma, cokBasamakliEldeliCarpma},
-    {"Bölme", "Temel bölme (2-3. sınıf)", Islem::Bolme, temelBolme},
-    {"Bölme", "İleri seviye bölme (3-4-5. sınıf)", Islem::Bolme, ileriBolme},
+    {"Toplama", "Tek Basamaklı Sayılarla", Operation::Toplama, tekBasamakliToplama},
+    {"Toplama", "Eldesiz Toplama", Operation::Toplama, eldesizToplama},
+    {"Toplama", "Eldeli Toplama (Basit)", Operation::Toplama, eldeliToplamaBasit},
+    {"Toplama", "Eldeli sayılarla karışık", Operation::Toplama, eldeliKarisikToplama},
+    {"Çıkarma", "Tek Basamaklı Sayılarla", Operation::Cikarma, tekBasamakliCikarma},
+    {"Çıkarma", "20'den küçük sayılar ile", Operation::Cikarma, yirmidenKucukCikarma},
+    {"Çıkarma", "Onluk bozmadan çıkarma", Operation::Cikarma, onlukBozmadanCikarma},
+    {"Çıkarma", "Onluk bozarak çıkarma", Operation::Cikarma, onlukBozarakCikarma},
+    {"Çarpma", "Tek Basamaklı Sayılarla", Operation::Carpma, tekBasamakliCarpma},
+    {"Çarpma", "Çarpım tablosu", Operation::Carpma, carpimTablosu},
+    {"Çarpma", "Eldesiz çarpma", Operation::Carpma, eldesizCarpma},
+    {"Çarpma", "Tek basamaklı sayı ile eldeli", Operation::Carpma, tekBasamakliEldeliCarpma},
+    {"Çarpma", "Çok basamaklı sayılarla basit", Operation::Carpma, cokBasamakliBasitCarpma},
+    {"Çarpma", "Çok basamaklı sayılarla eldeli", Operation::Carpma, cokBasamakliEldeliCarpma},
+    {"Bölme", "Temel bölme (2-3. sınıf)", Operation::Bolme, temelBolme},
+    {"Bölme", "İleri seviye bölme (3-4-5. sınıf)", Operation::Bolme, ileriBolme},
 };
 
 } // namespace
@@ -62,14 +62,14 @@ const Kind *findKind(const QString &islem, const QString &tur)
     return nullptr;
 }
 
-std::optional<Zorluk> zorlukOf(const QString &text)
+std::optional<Difficulty> zorlukOf(const QString &text)
 {
     if (text == QLatin1String("Kolay"))
-        return Zorluk::Kolay;
+        return Difficulty::Kolay;
     if (text == QLatin1String("Orta"))
-        return Zorluk::Orta;
+        return Difficulty::Orta;
     if (text == QLatin1String("Zor"))
-        return Zorluk::Zor;
+        return Difficulty::Zor;
     return std::nullopt;
 }
 
@@ -78,15 +78,15 @@ int soruSayisiOf(const QString &text)
     return toWholeNumber(text.section(QLatin1Char(' '), 0, 0));
 }
 
-QString isaret(Islem islem)
+QString isaret(Operation islem)
 {
     switch (islem) {
-    case Islem::Toplama:
+    case Operation::Toplama:
         return QStringLiteral("+");
-    case Islem::Carpma:
+    case Operation::Carpma:
         return QStringLiteral("x");
-    case Islem::Cikarma:
-    case Islem::Bolme:
+    case Operation::Cikarma:
+    case Operation::Bolme:
         break;
     }
     return QStringLiteral("-");
@@ -95,7 +95,7 @@ QString isaret(Islem islem)
 std::optional<QuestionTable> generate(RandomSource &r, const Options &o)
 {
     const Kind *kind = findKind(o.islem, o.tur);
-    const std::optional<Zorluk> zorluk = zorlukOf(o.zorluk);
+    const std::optional<Difficulty> zorluk = zorlukOf(o.zorluk);
     if (!kind || !zorluk)
         return std::nullopt;
     return oyunSorulari(r, kind->op, kind->uretici, *zorluk);

@@ -13,8 +13,8 @@ struct Kind
 {
     const char *islem;
     const char *tur;
-    Islem op;
-    SoruUretici uretici;
+    Operation op;
+    QuestionMaker uretici;
 };
 
 // What the window reads from its lists when a game starts.
@@ -34,12 +34,12 @@ QStringList zorlukItems();
 // The kind chosen by the two lists' texts, or none.
 const Kind *findKind(const QString &islem, const QString &tur);
 // "Kolay", "Orta", "Zor"; nothing for any other text.
-std::optional<Zorluk> zorlukOf(const QString &text);
-// The number of questions a "10 Soru" .. "50 Soru" item stands for.
+std::optional<Difficulty> zorlukOf(const QString &text);
+// The number of questions a "10 Question" .. "50 Question" item stands for.
 int soruSayisiOf(const QString &text);
 
 // The sign shown beside the operands; division shows "-" like subtraction.
-QString isaret(Islem islem);
+QString isaret(Operation islem);
 
 // A new game's fifty questions; nothing when the choices name no kind.
 std::optional<QuestionTable> generate(RandomSource &r, const Options &o);

@@ -257,9 +257,9 @@ void TBilyaris::ButtonHazirlaClick()
     m_labelZaman.label()->show();
 }
 
-void TBilyaris::acilisGosterimi(Islem islem)
+void TBilyaris::acilisGosterimi(Operation islem)
 {
-    if (islem == Islem::Bolme) {
+    if (islem == Operation::Bolme) {
         m_labelUst.setText(m_oyunSorulari(kIlk, 1));
         m_labelBolen.setText(m_oyunSorulari(kIkinci, 1));
         m_labelAlt.setText(QString());

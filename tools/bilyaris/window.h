@@ -39,7 +39,7 @@ public:
     TBilyaris();
 
     const QuestionTable *questionTable() const override { return &m_oyunSorulari; }
-    const bilyaris::Sayaclar &sayaclar() const { return m_sayaclar; }
+    const bilyaris::Counters &sayaclar() const { return m_sayaclar; }
 
     void FormCreate() override;
     void ComboBox1Change();
@@ -53,7 +53,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void acilisGosterimi(bilyaris::Islem islem);
+    void acilisGosterimi(bilyaris::Operation islem);
     void soruyuGoster(int soru);
     void sayaclariYaz();
     void oyunuBitir(int n);
@@ -84,5 +84,5 @@ private:
     QTimer *m_timer1 = nullptr;
 
     QuestionTable m_oyunSorulari;
-    bilyaris::Sayaclar m_sayaclar;
+    bilyaris::Counters m_sayaclar;
 };

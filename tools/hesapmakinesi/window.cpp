@@ -15,10 +15,10 @@ namespace hesapmakinesi {
 // blanks count: a partial product followed by blanks moves to the left. A
 // sign stands on the baseline of the numbers in its row (`taban` pixels
 // below the top), whatever its own font's ascent.
-class Satir : public QLabel
+class MethodLine : public QLabel
 {
 public:
-    Satir(QWidget *parent, int sagKenar, int ust, int taban = -1)
+    MethodLine(QWidget *parent, int sagKenar, int ust, int taban = -1)
         : QLabel(parent)
         , m_sagKenar(sagKenar)
         , m_ust(ust)
@@ -79,13 +79,13 @@ std::vector<ControlRow> controlTable()
         return ControlRow{name, ControlKind::Label, QRect()}
             .withFont(kVerdana, 16)
             .withColour(Qt::blue)
-            .withWidget([=](QWidget *parent) { return new Satir(parent, sagKenar, ust); });
+            .withWidget([=](QWidget *parent) { return new MethodLine(parent, sagKenar, ust); });
     };
     auto isaret = [taban](const QString &name, int sagKenar, int ust) {
         return ControlRow{name, ControlKind::Label, QRect()}
             .withFont(QStringLiteral("Comic Sans MS"), 16, true)
             .withColour(Qt::blue)
-            .withWidget([=](QWidget *parent) { return new Satir(parent, sagKenar, ust, taban); });
+            .withWidget([=](QWidget *parent) { return new MethodLine(parent, sagKenar, ust, taban); });
     };
     auto baslik = [](const char *name, const char *caption, int left) {
         return ControlRow{QString::fromLatin1(name), ControlKind::Label, QRect(left, 48, 40, 13),
@@ -169,7 +169,7 @@ TFormHesapMakinesi::TFormHesapMakinesi()
         onClick(m_dugmeler[i], this, [this, h = dugmeler[i].second] { (this->*h)(); });
     }
 
-    auto satir = [this](const QString &name) { return static_cast<Satir *>(control(name)); };
+    auto satir = [this](const QString &name) { return static_cast<MethodLine *>(control(name)); };
     m_labelSayi1 = satir(QStringLiteral("LabelSayi1"));
     m_labelSayi2 = satir(QStringLiteral("LabelSayi2"));
     m_labelisaret = satir(QStringLiteral("Labelisaret"));
@@ -188,7 +188,7 @@ TFormHesapMakinesi::TFormHesapMakinesi()
 
 void TFormHesapMakinesi::FormCreate()
 {
-    goster(Ekran{});
+    goster(Screen{});
     for (QPushButton *b : m_dugmeler)
         b->setEnabled(false);
 }
@@ -234,7 +234,7 @@ void TFormHesapMakinesi::calistir(Islem (*islem)(const QString &, const QString 
 {
     // The display is empty before the numbers are read, so a number that
     // cannot be read leaves nothing of the last operation behind.
-    goster(Ekran{});
+    goster(Screen{});
     const Islem r = islem(m_editSayi1->text(), m_editSayi2->text());
     goster(r.ekran);
     if (!r.hata.isEmpty())
@@ -243,7 +243,7 @@ void TFormHesapMakinesi::calistir(Islem (*islem)(const QString &, const QString 
         platform().dialogs().notice(windowTitle(), r.uyari);
 }
 
-void TFormHesapMakinesi::goster(const Ekran &e)
+void TFormHesapMakinesi::goster(const Screen &e)
 {
     m_labelSayi1->yaz(e.sayi1);
     m_labelSayi2->yaz(e.sayi2);
@@ -264,9 +264,9 @@ void TFormHesapMakinesi::goster(const Ekran &e)
     m_labelBolum->adjustSize();
 }
 
-Ekran TFormHesapMakinesi::ekran() const
+Screen TFormHesapMakinesi::ekran() const
 {
-    Ekran e;
+    Screen e;
     e.sayi1 = m_labelSayi1->text();
     e.sayi2 = m_labelSayi2->text();
     e.isaret = m_labelisaret->text();

@@ -8,7 +8,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace hesapmakinesi {
-class Satir;
+class MethodLine;
 }
 
 // The pupil's calculator: two numbers of up to five characters, worked in
@@ -29,23 +29,23 @@ public:
     void ButtonBolClick();
 
     // The display as it stands, read back from the labels.
-    hesapmakinesi::Ekran ekran() const;
+    hesapmakinesi::Screen ekran() const;
 
 private:
     void girdiKurali();
     void calistir(hesapmakinesi::Islem (*islem)(const QString &, const QString &));
-    void goster(const hesapmakinesi::Ekran &e);
+    void goster(const hesapmakinesi::Screen &e);
 
     QLineEdit *m_editSayi1 = nullptr;
     QLineEdit *m_editSayi2 = nullptr;
     QPushButton *m_dugmeler[4] = {};
 
-    hesapmakinesi::Satir *m_labelSayi1 = nullptr;
-    hesapmakinesi::Satir *m_labelSayi2 = nullptr;
-    hesapmakinesi::Satir *m_labelisaret = nullptr;
-    hesapmakinesi::Satir *m_labelSonuc = nullptr;
-    hesapmakinesi::Satir *m_labelS[7] = {};
-    hesapmakinesi::Satir *m_labelis[6] = {};
+    hesapmakinesi::MethodLine *m_labelSayi1 = nullptr;
+    hesapmakinesi::MethodLine *m_labelSayi2 = nullptr;
+    hesapmakinesi::MethodLine *m_labelisaret = nullptr;
+    hesapmakinesi::MethodLine *m_labelSonuc = nullptr;
+    hesapmakinesi::MethodLine *m_labelS[7] = {};
+    hesapmakinesi::MethodLine *m_labelis[6] = {};
     QWidget *m_shape[9] = {};
     QLabel *m_labelBolen = nullptr;
     QLabel *m_labelBolum = nullptr;

@@ -25,7 +25,7 @@ int basamakSayisi(qint64 n)
 
 } // namespace
 
-bool Ekran::operator==(const Ekran &o) const
+bool Screen::operator==(const Screen &o) const
 {
     for (int i = 0; i < 7; ++i)
         if (s[i] != o.s[i])
@@ -83,7 +83,7 @@ Islem carp(const QString &a, const QString &b)
         r.uyari = negatifCarpmaMesaji();
         return r;
     }
-    Ekran &e = r.ekran;
+    Screen &e = r.ekran;
     // A partial product of 0 is written as one 0 per digit of the first number.
     const QString sifirSatiri(basamakSayisi(x), QLatin1Char('0'));
     auto satir = [&](qint64 deger) { return deger == 0 ? sifirSatiri : QString::number(deger); };
@@ -112,7 +112,7 @@ Islem bol(const QString &a, const QString &b)
 {
     const int x = oku(a), y = oku(b);
     Islem r;
-    Ekran &e = r.ekran;
+    Screen &e = r.ekran;
     e.sayi1 = a;
     e.bolen = b;
     if (y == 0) {

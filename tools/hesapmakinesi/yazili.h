@@ -11,7 +11,7 @@ constexpr int kEnUzun = 5;
 // signs and rules are visible. Arrays are indexed by the number in the
 // control's name (`s[3]` is `LabelS3`, `is[2]` is `Labelis2`, `shape[7]` is
 // `Shape7`); unused slots stay empty.
-struct Ekran
+struct Screen
 {
     QString sayi1;  // LabelSayi1: first number, dividend
     QString sayi2;  // LabelSayi2: second number, product to subtract
@@ -24,14 +24,14 @@ struct Ekran
     QString bolen;  // LabelBolen: divisor
     QString bolum;  // LabelBolum: quotient
 
-    bool operator==(const Ekran &o) const;
+    bool operator==(const Screen &o) const;
 };
 
 // One operation button's outcome: the display, and a message to show after
 // it where the operation could not be worked (empty otherwise).
 struct Islem
 {
-    Ekran ekran;
+    Screen ekran;
     QString hata;  // shown in the error box
     QString uyari; // shown as a notice
 };

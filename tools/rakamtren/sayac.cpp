@@ -8,13 +8,13 @@ namespace rakamtren {
 
 namespace {
 
-struct Hiz
+struct Speed
 {
     const char *item;
     int aralik;
 };
 
-const Hiz kHizlar[] = {
+const Speed kHizlar[] = {
     {"10", 1},   {"9", 50},   {"8", 100},  {"7", 300},  {"6", 600},
     {"5", 1000}, {"4", 1500}, {"3", 2500}, {"2", 3500}, {"1", 5000},
 };
@@ -42,23 +42,23 @@ int hizAraligi(const QString &hiz)
     return 0;
 }
 
-void Sayac::oku(const QString &ilk, const QString &artma)
+void Counter::oku(const QString &ilk, const QString &artma)
 {
     // One after the other: a good start is kept even when the step is bad.
     m_ilkSayi = toWholeNumber(ilk);
     m_artmaMiktari = toWholeNumber(artma);
 }
 
-void Sayac::say(const QString &ilk, const QString &artma)
+void Counter::say(const QString &ilk, const QString &artma)
 {
     oku(ilk, artma);
     m_sayiyor = true;
 }
 
-Adim Sayac::tik(const QString &hiz)
+CountStep Counter::tik(const QString &hiz)
 {
     if (!m_sayiyor)
-        return Adim::Yok;
+        return CountStep::Yok;
     // The new speed applies from the next tick on.
     const int aralik = hizAraligi(hiz);
     if (aralik > 0 && aralik != m_aralik)
@@ -66,53 +66,53 @@ Adim Sayac::tik(const QString &hiz)
     return adimAt(+1);
 }
 
-Adim Sayac::ileri(const QString &ilk, const QString &artma)
+CountStep Counter::ileri(const QString &ilk, const QString &artma)
 {
     oku(ilk, artma);
-    const Adim a = adimAt(+1);
+    const CountStep a = adimAt(+1);
     m_sayiyor = false;
     return a;
 }
 
-Adim Sayac::geri(const QString &ilk, const QString &artma)
+CountStep Counter::geri(const QString &ilk, const QString &artma)
 {
     oku(ilk, artma);
-    const Adim a = adimAt(-1);
+    const CountStep a = adimAt(-1);
     m_sayiyor = false;
     return a;
 }
 
-void Sayac::sifirla()
+void Counter::sifirla()
 {
     m_gosterilenSayi = 0;
     m_adimSayisi = 0;
     m_ekran = QStringLiteral("0");
 }
 
-Adim Sayac::adimAt(int yon)
+CountStep Counter::adimAt(int yon)
 {
     const qint64 adim = qint64(m_adimSayisi) + yon;
     const qint64 sayi = qint64(m_artmaMiktari) * adim + m_ilkSayi;
     if (!sigar(adim) || !sigar(sayi)) {
         m_sayiyor = false;
         const bool buyuk = sigar(adim) ? sayi > 0 : yon > 0;
-        return buyuk ? Adim::CokBuyuk : Adim::CokKucuk;
+        return buyuk ? CountStep::CokBuyuk : CountStep::CokKucuk;
     }
     m_adimSayisi = qint32(adim);
     m_gosterilenSayi = qint32(sayi);
     m_ekran = QString::number(m_gosterilenSayi);
-    return Adim::Gosterildi;
+    return CountStep::Gosterildi;
 }
 
-QString sinirMesaji(Adim adim)
+QString sinirMesaji(CountStep adim)
 {
     switch (adim) {
-    case Adim::CokBuyuk:
+    case CountStep::CokBuyuk:
         return QStringLiteral("Sıradaki sayı gösterilemeyecek kadar büyük. Sayma durduruldu.");
-    case Adim::CokKucuk:
+    case CountStep::CokKucuk:
         return QStringLiteral("Sıradaki sayı gösterilemeyecek kadar küçük. Sayma durduruldu.");
-    case Adim::Yok:
-    case Adim::Gosterildi:
+    case CountStep::Yok:
+    case CountStep::Gosterildi:
         break;
     }
     return {};

@@ -11,7 +11,7 @@ QStringList hizSecenekleri();
 int hizAraligi(const QString &hiz);
 
 // What a step did to the display.
-enum class Adim {
+enum class CountStep {
     Yok,         // nothing happened (a tick while stopped)
     Gosterildi,  // the next number is on display
     // The next number would leave the 32-bit range (above or below it):
@@ -24,7 +24,7 @@ enum class Adim {
 // last read, the number of steps taken, the number on display and whether
 // the timer runs. The shown number is always step × steps + start; a step
 // that would take it out of the 32-bit range is not taken.
-class Sayac
+class Counter
 {
 public:
     static constexpr int kIlkAralik = 100;
@@ -43,18 +43,18 @@ public:
     // start) and starts counting. Raises ConversionError on a bad text.
     void say(const QString &ilk, const QString &artma);
     // One timer tick at the speed now chosen in the list.
-    Adim tik(const QString &hiz);
+    CountStep tik(const QString &hiz);
     // "Dur".
     void dur() { m_sayiyor = false; }
     // "İleri" and "Geri": read start and step, take one step, stop counting.
-    Adim ileri(const QString &ilk, const QString &artma);
-    Adim geri(const QString &ilk, const QString &artma);
+    CountStep ileri(const QString &ilk, const QString &artma);
+    CountStep geri(const QString &ilk, const QString &artma);
     // "Sıfırla": back to step 0 showing "0", counting or not as found.
     void sifirla();
 
 private:
     void oku(const QString &ilk, const QString &artma);
-    Adim adimAt(int yon);
+    CountStep adimAt(int yon);
 
     qint32 m_ilkSayi = 0;
     qint32 m_artmaMiktari = 0;
@@ -67,6 +67,6 @@ private:
 
 // The short notice shown when counting stops at the edge of the range; empty
 // for the other outcomes.
-QString sinirMesaji(Adim adim);
+QString sinirMesaji(CountStep adim);
 
 } // namespace rakamtren

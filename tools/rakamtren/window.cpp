@@ -17,10 +17,10 @@ namespace {
 // The display panel. The digits are 107 pixels high while the number fits
 // the panel; a longer number gets smaller digits rather than losing some.
 // The digits, not the font's line box, are centred in the panel's height.
-class Gosterge : public QLabel
+class Display : public QLabel
 {
 public:
-    explicit Gosterge(QWidget *parent)
+    explicit Display(QWidget *parent)
         : QLabel(parent)
     {
         setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -76,7 +76,7 @@ std::vector<ControlRow> controlTable()
         ControlRow{QStringLiteral("Panel1"), ControlKind::Panel, QRect(20, 40, 400, 89)}
             .withFont(QStringLiteral("SimSun"), kRakamBoyu)
             .withAlignment(Qt::AlignRight | Qt::AlignVCenter)
-            .withWidget([](QWidget *parent) { return new Gosterge(parent); }),
+            .withWidget([](QWidget *parent) { return new Display(parent); }),
         baslik("Label1", "İlk Sayı", 24),
         baslik("Label2", "Artma", 70),
         baslik("Label3", "Hız", 112),
@@ -137,7 +137,7 @@ TFormRakamtren::TFormRakamtren()
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(Sayac::kIlkAralik);
+    m_timer1->setInterval(Counter::kIlkAralik);
     connect(m_timer1, &QTimer::timeout, this, [this] { runHandler([this] { Timer1Timer(); }); });
 }
 
@@ -149,13 +149,13 @@ void TFormRakamtren::FormCreate()
 void TFormRakamtren::ButtonBaslatClick()
 {
     m_sayac.say(m_edit1->text(), m_edit2->text());
-    guncelle(Adim::Yok);
+    guncelle(CountStep::Yok);
 }
 
 void TFormRakamtren::ButtonBitirClick()
 {
     m_sayac.dur();
-    guncelle(Adim::Yok);
+    guncelle(CountStep::Yok);
 }
 
 void TFormRakamtren::ButtonIleriClick()
@@ -171,7 +171,7 @@ void TFormRakamtren::ButtonGeriClick()
 void TFormRakamtren::ButtonSifirlaClick()
 {
     m_sayac.sifirla();
-    guncelle(Adim::Yok);
+    guncelle(CountStep::Yok);
 }
 
 void TFormRakamtren::ButtonHakkindaClick()
@@ -184,7 +184,7 @@ void TFormRakamtren::Timer1Timer()
     guncelle(m_sayac.tik(m_comboBox1->currentText()));
 }
 
-void TFormRakamtren::guncelle(Adim adim)
+void TFormRakamtren::guncelle(CountStep adim)
 {
     m_panel1->setText(m_sayac.ekran());
     // Setting the interval of a running timer restarts its wait, so the new

@@ -28,14 +28,14 @@ public:
     void ButtonHakkindaClick();
     void Timer1Timer();
 
-    const rakamtren::Sayac &sayac() const { return m_sayac; }
+    const rakamtren::Counter &sayac() const { return m_sayac; }
     QTimer *timer() const { return m_timer1; }
 
 private:
     // Shows the counter's number and brings the timer in line with it.
-    void guncelle(rakamtren::Adim adim);
+    void guncelle(rakamtren::CountStep adim);
 
-    rakamtren::Sayac m_sayac;
+    rakamtren::Counter m_sayac;
     QLabel *m_panel1 = nullptr;
     QLineEdit *m_edit1 = nullptr;
     QLineEdit *m_edit2 = nullptr;

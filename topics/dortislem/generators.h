@@ -26,7 +26,7 @@ struct Options
 
 // What the column page's rule lines become (`CizgiAyarla`): the generators
 // that use them report width and sign here; the others leave cizgiVar false.
-struct Cizgi
+struct RuleLine
 {
     bool cizgiVar = false;
     int cizgiGenislik = 0;
@@ -35,7 +35,7 @@ struct Cizgi
 
 // Rows of `SoruMetinleri`, a QuestionTable(4, 101) whose slots 1..100 hold
 // the questions.
-enum Satir : int {
+enum TableRow : int {
     UstSayi = 0, // first addend, minuend, first factor, dividend (or its mask)
     AltSayi = 1, // second addend, subtrahend, second factor, divisor
     Sonuc = 2,   // result line, written only by the missing-term kinds
@@ -44,56 +44,56 @@ enum Satir : int {
 constexpr int kSoruSayisi = 100;
 constexpr int kSatirSayisi = 4;
 
-inline QuestionTable bosTablo()
+inline QuestionTable blankTable()
 {
     return QuestionTable(kSatirSayisi, kSoruSayisi + 1);
 }
 
 // What a generator returns: the question table and the rule lines of the
 // column form.
-struct Sayfa
+struct OperationSheet
 {
-    QuestionTable SoruMetinleri = bosTablo();
-    Cizgi cizgi;
+    QuestionTable SoruMetinleri = blankTable();
+    RuleLine cizgi;
 };
 
 // Every generator draws exactly the numbers its kind needs, in a fixed order,
 // and writes rows 0, 1 (2) and 3 of slots 1..100 in slot order.
-using Uretici = SheetGenerator<Options, Sayfa>;
+using Generator = SheetGenerator<Options, OperationSheet>;
 
 // The sheet of the (operation, kind) pair; no sheet for an unknown pair.
-std::optional<Sayfa> generate(RandomSource &rng, const Options &secenek, Dialogs &dialogs);
+std::optional<OperationSheet> generate(RandomSource &rng, const Options &secenek, Dialogs &dialogs);
 
 // Addition
-Sayfa tekBasamakliToplama(RandomSource &, const Options &, Dialogs &);
-Sayfa yirmidenKucukToplama(RandomSource &, const Options &, Dialogs &);
-Sayfa eldesizToplama(RandomSource &, const Options &, Dialogs &);
-Sayfa eldeliToplama(RandomSource &, const Options &, Dialogs &);
-Sayfa ikidenFazlaSayiIleToplama(RandomSource &, const Options &, Dialogs &);
-Sayfa verilmeyenliToplama(RandomSource &, const Options &, Dialogs &);
+OperationSheet tekBasamakliToplama(RandomSource &, const Options &, Dialogs &);
+OperationSheet yirmidenKucukToplama(RandomSource &, const Options &, Dialogs &);
+OperationSheet eldesizToplama(RandomSource &, const Options &, Dialogs &);
+OperationSheet eldeliToplama(RandomSource &, const Options &, Dialogs &);
+OperationSheet ikidenFazlaSayiIleToplama(RandomSource &, const Options &, Dialogs &);
+OperationSheet verilmeyenliToplama(RandomSource &, const Options &, Dialogs &);
 
 // Subtraction
-Sayfa tekBasamakliCikarma(RandomSource &, const Options &, Dialogs &);
-Sayfa yirmidenKucukCikarma(RandomSource &, const Options &, Dialogs &);
-Sayfa onlukBozmadanCikarma(RandomSource &, const Options &, Dialogs &);
-Sayfa onlukBozarakCikarma(RandomSource &, const Options &, Dialogs &);
-Sayfa bolSifirliCikarma(RandomSource &, const Options &, Dialogs &);
-Sayfa verilmeyenliCikarma(RandomSource &, const Options &, Dialogs &);
+OperationSheet tekBasamakliCikarma(RandomSource &, const Options &, Dialogs &);
+OperationSheet yirmidenKucukCikarma(RandomSource &, const Options &, Dialogs &);
+OperationSheet onlukBozmadanCikarma(RandomSource &, const Options &, Dialogs &);
+OperationSheet onlukBozarakCikarma(RandomSource &, const Options &, Dialogs &);
+OperationSheet bolSifirliCikarma(RandomSource &, const Options &, Dialogs &);
+OperationSheet verilmeyenliCikarma(RandomSource &, const Options &, Dialogs &);
 
 // Multiplication
-Sayfa tekBasamakliCarpma(RandomSource &, const Options &, Dialogs &);
-Sayfa carpimTablosu(RandomSource &, const Options &, Dialogs &);
-Sayfa rakamaOzelCarpimTablosu(RandomSource &, const Options &, Dialogs &);
-Sayfa eldesizCarpma(RandomSource &, const Options &, Dialogs &);
-Sayfa tekBasamakliIleEldeliCarpma(RandomSource &, const Options &, Dialogs &);
-Sayfa cokBasamakliBasitCarpma(RandomSource &, const Options &, Dialogs &);
-Sayfa cokBasamakliEldeliCarpma(RandomSource &, const Options &, Dialogs &);
-Sayfa kisaYoldanCarpma(RandomSource &, const Options &, Dialogs &);
-Sayfa verilmeyenliCarpma(RandomSource &, const Options &, Dialogs &);
+OperationSheet tekBasamakliCarpma(RandomSource &, const Options &, Dialogs &);
+OperationSheet carpimTablosu(RandomSource &, const Options &, Dialogs &);
+OperationSheet rakamaOzelCarpimTablosu(RandomSource &, const Options &, Dialogs &);
+OperationSheet eldesizCarpma(RandomSource &, const Options &, Dialogs &);
+OperationSheet tekBasamakliIleEldeliCarpma(RandomSource &, const Options &, Dialogs &);
+OperationSheet cokBasamakliBasitCarpma(RandomSource &, const Options &, Dialogs &);
+OperationSheet cokBasamakliEldeliCarpma(RandomSource &, const Options &, Dialogs &);
+OperationSheet kisaYoldanCarpma(RandomSource &, const Options &, Dialogs &);
+OperationSheet verilmeyenliCarpma(RandomSource &, const Options &, Dialogs &);
 
 // Division
-Sayfa temelBolme(RandomSource &, const Options &, Dialogs &);
-Sayfa ileriSeviyeBolme(RandomSource &, const Options &, Dialogs &);
+OperationSheet temelBolme(RandomSource &, const Options &, Dialogs &);
+OperationSheet ileriSeviyeBolme(RandomSource &, const Options &, Dialogs &);
 
 // Shared by all generators.
 

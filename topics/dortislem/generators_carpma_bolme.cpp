@@ -22,7 +22,7 @@ int tabloCarpani(RandomSource &rng, bool sifirOlur)
 // Digits up to enBuyuk, units first, the leading one not 0.
 int kucukRakamli(RandomSource &rng, int uzunluk, int enBuyuk)
 {
-    Basamaklar b(uzunluk);
+    Digits b(uzunluk);
     for (int p = 0; p < uzunluk; ++p)
         b[p] = p == uzunluk - 1 ? rng.Rastgele(enBuyuk) + 1 : rng.Rastgele(enBuyuk + 1);
     return basamakDegeri(b);
@@ -39,17 +39,17 @@ void buyukUsteYaz(QuestionTable &t, int slot, int x, int y)
 
 bool kalanOlsunMu(Dialogs &dialogs)
 {
-    return evetHayirSor(dialogs, QStringLiteral("Bölmede kalan olsun mu?"));
+    return askYesNo(dialogs, QStringLiteral("Bölmede kalan olsun mu?"));
 }
 
 } // namespace
 
-Sayfa tekBasamakliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet tekBasamakliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int enBuyuk = toWholeNumber(secenek.secenek1);
-    const bool sifirOlur = evetMi(secenek.secenek2);
+    const bool sifirOlur = isYes(secenek.secenek2);
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
         int b;
@@ -66,12 +66,12 @@ Sayfa tekBasamakliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
     return sayfa;
 }
 
-Sayfa carpimTablosu(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet carpimTablosu(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int enBuyuk = toWholeNumber(secenek.secenek1);
-    const bool sifirOlur = evetMi(secenek.secenek2);
+    const bool sifirOlur = isYes(secenek.secenek2);
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         const int a = tabloCarpani(rng, sifirOlur);
         const int b = rng.Rastgele(enBuyuk - 1) + 2;
@@ -81,21 +81,21 @@ Sayfa carpimTablosu(RandomSource &rng, const Options &secenek, Dialogs &)
     return sayfa;
 }
 
-Sayfa rakamaOzelCarpimTablosu(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet rakamaOzelCarpimTablosu(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int sayi = toWholeNumber(secenek.secenek1);
-    const bool sifirOlur = evetMi(secenek.secenek2);
+    const bool sifirOlur = isYes(secenek.secenek2);
     for (int slot = 1; slot <= kSoruSayisi; ++slot)
         standartYaz(t, slot, tabloCarpani(rng, sifirOlur), sayi, CarpiIsareti);
     sayfa.cizgi = cizgi(30, Carpi);
     return sayfa;
 }
 
-Sayfa eldesizCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet eldesizCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int l2 = toWholeNumber(secenek.secenek2);
@@ -131,9 +131,9 @@ Sayfa eldesizCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
     return sayfa;
 }
 
-Sayfa tekBasamakliIleEldeliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet tekBasamakliIleEldeliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int enBuyuk = toWholeNumber(secenek.secenek2);
@@ -146,13 +146,13 @@ Sayfa tekBasamakliIleEldeliCarpma(RandomSource &rng, const Options &secenek, Dia
     return sayfa;
 }
 
-Sayfa cokBasamakliBasitCarpma(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
+OperationSheet cokBasamakliBasitCarpma(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int l2 = toWholeNumber(secenek.secenek2);
-    const int enBuyukRakam = sayiSor(dialogs, QStringLiteral("Çarpma işleminde en büyük rakam kaç olsun?"),
+    const int enBuyukRakam = askNumber(dialogs, QStringLiteral("Çarpma işleminde en büyük rakam kaç olsun?"),
                                      QStringLiteral("5"), 2, 9, 5);
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         const int x = kucukRakamli(rng, l1, enBuyukRakam);
@@ -163,9 +163,9 @@ Sayfa cokBasamakliBasitCarpma(RandomSource &rng, const Options &secenek, Dialogs
     return sayfa;
 }
 
-Sayfa cokBasamakliEldeliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet cokBasamakliEldeliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int l2 = toWholeNumber(secenek.secenek2);
@@ -178,24 +178,24 @@ Sayfa cokBasamakliEldeliCarpma(RandomSource &rng, const Options &secenek, Dialog
     return sayfa;
 }
 
-Sayfa kisaYoldanCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet kisaYoldanCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l = toWholeNumber(secenek.secenek1);
-    const bool yalnizOnunKuvvetleri = evetMi(secenek.secenek2);
+    const bool yalnizOnunKuvvetleri = isYes(secenek.secenek2);
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         const int a = BasamakliSayi(rng, l);
-        const int kuvvet = onUzeri(rng.Rastgele(3) + 1);
+        const int kuvvet = powerOfTen(rng.Rastgele(3) + 1);
         const int b = yalnizOnunKuvvetleri ? kuvvet : (rng.Rastgele(5) + 1) * kuvvet;
         standartYaz(t, slot, a, b, CarpiIsareti);
     }
     return sayfa;
 }
 
-Sayfa verilmeyenliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet verilmeyenliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
     const int enBuyuk = toWholeNumber(secenek.secenek2);
@@ -216,7 +216,7 @@ Sayfa verilmeyenliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
             t(AltSayi, slot) = m2;
             break;
         default:
-            t(Sonuc, slot) = !yanYana && a * b >= onUzeri(l1) ? m1 + QStringLiteral(" *") : m1;
+            t(Sonuc, slot) = !yanYana && a * b >= powerOfTen(l1) ? m1 + QStringLiteral(" *") : m1;
             break;
         }
         eksikTerimYaz(t, slot, CarpiIsareti);
@@ -225,9 +225,9 @@ Sayfa verilmeyenliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
     return sayfa;
 }
 
-Sayfa temelBolme(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
+OperationSheet temelBolme(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int enBuyukBolen = toWholeNumber(secenek.secenek1);
     const int enBuyukBolum = toWholeNumber(secenek.secenek2);
@@ -241,9 +241,9 @@ Sayfa temelBolme(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
     return sayfa;
 }
 
-Sayfa ileriSeviyeBolme(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
+OperationSheet ileriSeviyeBolme(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     int bolunenBasamak = toWholeNumber(secenek.secenek1);
     int bolenBasamak = toWholeNumber(secenek.secenek2);
@@ -257,14 +257,14 @@ Sayfa ileriSeviyeBolme(RandomSource &rng, const Options &secenek, Dialogs &dialo
     }
     int enBuyukBolen = 0;
     if (bolenBasamak == 1)
-        enBuyukBolen = sayiSor(dialogs, QStringLiteral("Bölen sayının değeri en fazla kaç olsun?"),
+        enBuyukBolen = askNumber(dialogs, QStringLiteral("Bölen sayının değeri en fazla kaç olsun?"),
                                QStringLiteral("5"), 2, 9, 5);
     const bool kalanli = kalanOlsunMu(dialogs);
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int bolen;
         do
-            bolen = rng.Rastgele(onUzeri(bolenBasamak) - 2) + 2;
-        while (bolen < onUzeri(bolenBasamak - 1));
+            bolen = rng.Rastgele(powerOfTen(bolenBasamak) - 2) + 2;
+        while (bolen < powerOfTen(bolenBasamak - 1));
         if (bolenBasamak == 1)
             bolen = rng.Rastgele(enBuyukBolen - 1) + 2;
         const int x = BasamakliSayi(rng, bolunenBasamak);

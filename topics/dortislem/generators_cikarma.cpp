@@ -13,7 +13,7 @@ const QString Eksi = QStringLiteral("-");
 // subtrahend's is drawn again when it is not smaller, and both once more when
 // they came out equal. Both can still end as 5; a subtrahend that is then the
 // larger number loses one from its leading digit, so no difference is negative.
-void bastakiBasamaklar(RandomSource &rng, Basamaklar &ust, Basamaklar &alt)
+void bastakiBasamaklar(RandomSource &rng, Digits &ust, Digits &alt)
 {
     int &a = ust.back();
     int &b = alt.back();
@@ -29,9 +29,9 @@ void bastakiBasamaklar(RandomSource &rng, Basamaklar &ust, Basamaklar &alt)
 }
 
 // Digits 0..8 with a non-zero leading digit.
-Basamaklar cikan(RandomSource &rng, int uzunluk)
+Digits cikan(RandomSource &rng, int uzunluk)
 {
-    Basamaklar alt(uzunluk);
+    Digits alt(uzunluk);
     for (int p = 0; p < uzunluk; ++p)
         alt[p] = rng.Rastgele(9);
     if (alt.back() == 0)
@@ -41,12 +41,12 @@ Basamaklar cikan(RandomSource &rng, int uzunluk)
 
 } // namespace
 
-Sayfa tekBasamakliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet tekBasamakliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int enBuyuk = toWholeNumber(secenek.secenek1);
-    const bool sifirOlur = evetMi(secenek.secenek2);
+    const bool sifirOlur = isYes(secenek.secenek2);
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
         int b;
@@ -78,9 +78,9 @@ Sayfa tekBasamakliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
     return sayfa;
 }
 
-Sayfa yirmidenKucukCikarma(RandomSource &rng, const Options &, Dialogs &)
+OperationSheet yirmidenKucukCikarma(RandomSource &rng, const Options &, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
@@ -94,20 +94,20 @@ Sayfa yirmidenKucukCikarma(RandomSource &rng, const Options &, Dialogs &)
     return sayfa;
 }
 
-Sayfa onlukBozmadanCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet onlukBozmadanCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
-    const int l2 = enFazla(secenek.secenek2, l1);
+    const int l2 = atMost(secenek.secenek2, l1);
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
-        Basamaklar ust(l1);
+        Digits ust(l1);
         for (int p = 0; p < l1; ++p)
             ust[p] = rng.Rastgele(9) + 1;
         // A units digit of 1 leaves the subtrahend only 1 to take away.
         if (ust[0] == 1)
             ust[0] = 3;
-        Basamaklar alt(l2);
+        Digits alt(l2);
         for (int p = 0; p < l2; ++p)
             alt[p] = rng.Rastgele(ust[p]) + 1;
         standartYaz(t, slot, basamakMetni(ust), basamakMetni(alt), EksiIsareti);
@@ -116,19 +116,19 @@ Sayfa onlukBozmadanCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
     return sayfa;
 }
 
-Sayfa onlukBozarakCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet onlukBozarakCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
-    const int l2 = enFazla(secenek.secenek2, l1);
+    const int l2 = atMost(secenek.secenek2, l1);
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
-        Basamaklar ust(l1);
+        Digits ust(l1);
         for (int p = 0; p < l1; ++p)
             ust[p] = rng.Rastgele(10);
         if (ust.back() == 0)
             ust.back() = 1;
-        Basamaklar alt(l2);
+        Digits alt(l2);
         for (int p = 0; p < l2; ++p)
             alt[p] = rng.Rastgele(10);
         if (alt.back() == 0)
@@ -148,19 +148,19 @@ Sayfa onlukBozarakCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
     return sayfa;
 }
 
-Sayfa bolSifirliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet bolSifirliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
-    const int l2 = enFazla(secenek.secenek2, l1);
+    const int l2 = atMost(secenek.secenek2, l1);
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
-        Basamaklar ust(l1);
+        Digits ust(l1);
         for (int p = 0; p < l1; ++p)
             ust[p] = rng.Rastgele(4) == 1 ? rng.Rastgele(9) + 1 : 0;
         if (ust.back() == 0)
             ust.back() = rng.Rastgele(9) + 1;
-        Basamaklar alt = cikan(rng, l2);
+        Digits alt = cikan(rng, l2);
         if (l1 == l2)
             bastakiBasamaklar(rng, ust, alt);
         standartYaz(t, slot, basamakMetni(ust), basamakMetni(alt), EksiIsareti);
@@ -169,20 +169,20 @@ Sayfa bolSifirliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
     return sayfa;
 }
 
-Sayfa verilmeyenliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet verilmeyenliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
-    const int l2 = enFazla(secenek.secenek2, l1);
+    const int l2 = atMost(secenek.secenek2, l1);
     const bool yanYana = yanYanaMi(secenek);
     const QString m1 = yanYana ? noktaMaskesi() : YildizMaskesi(l1);
     const QString m2 = yanYana ? noktaMaskesi() : YildizMaskesi(l2);
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
-        Basamaklar ust(l1);
+        Digits ust(l1);
         for (int p = 0; p < l1; ++p)
             ust[p] = rng.Rastgele(9) + 1;
-        Basamaklar alt = cikan(rng, l2);
+        Digits alt = cikan(rng, l2);
         if (l1 == l2)
             bastakiBasamaklar(rng, ust, alt);
         const int fark = basamakDegeri(ust) - basamakDegeri(alt);
@@ -197,7 +197,7 @@ Sayfa verilmeyenliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
             t(AltSayi, slot) = m2;
             break;
         default:
-            t(Sonuc, slot) = yanYana ? m1 : YildizMaskesi(basamakSayisi(fark));
+            t(Sonuc, slot) = yanYana ? m1 : YildizMaskesi(digitCount(fark));
             break;
         }
         eksikTerimYaz(t, slot, EksiIsareti);

@@ -10,12 +10,12 @@
 
 namespace dortislem {
 
-std::optional<Sayfa> generate(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
+std::optional<OperationSheet> generate(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
 {
     return kinds().run({secenek.islem, secenek.ozellik}, rng, secenek, dialogs);
 }
 
-int onUzeri(int n)
+int powerOfTen(int n)
 {
     int sonuc = 1;
     for (int i = 0; i < n; ++i)
@@ -23,7 +23,7 @@ int onUzeri(int n)
     return sonuc;
 }
 
-int basamakSayisi(int n)
+int digitCount(int n)
 {
     int sayi = 1;
     while (n >= 10) {
@@ -35,10 +35,10 @@ int basamakSayisi(int n)
 
 int BasamakliSayi(RandomSource &rng, int n)
 {
-    const int alt = onUzeri(n - 1);
+    const int alt = powerOfTen(n - 1);
     int x;
     do
-        x = rng.Rastgele(onUzeri(n));
+        x = rng.Rastgele(powerOfTen(n));
     while (x < alt);
     return x;
 }
@@ -61,7 +61,7 @@ bool yanYanaMi(const Options &secenek)
     return secenek.duzen == YanYanaIslem;
 }
 
-QString basamakMetni(const Basamaklar &basamaklar)
+QString basamakMetni(const Digits &basamaklar)
 {
     QString metin;
     for (auto it = basamaklar.rbegin(); it != basamaklar.rend(); ++it)
@@ -69,7 +69,7 @@ QString basamakMetni(const Basamaklar &basamaklar)
     return metin;
 }
 
-int basamakDegeri(const Basamaklar &basamaklar)
+int basamakDegeri(const Digits &basamaklar)
 {
     int deger = 0;
     for (auto it = basamaklar.rbegin(); it != basamaklar.rend(); ++it)
@@ -94,28 +94,28 @@ void eksikTerimYaz(QuestionTable &t, int slot, const QString &isaret)
     t(YanYana, slot) = t(UstSayi, slot) + isaret + t(AltSayi, slot) + QStringLiteral(" = ") + t(Sonuc, slot);
 }
 
-int enFazla(const QString &metin, int ust)
+int atMost(const QString &metin, int ust)
 {
     return std::min(toWholeNumber(metin), ust);
 }
 
-bool evetMi(const QString &metin)
+bool isYes(const QString &metin)
 {
     return metin == Evet;
 }
 
-bool evetHayirSor(Dialogs &dialogs, const QString &soru)
+bool askYesNo(Dialogs &dialogs, const QString &soru)
 {
     return dialogs.question(siteName(), soru);
 }
 
-int sayiSor(Dialogs &dialogs, const QString &soru, const QString &onerilen, int alt, int ust, int yedek)
+int askNumber(Dialogs &dialogs, const QString &soru, const QString &onerilen, int alt, int ust, int yedek)
 {
     const int sayi = toWholeNumber(dialogs.input(siteName(), soru, onerilen));
     return sayi < alt || sayi > ust ? yedek : sayi;
 }
 
-Cizgi cizgi(int genislik, const QString &isaret)
+RuleLine cizgi(int genislik, const QString &isaret)
 {
     return { true, genislik, isaret };
 }

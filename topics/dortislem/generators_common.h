@@ -14,12 +14,12 @@ inline const QString CarpiIsareti = QStringLiteral(" x ");
 inline const QString BoluIsareti = QStringLiteral(" ÷ ");
 
 // A number held digit by digit: index 0 is the units digit.
-using Basamaklar = std::vector<int>;
-QString basamakMetni(const Basamaklar &basamaklar); // leading digit first
-int basamakDegeri(const Basamaklar &basamaklar);
+using Digits = std::vector<int>;
+QString basamakMetni(const Digits &basamaklar); // leading digit first
+int basamakDegeri(const Digits &basamaklar);
 
-int onUzeri(int n);       // 10 to the power n
-int basamakSayisi(int n); // digits of a non-negative number, 1 for 0
+int powerOfTen(int n);       // 10 to the power n
+int digitCount(int n); // digits of a non-negative number, 1 for 0
 
 // The row form hides a term with dots, whatever its length.
 QString noktaMaskesi();
@@ -33,16 +33,16 @@ void eksikTerimYaz(QuestionTable &t, int slot, const QString &isaret);
 
 // The second option lowered to the first where the lower number never has
 // more digits than the upper one.
-int enFazla(const QString &metin, int ust);
+int atMost(const QString &metin, int ust);
 // "E" is the yes of the two-entry lists.
-bool evetMi(const QString &metin);
+bool isYes(const QString &metin);
 
 // Dialogs with the window's captions.
-bool evetHayirSor(Dialogs &dialogs, const QString &soru);
+bool askYesNo(Dialogs &dialogs, const QString &soru);
 // A typed whole number; one outside alt..ust becomes yedek. Text that is not
 // a number raises ConversionError.
-int sayiSor(Dialogs &dialogs, const QString &soru, const QString &onerilen, int alt, int ust, int yedek);
+int askNumber(Dialogs &dialogs, const QString &soru, const QString &onerilen, int alt, int ust, int yedek);
 
-Cizgi cizgi(int genislik, const QString &isaret);
+RuleLine cizgi(int genislik, const QString &isaret);
 
 } // namespace dortislem

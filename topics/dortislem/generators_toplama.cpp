@@ -10,7 +10,7 @@ namespace {
 const QString Arti = QStringLiteral("+");
 
 // The last two first addends, so that neighbouring questions start differently.
-struct SonIkiSayi
+struct LastTwoNumbers
 {
     int onceki = 0;
     int dahaOnceki = 0;
@@ -22,7 +22,7 @@ struct SonIkiSayi
     }
 };
 
-struct EldeliSecenekler
+struct CarryOptions
 {
     int l1;
     int l2;
@@ -31,7 +31,7 @@ struct EldeliSecenekler
 };
 
 // The two addends of a carrying sum (also used by the missing-term kind).
-void eldeliIkili(RandomSource &rng, const EldeliSecenekler &s, int &a, int &b)
+void eldeliIkili(RandomSource &rng, const CarryOptions &s, int &a, int &b)
 {
     a = BasamakliSayi(rng, s.l1);
     if (s.l1 == 2 && s.l2 == 2 && !s.ucBasamakOlabilir) {
@@ -39,9 +39,9 @@ void eldeliIkili(RandomSource &rng, const EldeliSecenekler &s, int &a, int &b)
             a = rng.Rastgele(70) + 11;
         b = rng.Rastgele(90 - a) + 10;
     } else if (s.l2 >= 2) {
-        const int alt = onUzeri(s.l2 - 1);
+        const int alt = powerOfTen(s.l2 - 1);
         do
-            b = rng.Rastgele(onUzeri(s.l2));
+            b = rng.Rastgele(powerOfTen(s.l2));
         while (b <= alt);
     } else if (s.bazenEldesiz) {
         b = rng.Rastgele(8) + 2;
@@ -64,13 +64,13 @@ void eldeliIkili(RandomSource &rng, const EldeliSecenekler &s, int &a, int &b)
 
 } // namespace
 
-Sayfa tekBasamakliToplama(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet tekBasamakliToplama(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int enBuyuk = toWholeNumber(secenek.secenek1);
-    const bool sifirOlur = evetMi(secenek.secenek2);
-    SonIkiSayi son;
+    const bool sifirOlur = isYes(secenek.secenek2);
+    LastTwoNumbers son;
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
         do
@@ -87,11 +87,11 @@ Sayfa tekBasamakliToplama(RandomSource &rng, const Options &secenek, Dialogs &)
     return sayfa;
 }
 
-Sayfa yirmidenKucukToplama(RandomSource &rng, const Options &, Dialogs &)
+OperationSheet yirmidenKucukToplama(RandomSource &rng, const Options &, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
-    SonIkiSayi son;
+    LastTwoNumbers son;
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
         int b;
@@ -115,20 +115,20 @@ Sayfa yirmidenKucukToplama(RandomSource &rng, const Options &, Dialogs &)
     return sayfa;
 }
 
-Sayfa eldesizToplama(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet eldesizToplama(RandomSource &rng, const Options &secenek, Dialogs &)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l1 = toWholeNumber(secenek.secenek1);
-    const int l2 = enFazla(secenek.secenek2, l1);
+    const int l2 = atMost(secenek.secenek2, l1);
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
-        Basamaklar ust(l1);
+        Digits ust(l1);
         for (int p = 0; p < l1; ++p) {
             do
                 ust[p] = rng.Rastgele(9);
             while (p == l1 - 1 && ust[p] == 0);
         }
-        Basamaklar alt(l2);
+        Digits alt(l2);
         for (int p = 0; p < l2; ++p) {
             const int sinir = 10 - ust[p];
             do {
@@ -143,16 +143,16 @@ Sayfa eldesizToplama(RandomSource &rng, const Options &secenek, Dialogs &)
     return sayfa;
 }
 
-Sayfa eldeliToplama(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
+OperationSheet eldeliToplama(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
-    EldeliSecenekler s { toWholeNumber(secenek.secenek1), 0 };
-    s.l2 = enFazla(secenek.secenek2, s.l1);
+    CarryOptions s { toWholeNumber(secenek.secenek1), 0 };
+    s.l2 = atMost(secenek.secenek2, s.l1);
     if (s.l1 == 2 && s.l2 == 2)
-        s.ucBasamakOlabilir = evetHayirSor(dialogs, QStringLiteral("İşlem sonucu 3 basamaklı olabilir mi?"));
+        s.ucBasamakOlabilir = askYesNo(dialogs, QStringLiteral("İşlem sonucu 3 basamaklı olabilir mi?"));
     if (s.l2 == 1)
-        s.bazenEldesiz = evetHayirSor(dialogs, QStringLiteral("Bazen eldesiz olmasını ister misiniz?"));
+        s.bazenEldesiz = askYesNo(dialogs, QStringLiteral("Bazen eldesiz olmasını ister misiniz?"));
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
         int b;
@@ -163,19 +163,19 @@ Sayfa eldeliToplama(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
     return sayfa;
 }
 
-Sayfa ikidenFazlaSayiIleToplama(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
+OperationSheet ikidenFazlaSayiIleToplama(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
     const int l = toWholeNumber(secenek.secenek1);
     int enBuyuk = 0;
     if (l == 1)
-        enBuyuk = sayiSor(dialogs, QStringLiteral("Tek basamaklı toplama seçtiniz.\n En büyük hangi rakam olsun?"),
+        enBuyuk = askNumber(dialogs, QStringLiteral("Tek basamaklı toplama seçtiniz.\n En büyük hangi rakam olsun?"),
                           QStringLiteral("7"), 2, 9, 5);
     const auto sifirsiz = [&rng, l] {
         int x;
         do
-            x = rng.Rastgele(onUzeri(l));
+            x = rng.Rastgele(powerOfTen(l));
         while (x == 0);
         return x;
     };
@@ -198,19 +198,19 @@ Sayfa ikidenFazlaSayiIleToplama(RandomSource &rng, const Options &secenek, Dialo
     return sayfa;
 }
 
-Sayfa verilmeyenliToplama(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
+OperationSheet verilmeyenliToplama(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
 {
-    Sayfa sayfa;
+    OperationSheet sayfa;
     QuestionTable &t = sayfa.SoruMetinleri;
-    EldeliSecenekler s { toWholeNumber(secenek.secenek1), 0 };
-    s.l2 = enFazla(secenek.secenek2, s.l1);
+    CarryOptions s { toWholeNumber(secenek.secenek1), 0 };
+    s.l2 = atMost(secenek.secenek2, s.l1);
     const bool yanYana = yanYanaMi(secenek);
     const QString m1 = yanYana ? noktaMaskesi() : YildizMaskesi(s.l1);
     const QString m2 = yanYana ? noktaMaskesi() : YildizMaskesi(s.l2);
     if (s.l1 == 2 && s.l2 == 2)
-        s.ucBasamakOlabilir = evetHayirSor(dialogs, QStringLiteral("İşlem sonucu 3 basamaklı olabilir mi?"));
+        s.ucBasamakOlabilir = askYesNo(dialogs, QStringLiteral("İşlem sonucu 3 basamaklı olabilir mi?"));
     if (s.l1 != 1 && s.l2 == 1)
-        s.bazenEldesiz = evetHayirSor(dialogs, QStringLiteral("Bazen eldesiz olmasını ister misiniz?"));
+        s.bazenEldesiz = askYesNo(dialogs, QStringLiteral("Bazen eldesiz olmasını ister misiniz?"));
     for (int slot = 1; slot <= kSoruSayisi; ++slot) {
         int a;
         int b;
@@ -227,7 +227,7 @@ Sayfa verilmeyenliToplama(RandomSource &rng, const Options &secenek, Dialogs &di
             break;
         default:
             // A carried sum is one digit longer than the first addend.
-            t(Sonuc, slot) = !yanYana && a + b >= onUzeri(s.l1) ? m1 + QStringLiteral(" *") : m1;
+            t(Sonuc, slot) = !yanYana && a + b >= powerOfTen(s.l1) ? m1 + QStringLiteral(" *") : m1;
             break;
         }
         eksikTerimYaz(t, slot, ArtiIsareti);

@@ -6,23 +6,23 @@ namespace dortislem {
 
 namespace {
 
-SecenekListesi sayilar(const QString &baslik, int alt, int ust, int secili)
+OptionList sayilar(const QString &baslik, int alt, int ust, int secili)
 {
     return { baslik, numberItems(alt, ust), QString::number(secili) };
 }
 
-SecenekListesi evetHayir(const QString &baslik, const QString &secili)
+OptionList evetHayir(const QString &baslik, const QString &secili)
 {
     return { baslik, { Evet, Hayir }, secili };
 }
 
-DortIslemTuru tur(const QString &islem, const QString &ozellik, Duzenler duzenler, SecenekListesi secenek1,
-                  SecenekListesi secenek2, Secenek2Yenileme yenileme, Uretici uret)
+OperationKind tur(const QString &islem, const QString &ozellik, Layouts duzenler, OptionList secenek1,
+                  OptionList secenek2, Option2Refill yenileme, Generator uret)
 {
     return { { { islem, ozellik }, uret }, duzenler, std::move(secenek1), std::move(secenek2), yenileme };
 }
 
-std::vector<DortIslemTuru> tabloyuKur()
+std::vector<OperationKind> tabloyuKur()
 {
     const QString toplama = QStringLiteral("Toplama");
     const QString cikarma = QStringLiteral("Çıkarma");
@@ -36,10 +36,10 @@ std::vector<DortIslemTuru> tabloyuKur()
     const QString ikinciBasamak = QStringLiteral("2. Sayının basamak sayısı:");
     const QString ikinciEnBuyuk = QStringLiteral("2. Sayının en büyük değeri:");
 
-    const auto ikisi = Duzenler::AltAltaVeYanYana;
-    const auto yanYana = Duzenler::YalnizYanYana;
-    const SecenekListesi yok;
-    using Y = Secenek2Yenileme;
+    const auto ikisi = Layouts::AltAltaVeYanYana;
+    const auto yanYana = Layouts::YalnizYanYana;
+    const OptionList yok;
+    using Y = Option2Refill;
 
     return {
         tur(toplama, tekBasamakli, ikisi, sayilar(enBuyukSayi, 3, 9, 9), evetHayir(sifirOlsun, Evet), Y::Yok,
@@ -100,44 +100,44 @@ std::vector<DortIslemTuru> tabloyuKur()
 
 } // namespace
 
-const KindTable<Options, Sayfa, DortIslemTuru> &kinds()
+const KindTable<Options, OperationSheet, OperationKind> &kinds()
 {
-    static const KindTable<Options, Sayfa, DortIslemTuru> table(tabloyuKur());
+    static const KindTable<Options, OperationSheet, OperationKind> table(tabloyuKur());
     return table;
 }
 
-QStringList islemler()
+QStringList operations()
 {
     return kinds().items(0);
 }
 
-QStringList ozellikler(const QString &islem)
+QStringList kindsOf(const QString &islem)
 {
     return kinds().items(1, { islem });
 }
 
-const DortIslemTuru *dortIslemTuru(const QString &islem, const QString &ozellik)
+const OperationKind *operationKind(const QString &islem, const QString &ozellik)
 {
     return kinds().find({ islem, ozellik });
 }
 
-QStringList duzenGirdileri(const DortIslemTuru &tur)
+QStringList layoutItems(const OperationKind &tur)
 {
-    if (tur.duzenler == Duzenler::YalnizYanYana)
+    if (tur.duzenler == Layouts::YalnizYanYana)
         return { YanYanaIslem };
     return { AltAltaIslem, YanYanaIslem };
 }
 
-std::optional<QStringList> yeniSecenek2(const DortIslemTuru &tur, int n)
+std::optional<QStringList> refilledOption2(const OperationKind &tur, int n)
 {
     switch (tur.yenileme) {
-    case Secenek2Yenileme::Yok:
+    case Option2Refill::Yok:
         return std::nullopt;
-    case Secenek2Yenileme::IkidenN:
+    case Option2Refill::IkidenN:
         return numberItems(2, n);
-    case Secenek2Yenileme::BirdenN:
+    case Option2Refill::BirdenN:
         return numberItems(1, n);
-    case Secenek2Yenileme::BirdenMEksik1:
+    case Option2Refill::BirdenMEksik1:
         return numberItems(1, (n == 4 || n == 5 ? 4 : n) - 1);
     }
     return std::nullopt;

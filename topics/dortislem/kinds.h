@@ -19,10 +19,10 @@ inline const QString YanYanaIslem = QStringLiteral("Yan yana işlem");
 inline const QString Evet = QStringLiteral("E");
 inline const QString Hayir = QStringLiteral("H");
 
-enum class Duzenler { AltAltaVeYanYana, YalnizYanYana };
+enum class Layouts { AltAltaVeYanYana, YalnizYanYana };
 
 // How ComboBox4 is refilled when the user picks N in ComboBox3.
-enum class Secenek2Yenileme {
+enum class Option2Refill {
     Yok,          // left as it is
     IkidenN,      // 2..N
     BirdenN,      // 1..N
@@ -30,7 +30,7 @@ enum class Secenek2Yenileme {
 };
 
 // One option list with its caption; a kind without the option has an empty caption.
-struct SecenekListesi
+struct OptionList
 {
     QString baslik;
     QStringList girdiler;
@@ -41,12 +41,12 @@ struct SecenekListesi
 // One (operation, kind) pair of the kind table: its texts {ComboBox1,
 // ComboBox2} and generator, and what the window shows for it: the layouts it
 // offers, its two option lists and how the second is refilled.
-struct DortIslemTuru : Kind<Options, Sayfa>
+struct OperationKind : Kind<Options, OperationSheet>
 {
-    Duzenler duzenler;
-    SecenekListesi secenek1; // Label5 / ComboBox3
-    SecenekListesi secenek2; // Label6 / ComboBox4
-    Secenek2Yenileme yenileme;
+    Layouts duzenler;
+    OptionList secenek1; // Label5 / ComboBox3
+    OptionList secenek2; // Label6 / ComboBox4
+    Option2Refill yenileme;
 
     const QString &islem() const { return texts.at(0); }
     const QString &ozellik() const { return texts.at(1); }
@@ -54,14 +54,14 @@ struct DortIslemTuru : Kind<Options, Sayfa>
 
 // All pairs, operations in list order and kinds in list order within each,
 // chosen by the texts of `ComboBox1` and `ComboBox2`.
-const KindTable<Options, Sayfa, DortIslemTuru> &kinds();
+const KindTable<Options, OperationSheet, OperationKind> &kinds();
 
-QStringList islemler();                          // the entries of ComboBox1
-QStringList ozellikler(const QString &islem);    // the entries of ComboBox2
-const DortIslemTuru *dortIslemTuru(const QString &islem, const QString &ozellik);
-QStringList duzenGirdileri(const DortIslemTuru &tur); // the entries of ComboBox6
+QStringList operations();                          // the entries of ComboBox1
+QStringList kindsOf(const QString &islem);    // the entries of ComboBox2
+const OperationKind *operationKind(const QString &islem, const QString &ozellik);
+QStringList layoutItems(const OperationKind &tur); // the entries of ComboBox6
 // The new entries of ComboBox4 after N was chosen in ComboBox3; nothing when
 // the kind keeps them.
-std::optional<QStringList> yeniSecenek2(const DortIslemTuru &tur, int n);
+std::optional<QStringList> refilledOption2(const OperationKind &tur, int n);
 
 } // namespace dortislem

@@ -23,9 +23,9 @@ std::optional<MadeSheet> make(const Settings &settings, RandomSource &rng, Dialo
     // takes the rule lines whichever layout is printed.
     std::vector<PageTemplate> pages{columnPage, divisionPage, rowPage};
     const size_t shown = !altAlta ? 2 : (bolme ? 1 : 0);
-    MadeSheet made{bosTablo(), PageTemplate(QString(), MarginSet::Standard)};
+    MadeSheet made{blankTable(), PageTemplate(QString(), MarginSet::Standard)};
 
-    const std::optional<Sayfa> sayfa = generate(rng, settings.options, dialogs);
+    const std::optional<OperationSheet> sayfa = generate(rng, settings.options, dialogs);
     if (sayfa) {
         made.table = sayfa->SoruMetinleri;
         if (sayfa->cizgi.cizgiVar)

@@ -8,7 +8,7 @@
 #include <QString>
 
 // The three page templates of the four operations window and the steps that
-// fill them from its question table (the rows of `Satir`, slots 1 to 100).
+// fill them from its question table (the rows of `TableRow`, slots 1 to 100).
 namespace dortislem {
 
 constexpr int kColumnSlots = 50;   // QuickRep1: 10 rows of 5

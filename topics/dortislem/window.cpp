@@ -59,7 +59,7 @@ WorksheetSettings settings()
     s.copiesCaption = QStringLiteral("Yazdırma sayısı (Kopya)");
     s.controls = {
         {QStringLiteral("Label1"), ControlKind::Label, QRect(8, 42, 0, 0), QStringLiteral("İşlem"), {}, -1, true},
-        {kIslemList, ControlKind::List, QRect(64, 39, 160, 21), {}, islemler()},
+        {kIslemList, ControlKind::List, QRect(64, 39, 160, 21), {}, operations()},
         {QStringLiteral("Label2"), ControlKind::Label, QRect(8, 66, 0, 0), QStringLiteral("Özellik"), {}, -1, true},
         {kOzellikList, ControlKind::List, QRect(64, 63, 160, 21)},
         {QStringLiteral("Label8"), ControlKind::Label, QRect(8, 91, 0, 0), QStringLiteral("Düzen"), {}, -1, true},
@@ -80,7 +80,7 @@ WorksheetSettings settings()
 
 // Shows an option's caption and list with its default, or leaves both hidden
 // when the kind has no such option.
-void showOption(QLabel *label, QComboBox *list, const SecenekListesi &option)
+void showOption(QLabel *label, QComboBox *list, const OptionList &option)
 {
     if (!option.var())
         return;
@@ -95,7 +95,7 @@ void showOption(QLabel *label, QComboBox *list, const SecenekListesi &option)
 } // namespace
 
 TFormSorulikAltAltaTamSayfa::TFormSorulikAltAltaTamSayfa()
-    : WorksheetWindow(settings(), bosTablo(), {buildQuickRep1(), buildQuickRep2(), buildQuickRepYanyana()})
+    : WorksheetWindow(settings(), blankTable(), {buildQuickRep1(), buildQuickRep2(), buildQuickRepYanyana()})
 {
     ozellikList()->setMaxVisibleItems(10);
 
@@ -172,7 +172,7 @@ void TFormSorulikAltAltaTamSayfa::ComboBox1Change()
     secenek2List()->hide();
     secenek1Label()->hide();
     secenek2Label()->hide();
-    ozellikList()->addItems(ozellikler(islemList()->currentText()));
+    ozellikList()->addItems(kindsOf(islemList()->currentText()));
     ozellikList()->setCurrentIndex(-1);
     setOutputEnabled(false);
     generateButton()->setEnabled(false);
@@ -189,10 +189,10 @@ void TFormSorulikAltAltaTamSayfa::ComboBox2Change()
     setCopiesVisible(false);
     setOutputEnabled(false);
 
-    const DortIslemTuru *tur = dortIslemTuru(islemList()->currentText(), ozellikList()->currentText());
+    const OperationKind *tur = operationKind(islemList()->currentText(), ozellikList()->currentText());
     if (!tur)
         return;
-    duzenList()->addItems(duzenGirdileri(*tur));
+    duzenList()->addItems(layoutItems(*tur));
     duzenList()->setCurrentIndex(0);
     // The spacing list keeps its enabled state: only a choice of layout changes it.
     boslukList()->clear();
@@ -207,10 +207,10 @@ void TFormSorulikAltAltaTamSayfa::ComboBox2Change()
 void TFormSorulikAltAltaTamSayfa::ComboBox3Change()
 {
     const int n = toWholeNumber(secenek1List()->currentText());
-    const DortIslemTuru *tur = dortIslemTuru(islemList()->currentText(), ozellikList()->currentText());
+    const OperationKind *tur = operationKind(islemList()->currentText(), ozellikList()->currentText());
     if (!tur)
         return;
-    if (const auto items = yeniSecenek2(*tur, n)) {
+    if (const auto items = refilledOption2(*tur, n)) {
         secenek2List()->clear();
         secenek2List()->addItems(*items);
         secenek2List()->setCurrentIndex(0);

@@ -20,9 +20,9 @@ QString genisletmeText(int k)
 }
 
 // Whole part 1..5 and a proper fraction over 2..9, drawn in that order.
-Kesir tamKesir(RandomSource &rng)
+FractionCell tamKesir(RandomSource &rng)
 {
-    Kesir k;
+    FractionCell k;
     k.payda = rng.Rastgele(8) + 2;
     k.pay = rng.Rastgele(k.payda - 1) + 1;
     k.tam = rng.Rastgele(5) + 1;
@@ -30,9 +30,9 @@ Kesir tamKesir(RandomSource &rng)
 }
 
 // Improper fraction from payda to 6·payda − 1; the multiple is drawn before the rest.
-Kesir bilesikKesir(RandomSource &rng)
+FractionCell bilesikKesir(RandomSource &rng)
 {
-    Kesir k;
+    FractionCell k;
     k.payda = rng.Rastgele(8) + 2;
     const int times = rng.Rastgele(5) + 1;
     k.pay = times * k.payda + rng.Rastgele(k.payda);
@@ -41,7 +41,7 @@ Kesir bilesikKesir(RandomSource &rng)
 
 // Expands a drawn fraction by a or a·b and asks for the reverse; both
 // factors are drawn even when only one is used.
-void sadelestir(RandomSource &rng, QuestionTable &table, int slot, Kesir k)
+void sadelestir(RandomSource &rng, QuestionTable &table, int slot, FractionCell k)
 {
     const int a = rng.Rastgele(3) + 2;
     const int b = rng.Rastgele(3) + 2;
@@ -69,9 +69,9 @@ Sheet fractionsOnly(RandomSource &rng, KesirTuru type, const QString &instructio
 
 } // namespace
 
-Kesir RastgeleKesir(RandomSource &rng, int n, KesirTuru type)
+FractionCell RastgeleKesir(RandomSource &rng, int n, KesirTuru type)
 {
-    Kesir k;
+    FractionCell k;
     k.payda = rng.Rastgele(n) + 2;
     if (type == KesirTuru::Bilesik)
         k.pay = rng.Rastgele(k.payda) + k.payda;
@@ -121,7 +121,7 @@ Sheet generateKesirYazma(RandomSource &rng, KesirTuru type)
     Sheet sheet = makeSlotSheet();
     sheet.instruction = QStringLiteral("Aşağıdaki kesirleri yazınız.");
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
-        const Kesir k = RastgeleKesir(rng, 8, type);
+        const FractionCell k = RastgeleKesir(rng, 8, type);
         sheet.SoruMetinleri(Metin, slot) = KesirOkunusu(rng, k.pay, k.payda, k.tam);
     }
     return sheet;
@@ -176,7 +176,7 @@ Sheet generateKarisikAlistirmalar(RandomSource &rng, KesirTuru type)
     QuestionTable &t = sheet.SoruMetinleri;
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
         // Drawn for every slot, used or not, so the sequence does not depend on the exercise.
-        const Kesir k = RastgeleKesir(rng, 8, type);
+        const FractionCell k = RastgeleKesir(rng, 8, type);
         switch (rng.Rastgele(7) + 1) {
         case 1:
             t(Metin, slot) = QStringLiteral("Kesrinin şeklini çiziniz.");

@@ -20,7 +20,7 @@ namespace kesiralistirma {
 enum class KesirTuru { Basit, Bilesik, TamSayili, Karisik };
 
 // n is 8 (denominators 2..9) or 5 (denominators 2..6).
-Kesir RastgeleKesir(RandomSource &rng, int n, KesirTuru type);
+FractionCell RastgeleKesir(RandomSource &rng, int n, KesirTuru type);
 // The Turkish reading, either "5 bölü 6" or "6'da 5"; one draw picks the form.
 QString KesirOkunusu(RandomSource &rng, int pay, int payda, int tam);
 Sheet generateSekilCizme(RandomSource &rng, KesirTuru type);

@@ -111,7 +111,7 @@ Sheet perSlot(const QString &instruction, Exercise exercise)
     return sheet;
 }
 
-Sheet fractionSheet(const QString &instruction, RandomSource &rng, Kesir (*fraction)(RandomSource &))
+Sheet fractionSheet(const QString &instruction, RandomSource &rng, FractionCell (*fraction)(RandomSource &))
 {
     Sheet sheet = textSheet(instruction);
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
@@ -122,11 +122,11 @@ Sheet fractionSheet(const QString &instruction, RandomSource &rng, Kesir (*fract
 }
 
 // A decimal fraction over 10, 100 or 1000 whose numerator has at most D ≤ P digits.
-Kesir ondalikKesir(RandomSource &rng)
+FractionCell ondalikKesir(RandomSource &rng)
 {
     const int P = rng.Rastgele(3) + 1;
     const int D = rng.Rastgele(P) + 1;
-    Kesir k;
+    FractionCell k;
     k.payda = power10(P);
     k.pay = rng.Rastgele(power10(D));
     if (k.pay == 0)
@@ -136,10 +136,10 @@ Kesir ondalikKesir(RandomSource &rng)
 }
 
 // Denominators whose only prime factors are 2 and 5, so the decimal terminates.
-Kesir sonluKesir(RandomSource &rng)
+FractionCell sonluKesir(RandomSource &rng)
 {
     static const int paydalar[] = {2, 4, 5, 25, 50, 125, 250};
-    Kesir k;
+    FractionCell k;
     k.tam = wholePart(rng, 0, 9, 99);
     k.payda = paydalar[rng.Rastgele(7)];
     k.pay = rng.Rastgele(k.payda - 1) + 1;

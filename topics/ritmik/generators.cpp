@@ -35,20 +35,20 @@ const QStringList &adimCaptions()
     return items;
 }
 
-Yon yonFromText(const QString &text)
+Direction yonFromText(const QString &text)
 {
     const int i = int(yonItems().indexOf(text));
     if (i < 0)
         throw ConversionError(QStringLiteral("\"%1\" bir yön değil.").arg(text));
-    return Yon(i);
+    return Direction(i);
 }
 
-Bicim bicimFromText(const QString &text)
+NumberForm bicimFromText(const QString &text)
 {
     const int i = int(bicimItems().indexOf(text));
     if (i < 0)
         throw ConversionError(QStringLiteral("\"%1\" bir biçim değil.").arg(text));
-    return Bicim(i);
+    return NumberForm(i);
 }
 
 namespace {
@@ -60,7 +60,7 @@ namespace {
 // ever reaches.
 constexpr int IlkTerimDenemeSiniri = 10000;
 
-struct Durum
+struct CountState
 {
     int W;
     int s;
@@ -73,7 +73,7 @@ struct Durum
 };
 
 // Free starts add Rastgele(s) + 1, drawn after the multiple.
-qint64 ilkTerimCek(RandomSource &rng, const Durum &d)
+qint64 ilkTerimCek(RandomSource &rng, const CountState &d)
 {
     qint64 t = qint64(rng.Rastgele(d.adet()) + d.taban() + 1) * d.s;
     if (!d.katlar)
@@ -83,7 +83,7 @@ qint64 ilkTerimCek(RandomSource &rng, const Durum &d)
 
 // Whether the case can draw a first term other than p1 and p2: the first
 // three of its (distinct) candidates decide it.
-bool baskaIlkTerimVar(const Durum &d, qint64 p1, qint64 p2)
+bool baskaIlkTerimVar(const CountState &d, qint64 p1, qint64 p2)
 {
     std::vector<qint64> adaylar;
     for (int a = 0; a < d.adet() && adaylar.size() < 3; ++a) {
@@ -110,7 +110,7 @@ int enBuyukAdim(const std::array<bool, 10> &adimlar)
 
 } // namespace
 
-QuestionTable satirlar(RandomSource &rng, const std::array<bool, 10> &adimlar, int W, Yon yon, Bicim bicim)
+QuestionTable satirlar(RandomSource &rng, const std::array<bool, 10> &adimlar, int W, Direction yon, NumberForm bicim)
 {
     QuestionTable table(1, GirdiSayisi);
     const int L = enBuyukAdim(adimlar);
@@ -124,9 +124,9 @@ QuestionTable satirlar(RandomSource &rng, const std::array<bool, 10> &adimlar, i
         do
             s = rng.Rastgele(10) + 1;
         while (!adimlar[size_t(s - 1)]);
-        const bool ileri = yon == Yon::SadeceIleri || (yon == Yon::Karisik && rng.Rastgele(2) == 1);
-        const bool katlar = bicim == Bicim::SadeceKatlar || rng.Rastgele(2) == 1;
-        const Durum d{W, s, ileri, katlar};
+        const bool ileri = yon == Direction::SadeceIleri || (yon == Direction::Karisik && rng.Rastgele(2) == 1);
+        const bool katlar = bicim == NumberForm::SadeceKatlar || rng.Rastgele(2) == 1;
+        const CountState d{W, s, ileri, katlar};
 
         qint64 t = ilkTerimCek(rng, d);
         if (baskaIlkTerimVar(d, onceki, dahaOnceki))
@@ -152,8 +152,8 @@ std::optional<Sheet> generate(RandomSource &rng, const Options &options, Dialogs
     }
     const int S = toWholeNumber(options.enKucuk);
     const int B = toWholeNumber(options.enBuyuk);
-    const Yon yon = yonFromText(options.yon);
-    const Bicim bicim = bicimFromText(options.bicim);
+    const Direction yon = yonFromText(options.yon);
+    const NumberForm bicim = bicimFromText(options.bicim);
     if (basarili && S < 0) {
         dialogs.notice(applicationTitle(), KucukSayiMesaji);
         basarili = false;

@@ -23,15 +23,15 @@ constexpr int SatirSayisi = 25;
 constexpr int GirdiSayisi = 76;
 inline int girdi(int satir, int terim) { return 3 * (satir - 1) + terim; }
 
-enum class Yon { SadeceIleri, SadeceGeri, Karisik };
-enum class Bicim { SadeceKatlar, Karisik };
+enum class Direction { SadeceIleri, SadeceGeri, Karisik };
+enum class NumberForm { SadeceKatlar, Karisik };
 
 // `ComboBox1` and `ComboBox2` items, in the order of the enums above.
 const QStringList &yonItems();
 const QStringList &bicimItems();
 // A list text as its choice; a text that is no item raises ConversionError.
-Yon yonFromText(const QString &text);
-Bicim bicimFromText(const QString &text);
+Direction yonFromText(const QString &text);
+NumberForm bicimFromText(const QString &text);
 // Captions of the ten step check boxes, step 1 first.
 const QStringList &adimCaptions();
 
@@ -59,6 +59,6 @@ std::optional<Sheet> generate(RandomSource &rng, const Options &options, Dialogs
 
 // The rows alone, for a span W = largest - smallest that has already passed
 // the checks (at least one step ticked, W / largest step >= 8).
-QuestionTable satirlar(RandomSource &rng, const std::array<bool, 10> &adimlar, int W, Yon yon, Bicim bicim);
+QuestionTable satirlar(RandomSource &rng, const std::array<bool, 10> &adimlar, int W, Direction yon, NumberForm bicim);
 
 } // namespace ritmik

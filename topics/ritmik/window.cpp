@@ -62,9 +62,9 @@ WorksheetSettings settings()
         {QStringLiteral("Label5"), ControlKind::Label, QRect(15, 184, 0, 0), QStringLiteral("En Büyük Sayı")},
         {kEnBuyuk, ControlKind::Edit, QRect(111, 185, 88, 21), QStringLiteral("100")},
         {QStringLiteral("Label1"), ControlKind::Label, QRect(15, 211, 0, 0), QStringLiteral("Yön:")},
-        {kYon, ControlKind::List, QRect(60, 212, 140, 21), {}, ritmik::yonItems(), int(ritmik::Yon::Karisik)},
+        {kYon, ControlKind::List, QRect(60, 212, 140, 21), {}, ritmik::yonItems(), int(ritmik::Direction::Karisik)},
         {QStringLiteral("Label7"), ControlKind::Label, QRect(15, 238, 0, 0), QStringLiteral("Biçim:")},
-        {kBicim, ControlKind::List, QRect(60, 239, 140, 21), {}, ritmik::bicimItems(), int(ritmik::Bicim::Karisik)},
+        {kBicim, ControlKind::List, QRect(60, 239, 140, 21), {}, ritmik::bicimItems(), int(ritmik::NumberForm::Karisik)},
     });
     s.tabChain << kEnKucuk << kEnBuyuk << kYon << kBicim;
     s.keyPage = &ritmik::buildKeyPage;

@@ -12,12 +12,12 @@ namespace sayilar {
 namespace {
 
 // The words a number is read in, taken from the sheets' own number words.
-struct Sozcukler
+struct Words
 {
     QHash<QString, int> birler, onlar;
     QString yuz, bin, milyon, sifir;
 
-    Sozcukler()
+    Words()
     {
         for (int d = 1; d <= 9; ++d) {
             birler.insert(SayiYazisi(d), d);
@@ -30,9 +30,9 @@ struct Sozcukler
     }
 };
 
-const Sozcukler &sozcukler()
+const Words &sozcukler()
 {
-    static const Sozcukler s;
+    static const Words s;
     return s;
 }
 
@@ -63,17 +63,17 @@ std::optional<int> placeOf(const QString &name)
 
 } // namespace
 
-std::optional<SoruTuru> soruTuru(const QString &instruction)
+std::optional<QuestionKind> soruTuru(const QString &instruction)
 {
-    const std::pair<const QString &, SoruTuru> kinds[] = {
-        {kSayiOkumaTalimati, SoruTuru::Okuma},
-        {kSayiYazmaTalimati, SoruTuru::Yazma},
-        {kKarsilastirmaTalimati, SoruTuru::Karsilastirma},
-        {kBuyuktenKucugeTalimati, SoruTuru::BuyuktenKucuge},
-        {kKucuktenBuyugeTalimati, SoruTuru::KucuktenBuyuge},
-        {kCiftTalimati, SoruTuru::Cift},
-        {kTekTalimati, SoruTuru::Tek},
-        {kYuvarlamaTalimati, SoruTuru::Yuvarlama},
+    const std::pair<const QString &, QuestionKind> kinds[] = {
+        {kSayiOkumaTalimati, QuestionKind::Okuma},
+        {kSayiYazmaTalimati, QuestionKind::Yazma},
+        {kKarsilastirmaTalimati, QuestionKind::Karsilastirma},
+        {kBuyuktenKucugeTalimati, QuestionKind::BuyuktenKucuge},
+        {kKucuktenBuyugeTalimati, QuestionKind::KucuktenBuyuge},
+        {kCiftTalimati, QuestionKind::Cift},
+        {kTekTalimati, QuestionKind::Tek},
+        {kYuvarlamaTalimati, QuestionKind::Yuvarlama},
     };
     for (const auto &k : kinds)
         if (k.first == instruction)
@@ -83,7 +83,7 @@ std::optional<SoruTuru> soruTuru(const QString &instruction)
 
 std::optional<qint64> sayiDegeri(const QString &words)
 {
-    const Sozcukler &s = sozcukler();
+    const Words &s = sozcukler();
     const QStringList tokens = words.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (tokens.isEmpty())
         return std::nullopt;
@@ -124,11 +124,11 @@ qint64 yuvarla(qint64 value, int place)
     return (value + step / 2) / step * step;
 }
 
-QuestionAnswer answerQuestion(SoruTuru tur, const QString &question)
+QuestionAnswer answerQuestion(QuestionKind tur, const QString &question)
 {
     QuestionAnswer a;
     switch (tur) {
-    case SoruTuru::Okuma: {
+    case QuestionKind::Okuma: {
         bool ok = false;
         const int value = question.trimmed().toInt(&ok);
         if (!ok || value < 0)
@@ -136,14 +136,14 @@ QuestionAnswer answerQuestion(SoruTuru tur, const QString &question)
         a.text = SayiYazisi(value);
         break;
     }
-    case SoruTuru::Yazma: {
+    case QuestionKind::Yazma: {
         const auto value = sayiDegeri(question);
         if (!value)
             return a;
         a.text = QString::number(*value);
         break;
     }
-    case SoruTuru::Karsilastirma: {
+    case QuestionKind::Karsilastirma: {
         const QStringList sides = question.split(QStringLiteral(" ..... "));
         bool okA = false, okB = false;
         const qint64 x = sides.value(0).toLongLong(&okA);
@@ -153,12 +153,12 @@ QuestionAnswer answerQuestion(SoruTuru tur, const QString &question)
         a.text = x < y ? QStringLiteral("<") : x > y ? QStringLiteral(">") : QStringLiteral("=");
         break;
     }
-    case SoruTuru::BuyuktenKucuge:
-    case SoruTuru::KucuktenBuyuge: {
+    case QuestionKind::BuyuktenKucuge:
+    case QuestionKind::KucuktenBuyuge: {
         auto values = numbers(question);
         if (!values)
             return a;
-        const bool largestFirst = tur == SoruTuru::BuyuktenKucuge;
+        const bool largestFirst = tur == QuestionKind::BuyuktenKucuge;
         std::sort(values->begin(), values->end());
         if (largestFirst)
             std::reverse(values->begin(), values->end());
@@ -171,14 +171,14 @@ QuestionAnswer answerQuestion(SoruTuru tur, const QString &question)
         }
         break;
     }
-    case SoruTuru::Cift:
-    case SoruTuru::Tek: {
+    case QuestionKind::Cift:
+    case QuestionKind::Tek: {
         const auto values = numbers(question);
         if (!values)
             return a;
         QStringList marked;
         for (int i = 0; i < values->size(); ++i) {
-            if ((values->at(i) % 2 == 0) == (tur == SoruTuru::Cift)) {
+            if ((values->at(i) % 2 == 0) == (tur == QuestionKind::Cift)) {
                 a.marked << i;
                 marked << QString::number(values->at(i));
             }
@@ -186,7 +186,7 @@ QuestionAnswer answerQuestion(SoruTuru tur, const QString &question)
         a.text = marked.join(QStringLiteral(", "));
         break;
     }
-    case SoruTuru::Yuvarlama: {
+    case QuestionKind::Yuvarlama: {
         static const QRegularExpression form(QStringLiteral("^(\\d+)   (\\([^()]+\\))?$"));
         const auto m = form.match(question);
         if (!m.hasMatch())

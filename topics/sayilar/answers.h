@@ -12,7 +12,7 @@
 // and the sheet's instruction, which names the kind of sheet.
 namespace sayilar {
 
-enum class SoruTuru {
+enum class QuestionKind {
     Okuma,          // digits: the pupil writes the words
     Yazma,          // words: the pupil writes the digits
     Karsilastirma,  // "A ..... B": <, > or = in the gap
@@ -24,7 +24,7 @@ enum class SoruTuru {
 };
 
 // The kind of sheet an instruction belongs to; nothing for another text.
-std::optional<SoruTuru> soruTuru(const QString &instruction);
+std::optional<QuestionKind> soruTuru(const QString &instruction);
 
 struct QuestionAnswer
 {
@@ -40,7 +40,7 @@ std::optional<qint64> sayiDegeri(const QString &words);
 // The number rounded half up to 10^place.
 qint64 yuvarla(qint64 value, int place);
 
-QuestionAnswer answerQuestion(SoruTuru tur, const QString &question);
+QuestionAnswer answerQuestion(QuestionKind tur, const QString &question);
 // Questions 1..48 of the sheet's table; index 0 stays invalid, and every
 // answer when the instruction names no sheet.
 std::vector<QuestionAnswer> answerTable(const QuestionTable &soruMetinleri, const QString &instruction);

@@ -78,17 +78,17 @@ QString joined(const std::array<int, 5> &numbers)
 
 } // namespace
 
-int rakam(RandomSource &rng, RakamCekimi cekim)
+int rakam(RandomSource &rng, DigitDraw cekim)
 {
     int d = rng.Rastgele(10);
-    if (cekim != RakamCekimi::Tekli && d != 0)
+    if (cekim != DigitDraw::Tekli && d != 0)
         d = rng.Rastgele(10);
-    if (cekim == RakamCekimi::Uclu && d != 0)
+    if (cekim == DigitDraw::Uclu && d != 0)
         d = rng.Rastgele(10);
     return d;
 }
 
-int SayiKur(RandomSource &rng, int n, RakamCekimi cekim)
+int SayiKur(RandomSource &rng, int n, DigitDraw cekim)
 {
     int value = 0;
     int weight = 1;
@@ -108,9 +108,9 @@ QString RastgeleSayiYazisi(RandomSource &rng, int p, int q)
     const int groups = p <= 3 ? 1 : (p - 1) / 3 + 1;
     QString result;
     for (int g = groups; g >= 1; --g) {
-        const int u = rakam(rng, RakamCekimi::Ikili);
-        int t = rakam(rng, RakamCekimi::Ikili);
-        int h = rakam(rng, RakamCekimi::Ikili);
+        const int u = rakam(rng, DigitDraw::Ikili);
+        int t = rakam(rng, DigitDraw::Ikili);
+        int h = rakam(rng, DigitDraw::Ikili);
         // The top group keeps only the digits p leaves it.
         if (g == groups && p % 3 == 1)
             t = h = 0;
@@ -167,7 +167,7 @@ Sheet generateSayiOkuma(RandomSource &rng, const Options &options, Dialogs &)
             int n = rng.Rastgele(half + 1) + half;
             if (2 * half < p)
                 ++n;
-            value = SayiKur(rng, n, RakamCekimi::Uclu);
+            value = SayiKur(rng, n, DigitDraw::Uclu);
         } while (value < floor);
         return num(value);
     };
@@ -266,7 +266,7 @@ Sheet generateSayiYuvarlama(RandomSource &rng, const Options &options, Dialogs &
             n = rng.Rastgele(2) + p - 1;
             place = rng.Rastgele(n - 1) + 1;
         }
-        const int value = SayiKur(rng, n, RakamCekimi::Tekli);
+        const int value = SayiKur(rng, n, DigitDraw::Tekli);
         return num(value) + QStringLiteral("   ") + (p <= 2 ? QString() : basamakAdi(place));
     });
     sheet.instruction = kYuvarlamaTalimati;

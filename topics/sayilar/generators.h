@@ -19,11 +19,11 @@ constexpr int QuestionField = 0;
 
 // How often a digit comes out 0: one, two or three draws in a row must all be
 // non-zero before the last one counts.
-enum class RakamCekimi { Tekli, Ikili, Uclu };
+enum class DigitDraw { Tekli, Ikili, Uclu };
 
-int rakam(RandomSource &rng, RakamCekimi cekim);
+int rakam(RandomSource &rng, DigitDraw cekim);
 // A number of exactly n (1..9) digits, units first; a leading 0 becomes 2..9.
-int SayiKur(RandomSource &rng, int n, RakamCekimi cekim);
+int SayiKur(RandomSource &rng, int n, DigitDraw cekim);
 // The Turkish words of a number of up to p digits, drawn group by group.
 // Question q (24 or 48) keeps the units group of a 5- or 6-digit number short.
 QString RastgeleSayiYazisi(RandomSource &rng, int p, int q);

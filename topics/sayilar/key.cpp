@@ -116,7 +116,7 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
     const FontSpec base = key.element(lineCell(0, 1)).font;
     auto name = [](const Line &l) { return QStringLiteral("Cevap%1").arg(l.q); };
     switch (*tur) {
-    case SoruTuru::Okuma: {
+    case QuestionKind::Okuma: {
         // Beside the number, going on under it when long.
         const int size = keySize(lines, sheetSize, [&](const Line &l, int s) {
             return !readingLines(l, sized(base, s), l.a.text).isEmpty();
@@ -135,8 +135,8 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
         }
         break;
     }
-    case SoruTuru::Yazma:
-    case SoruTuru::Yuvarlama: {
+    case QuestionKind::Yazma:
+    case QuestionKind::Yuvarlama: {
         // Beside the question, or under it where the line is full.
         auto beside = [&](const Line &l, int s) {
             return besideLeft(l) + key::textWidth(sized(base, s), l.a.text) <= l.limit;
@@ -158,7 +158,7 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
         }
         break;
     }
-    case SoruTuru::Karsilastirma:
+    case QuestionKind::Karsilastirma:
         // The sign over the dotted gap.
         for (const Line &l : lines) {
             const QString gap = QStringLiteral(" ..... ");
@@ -167,8 +167,8 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
                 key::addAnswerOver(key, name(l), l.cell, at, int(gap.size()), l.a.text);
         }
         break;
-    case SoruTuru::BuyuktenKucuge:
-    case SoruTuru::KucuktenBuyuge: {
+    case QuestionKind::BuyuktenKucuge:
+    case QuestionKind::KucuktenBuyuge: {
         // Under the numbers.
         const int size = keySize(lines, sheetSize, [&](const Line &l, int s) {
             return l.c.box.left() + key::textWidth(sized(base, s), l.a.text) <= l.limit
@@ -178,8 +178,8 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
             addUnder(key, name(l), l, l.c.box.left(), sized(base, size), l.a.text);
         break;
     }
-    case SoruTuru::Cift:
-    case SoruTuru::Tek:
+    case QuestionKind::Cift:
+    case QuestionKind::Tek:
         // The numbers to mark in red, underlined, where they are printed.
         for (const Line &l : lines) {
             const QStringList parts = l.c.text.split(QStringLiteral(", "));
