@@ -2,11 +2,14 @@
 // face. Usage: sorulik-draw-assets OUTPUT_DIR
 #include <QDir>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+
+#include <cmath>
 
 namespace {
 
@@ -117,11 +120,28 @@ QImage clockFace()
     f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::black);
+    // Each numeral on its hour's ray, as far out as keeps its ink 5 px inside
+    // the hour ticks' ink (two-digit ones stand a little further in).
+    const QFontMetricsF fm(f);
     for (int hour = 1; hour <= 12; ++hour) {
         const qreal a = qDegreesToRadians(hour * 30.0);
-        const qreal rr = r - 21;
+        const QString text = QString::number(hour);
+        const QRectF ink = fm.tightBoundingRect(text);
+        const qreal clear = r - 8 - 1 - 5;
+        qreal rr = r - 21;
+        auto reach = [&](qreal at) {
+            const QPointF mid(at * qSin(a), -at * qCos(a));
+            qreal far = 0;
+            for (qreal dx : {-ink.width() / 2, ink.width() / 2})
+                for (qreal dy : {-ink.height() / 2, ink.height() / 2})
+                    far = qMax(far, std::hypot(mid.x() + dx, mid.y() + dy));
+            return far;
+        };
+        while (reach(rr) > clear)
+            rr -= 0.5;
+        // The ink's centre on the ray.
         const QPointF at(c.x() + rr * qSin(a), c.y() - rr * qCos(a));
-        p.drawText(QRectF(at.x() - 16, at.y() - 12, 32, 24), Qt::AlignCenter, QString::number(hour));
+        p.drawText(QPointF(at.x() - ink.center().x(), at.y() - ink.center().y()), text);
     }
     p.setBrush(Qt::black);
     p.drawEllipse(c, 4, 4);

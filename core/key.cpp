@@ -36,21 +36,16 @@ int textWidth(const FontSpec &font, const QString &text)
     return qCeil(QFontMetricsF(f).horizontalAdvance(text));
 }
 
-PageElement &addPlainText(PageTemplate &page, const QString &name, int left, int top, int height,
-                          const FontSpec &font, const QString &text, bool visible)
+PageElement &addAnswer(PageTemplate &page, const QString &name, int left, int top, int height,
+                       const FontSpec &font, const QString &text, bool visible)
 {
     PageElement &e = page.addLabel(name, left, top, text, font);
     e.box.setHeight(height);
     e.wordWrap = false;
     e.visible = visible;
-    return e;
-}
-
-PageElement &addAnswer(PageTemplate &page, const QString &name, int left, int top, int height,
-                       const FontSpec &font, const QString &text, bool visible)
-{
-    PageElement &e = addPlainText(page, name, left, top, height, font, text, visible);
     e.color = answerColor();
+    // An answer adds ink and takes none away.
+    e.opaque = false;
     return e;
 }
 
@@ -63,13 +58,36 @@ PageElement &addAnswerAfter(PageTemplate &page, const QString &name, const QStri
         shown.chop(1);
     const int after = c.box.left() + (shown.isEmpty() ? 0 : textWidth(c.font, shown + QStringLiteral("  ")));
     const int height = qMax(c.box.height(), 18);
+    // Beside the text in a box as high as the cell's, so both stand on one line.
     if (!ownLine && after + textWidth(c.font, text) <= rightLimit)
-        return addAnswer(page, name, after, c.box.top(), height, c.font, text, c.visible);
+        return addAnswer(page, name, after, c.box.top(), c.box.height(), c.font, text, c.visible);
     // On its own line; a long reading is set smaller rather than cross the column's edge.
     FontSpec font = c.font;
     while (font.pixelSize > 10 && c.box.left() + textWidth(font, text) > rightLimit)
         --font.pixelSize;
     return addAnswer(page, name, c.box.left(), c.box.top() + c.box.height() + 2, height, font, text, c.visible);
+}
+
+PageElement &addAnswerOver(PageTemplate &page, const QString &name, const QString &cell, int from, int length,
+                           const QString &text, bool underline)
+{
+    const PageElement c = page.element(cell); // a copy: adding elements moves them
+    const TextFit fit = fittedText(page, c);
+    FontSpec font = c.font;
+    font.pixelSize = fit.pixelSize;
+    const QFontMetricsF fm(qtFont(font));
+    const qreal start = c.box.left() + fm.horizontalAdvance(c.text.left(from));
+    const qreal end = c.box.left() + fm.horizontalAdvance(c.text.left(from + length));
+    const int left = qFloor(start);
+    font.underline = underline;
+    const int drop = qRound(fit.baselineShift);
+    PageElement &e = addAnswer(page, name, left, c.box.top() + drop, c.box.height(), font, text, c.visible);
+    e.opaque = true;
+    // As wide as the part it covers, the answer in its middle.
+    e.autoSize = false;
+    e.box.setWidth(qCeil(end) - left);
+    e.align = Qt::AlignHCenter;
+    return e;
 }
 
 void writeAnswer(PageTemplate &page, const QString &cell, const QString &text)
@@ -87,76 +105,11 @@ FontSpec sized(FontSpec font, int pixelSize)
     return font;
 }
 
-int blankWidth(const FontSpec &font)
-{
-    return textWidth(font, QStringLiteral("  "));
-}
-
 } // namespace
 
 int baselineDrop(const FontSpec &full, int pixelSize)
 {
     return qRound(QFontMetricsF(qtFont(full)).ascent() - QFontMetricsF(qtFont(sized(full, pixelSize))).ascent());
-}
-
-void splitLine(PageTemplate &page, const QString &name, const QString &cell, const QList<LinePart> &parts,
-               int rightLimit)
-{
-    PageElement &c = page.element(cell);
-    const PageElement line = c; // a copy: adding elements moves them
-    c.text.clear();
-    auto widthAt = [&](int size) {
-        int w = 0;
-        for (const LinePart &p : parts)
-            w += textWidth(sized(line.font, size), p.text);
-        return w;
-    };
-    int size = fittedText(page, line).pixelSize;
-    while (size > 10 && line.box.left() + widthAt(size) > rightLimit)
-        --size;
-    // Lowered to the line's baseline, the parts still end with the line's box.
-    const int drop = baselineDrop(line.font, size);
-    const int top = line.box.top() + drop, height = line.box.height() - drop;
-    int left = line.box.left();
-    for (int i = 0; i < parts.size(); ++i) {
-        const LinePart &p = parts.at(i);
-        FontSpec font = sized(line.font, size);
-        font.underline = p.underline;
-        const QString partName = QStringLiteral("%1.%2").arg(name).arg(i + 1);
-        if (p.answer)
-            addAnswer(page, partName, left, top, height, font, p.text, line.visible);
-        else
-            addPlainText(page, partName, left, top, height, font, p.text, line.visible);
-        left += textWidth(sized(line.font, size), p.text);
-    }
-}
-
-void addAnswerBeside(PageTemplate &page, const QString &name, const QString &cell, const QString &text,
-                     int rightLimit)
-{
-    const PageElement c = page.element(cell);
-    const TextFit fit = fittedText(page, c);
-    const FontSpec drawn = sized(c.font, fit.pixelSize);
-    int widest = 0;
-    for (const QString &l : textLines(fit.text)) {
-        QString shown = l; // trailing blanks end nothing
-        while (shown.endsWith(QLatin1Char(' ')))
-            shown.chop(1);
-        widest = qMax(widest, textWidth(drawn, shown));
-    }
-    const int left = c.box.left() + widest + blankWidth(drawn);
-    for (int size = fit.pixelSize; size >= qMin(14, fit.pixelSize); --size) {
-        if (left + textWidth(sized(c.font, size), text) <= rightLimit) {
-            const int drop = baselineDrop(c.font, size);
-            addAnswer(page, name, left, c.box.top() + drop, c.box.height() - drop, sized(c.font, size), text,
-                      c.visible);
-            return;
-        }
-    }
-    QString question = c.text;
-    while (question.endsWith(QLatin1Char(' ')))
-        question.chop(1);
-    splitLine(page, name, cell, {{question + QStringLiteral("  ")}, {text, true}}, rightLimit);
 }
 
 Fraction reduced(Fraction f)
@@ -299,6 +252,95 @@ QString workedText(Fraction f)
     if (simplest == worked)
         return worked;
     return worked + QStringLiteral(" = ") + simplest;
+}
+
+QList<StackPart> mixedParts(Fraction f)
+{
+    QList<StackPart> parts;
+    if (f.num < 0) {
+        parts.append({QStringLiteral("-")});
+        f.num = -f.num;
+    }
+    const int64_t whole = f.num / f.den;
+    const int64_t rest = f.num % f.den;
+    if (whole != 0 || rest == 0)
+        parts.append({QString::number(whole)});
+    if (rest != 0)
+        parts.append({QString(), true, rest, f.den});
+    return parts;
+}
+
+QList<StackPart> workedParts(Fraction f)
+{
+    QList<StackPart> worked;
+    if (f.den == 1) {
+        worked.append({QString::number(f.num)});
+    } else if (f.num < 0) {
+        worked.append({QStringLiteral("-")});
+        worked.append({QString(), true, -f.num, f.den});
+    } else {
+        worked.append({QString(), true, f.num, f.den});
+    }
+    if (mixedText(reduced(f)) == fractionText(f))
+        return worked;
+    worked.append({QStringLiteral("=")});
+    return worked + mixedParts(reduced(f));
+}
+
+namespace {
+
+// A fraction's bar reaches a little past its longer number on both sides.
+constexpr int kBarOverhang = 3;
+
+int partWidth(const FontSpec &font, const StackPart &p)
+{
+    if (!p.fraction)
+        return textWidth(font, p.text);
+    return qMax(textWidth(font, QString::number(p.num)), textWidth(font, QString::number(p.den))) + 2 * kBarOverhang;
+}
+
+int partGap(const FontSpec &font)
+{
+    return textWidth(font, QStringLiteral(" "));
+}
+
+} // namespace
+
+int stackedWidth(const FontSpec &font, const QList<StackPart> &parts)
+{
+    int width = 0;
+    for (int i = 0; i < parts.size(); ++i)
+        width += (i > 0 ? partGap(font) : 0) + partWidth(font, parts.at(i));
+    return width;
+}
+
+int addStacked(PageTemplate &page, const QString &name, int left, const StackRows &rows, const FontSpec &font,
+               const QList<StackPart> &parts, bool visible)
+{
+    int x = left;
+    int n = 0;
+    auto next = [&] { return QStringLiteral("%1.%2").arg(name).arg(++n); };
+    auto centred = [&](const QString &text, int from, int width, int top, int height) {
+        const int w = textWidth(font, text);
+        addAnswer(page, next(), from + (width - w) / 2, top, height, font, text, visible);
+    };
+    for (int i = 0; i < parts.size(); ++i) {
+        const StackPart &p = parts.at(i);
+        if (i > 0)
+            x += partGap(font);
+        const int width = partWidth(font, p);
+        if (!p.fraction) {
+            addAnswer(page, next(), x, rows.middleTop, rows.middleHeight, font, p.text, visible);
+        } else {
+            centred(QString::number(p.num), x, width, rows.numeratorTop, rows.numeratorHeight);
+            centred(QString::number(p.den), x, width, rows.denominatorTop, rows.denominatorHeight);
+            // The bar last: the numbers' white boxes may reach over it.
+            const qreal barY = rows.numeratorTop + rows.numeratorHeight - 0.5;
+            page.addSegment(next(), QLineF(x + 0.5, barY, x + width - 0.5, barY), 1, answerColor()).visible = visible;
+        }
+        x += width;
+    }
+    return x;
 }
 
 std::optional<Fraction> parseDecimal(const QString &text)

@@ -33,16 +33,19 @@ int textWidth(const FontSpec &font, const QString &text);
 PageElement &addAnswer(PageTemplate &page, const QString &name, int left, int top, int height,
                        const FontSpec &font, const QString &text, bool visible = true);
 
-// A one-line text in black, placed like an answer (the rest of a line split
-// around an answer).
-PageElement &addPlainText(PageTemplate &page, const QString &name, int left, int top, int height,
-                          const FontSpec &font, const QString &text, bool visible = true);
-
 // An answer right of a cell's text when it ends before `rightLimit` (and
 // `ownLine` is false), else on a line of its own under the text; hidden with
 // the cell.
 PageElement &addAnswerAfter(PageTemplate &page, const QString &name, const QString &cell, const QString &text,
                             int rightLimit, bool ownLine = false);
+
+// An answer over a part of a cell's one-line text, characters `from` to
+// `from + length` (a dotted gap, a number to mark): a box just as wide, at the
+// size and on the line the cell's text is drawn, the answer centred in it;
+// what it covers is not drawn. A number marked in red and underlined is its
+// own text with `underline`.
+PageElement &addAnswerOver(PageTemplate &page, const QString &name, const QString &cell, int from, int length,
+                           const QString &text, bool underline = false);
 
 // An existing cell gets the answer as its text, in the answer colour.
 void writeAnswer(PageTemplate &page, const QString &cell, const QString &text);
@@ -50,31 +53,6 @@ void writeAnswer(PageTemplate &page, const QString &cell, const QString &text);
 // How far text in `full` set at a smaller size is lowered to stand on the
 // same baseline.
 int baselineDrop(const FontSpec &full, int pixelSize);
-
-// One piece of a line written again on the key: the question's own text in
-// black, or an answer in the answer colour (underlined where it marks a part
-// of the question).
-struct LinePart
-{
-    QString text;
-    bool answer = false;
-    bool underline = false;
-};
-
-// A question line of the line page written as its parts side by side (the
-// question's text with the answers in its gaps), named `name`.1, .2, ... The
-// parts take the size the cell's text is drawn in, smaller when needed to end
-// before `rightLimit` (not below 10 px), on the line's baseline; the cell
-// keeps its box, empty.
-void splitLine(PageTemplate &page, const QString &name, const QString &cell, const QList<LinePart> &parts,
-               int rightLimit);
-
-// An answer beside a line's text as drawn (beside the longer of its two lines
-// when it takes two), in the text's size or down to 14 px; when that does not
-// end before `rightLimit`, the line is written again smaller with the answer
-// after it (splitLine).
-void addAnswerBeside(PageTemplate &page, const QString &name, const QString &cell, const QString &text,
-                     int rightLimit);
 
 // An exact fraction; the denominator is positive. Not reduced unless asked:
 // the keys show a result as it is worked out and then in its simplest form.
@@ -133,6 +111,38 @@ QString mixedText(Fraction f);
 // The result as worked out, then "= " its simplest mixed form when that reads
 // differently ("6/8 = 3/4", "11/8 = 1 3/8", "5/5 = 1"; "3/4" alone).
 QString workedText(Fraction f);
+
+// Where a written-out fraction stands, as the sheets print one: numerators
+// over their bar, the middle line (whole parts, signs), the denominators.
+struct StackRows
+{
+    int numeratorTop = 0, numeratorHeight = 20; // the bar is the numerator box's last pixel row
+    int middleTop = 0, middleHeight = 18;
+    int denominatorTop = 0, denominatorHeight = 18;
+};
+
+// One piece of a fraction answer written out: a text on the middle line
+// ("=", a whole part) or a numerator over a bar over its denominator.
+struct StackPart
+{
+    QString text;
+    bool fraction = false;
+    int64_t num = 0;
+    int64_t den = 1;
+};
+
+// "1 3/4" as the whole part 1 then 3 over 4; "3/4" and "3" alone (the
+// fraction is not reduced).
+QList<StackPart> mixedParts(Fraction f);
+// The result as worked out, then "=" and its simplest mixed form when that
+// reads differently: the pieces of workedText().
+QList<StackPart> workedParts(Fraction f);
+// How wide the pieces are when written out side by side.
+int stackedWidth(const FontSpec &font, const QList<StackPart> &parts);
+// The pieces written out side by side from `left`, in the answer colour,
+// named `name`.1, .2, ...; returns where they end.
+int addStacked(PageTemplate &page, const QString &name, int left, const StackRows &rows, const FontSpec &font,
+               const QList<StackPart> &parts, bool visible = true);
 
 // "12,075" or "7" as an exact fraction; nothing for another text.
 std::optional<Fraction> parseDecimal(const QString &text);

@@ -54,7 +54,6 @@ struct PageElement
     bool center = true;       // images: centred in the box, else from its corner
     QString imagePath;        // images: resource path of a JPEG
     bool wordWrap = true;     // labels and rich text: a long line breaks at blanks
-    bool opaque = true;       // labels and rich text: drawn on a white box
     // Rich text: a text wider than the part of the box that is printed is
     // drawn whole, its font shrunk just enough but not below this size, past
     // that on two lines within fitHeight from the box's top. 0: off.
@@ -66,6 +65,10 @@ struct PageElement
     int maxWidth = 0;
     int minPixelSize = 10;
     QColor color = Qt::black; // labels and rich text: the colour of the text; segments: of the line
+    // Labels and rich text: drawn on white, covering what lies under the box;
+    // off, only the text is drawn (a key's answer beside printed ink, a mark
+    // on the footer ribbon).
+    bool opaque = true;
 };
 
 // What a label shows once fitted into its greatest width.

@@ -68,6 +68,9 @@ PreviewWindow::PreviewWindow(const PageTemplate &page, const SheetExtras &extras
         button->setToolTip(QStringLiteral("Her öğrenciye farklı sorularla bir sayfa ve cevap anahtarları"));
         button->setMenu(menu);
         button->setPopupMode(QToolButton::InstantPopup);
+        // The menu's arrow is drawn in the button's corner: room for it, so
+        // it stands clear of the text's last letter.
+        button->setMinimumWidth(button->sizeHint().width() + 12);
         bar->addWidget(button);
     }
     if (!m_extras.code.isEmpty()) {

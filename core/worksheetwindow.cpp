@@ -37,6 +37,20 @@ void useComicCaptions(const std::vector<QWidget *> &captions, std::initializer_l
     }
 }
 
+// A caption in the wider substitute font ends 3 px before the field right of
+// it: set a little smaller where it would touch it.
+void keepClearOf(QLabel *caption, const QWidget *field)
+{
+    const bool sameRow = caption->y() < field->y() + field->height() && caption->y() + caption->height() > field->y();
+    QFont f = caption->font();
+    while (sameRow && f.pixelSize() > 9 && caption->x() < field->x()
+           && caption->x() + caption->width() > field->x() - 3) {
+        f.setPixelSize(f.pixelSize() - 1);
+        caption->setFont(f);
+        caption->adjustSize();
+    }
+}
+
 } // namespace
 
 WorksheetWindow::WorksheetWindow(const WorksheetSettings &settings, QuestionTable blank,
@@ -83,6 +97,8 @@ WorksheetWindow::WorksheetWindow(const WorksheetSettings &settings, QuestionTabl
             if (c.kind == ControlKind::Label || c.kind == ControlKind::Check)
                 captions.push_back(control(c.name));
         useComicCaptions(captions, {m_generate, m_preview, m_print});
+        keepClearOf(teacherLabel, m_edit1);
+        keepClearOf(dateLabel, m_edit2);
     }
     if (!settings.tabChain.isEmpty()) {
         std::vector<QWidget *> common = {m_edit1, m_edit2, m_generate, m_preview, m_print};

@@ -2,6 +2,8 @@
 
 #include "core/pagefurniture.h"
 
+#include <QFontMetricsF>
+
 namespace {
 
 constexpr int kLeftColumnLeft = 30;
@@ -105,6 +107,47 @@ void setLeftColumnWide(PageTemplate &page, bool wide)
 {
     for (int k = 1; k <= kLinesPerColumn; ++k)
         page.setWidth(lineCell(0, k), wide ? kWideLineWidth : kNarrowLineWidth);
+}
+
+void setOneLineSize(PageTemplate &page)
+{
+    int size = lineFont().pixelSize;
+    for (int column = 0; column < 2; ++column) {
+        for (int k = 1; k <= kLinesPerColumn; ++k) {
+            const PageElement &e = page.element(lineCell(column, k));
+            if (e.text.isEmpty())
+                continue;
+            const int visible = qMin(e.box.left() + e.box.width(), page.printableWidth()) - e.box.left();
+            QFont font = qtFont(e.font);
+            while (size > 6) {
+                font.setPixelSize(size);
+                QString shown = e.text;
+                while (shown.endsWith(QLatin1Char(' ')))
+                    shown.chop(1);
+                if (QFontMetricsF(font).horizontalAdvance(shown) <= visible)
+                    break;
+                --size;
+            }
+        }
+    }
+    for (int column = 0; column < 2; ++column) {
+        for (int k = 1; k <= kLinesPerColumn; ++k) {
+            PageElement &e = page.element(lineCell(column, k));
+            e.font.pixelSize = size;
+            e.wordWrap = false;
+        }
+    }
+}
+
+QRect roomUnderLine(const PageTemplate &page, int column, int line)
+{
+    const QRect cell = page.element(lineCell(column, line)).box;
+    const int top = cell.top() + cell.height() + 1;
+    int bottom = cell.top() + kLinePitch - 2;
+    // The footer ribbon's tails rise to 3 px inside its box.
+    if (const PageElement *ribbon = page.find(QStringLiteral("QRImage2")))
+        bottom = qMin(bottom, ribbon->box.top() + 2);
+    return QRect(cell.left(), top, cell.width(), bottom - top + 1);
 }
 
 int lineAnswerLimit(const PageTemplate &page, int column)

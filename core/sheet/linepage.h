@@ -65,6 +65,15 @@ void setLineSeparatorVisible(PageTemplate &page, bool visible);
 // The left column's 24 lines 330 px wide, or 1000 px for long texts.
 void setLeftColumnWide(PageTemplate &page, bool wide);
 
+// Every question line in one size: the lines' own, or the largest with which
+// every line of the page stands on one line in what is printed of its cell
+// (a sheet whose rows must not change size from one to the next).
+void setOneLineSize(PageTemplate &page);
+
+// The room under line 1 to 24 for what continues the line on the key: from
+// under its cell to the next line, above the footer ribbon's ink.
+QRect roomUnderLine(const PageTemplate &page, int column, int line);
+
 // Where an answer on a line of column 0 or 1 must end on the key: the left
 // column 5 px before the middle of the separator while it is shown; without
 // it, and in the right column, 4 px inside the printable width.

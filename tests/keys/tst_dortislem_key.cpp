@@ -9,7 +9,9 @@
 #include "topics/dortislem/kinds.h"
 #include "topics/dortislem/page.h"
 
+#include <QFontMetricsF>
 #include <QRegularExpression>
+#include <QtMath>
 #include <QtTest>
 
 using namespace dortislem;
@@ -319,25 +321,25 @@ private slots:
         QVERIFY(key.element(QStringLiteral("Cevap11")).visible);
     }
 
+    // The question stays as printed; the answer stands over its gap, or
+    // after the question's "=".
     void rowKeyFillsTheGapsInPlace_data()
     {
         QTest::addColumn<QString>("question");
-        QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("answer");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("result after the sign") << "345 + 28 =" << "345 + 28 = " << "373" << "";
-        QTest::newRow("dotted first term") << "..... - 12 = 30" << "" << "42" << " - 12 = 30";
-        QTest::newRow("dotted second factor") << "9 x ..... = 63" << "9 x " << "7" << " = 63";
-        QTest::newRow("dotted result") << "71 - 25 = ....." << "71 - 25 = " << "46" << "";
-        QTest::newRow("division") << "47 ÷ 5 =" << "47 ÷ 5 = " << "9, kalan 2" << "";
+        QTest::addColumn<QString>("gap"); // empty: after the question
+        QTest::newRow("result after the sign") << "345 + 28 =" << "373" << "";
+        QTest::newRow("dotted first term") << "..... - 12 = 30" << "42" << ".....";
+        QTest::newRow("dotted second factor") << "9 x ..... = 63" << "7" << ".....";
+        QTest::newRow("dotted result") << "71 - 25 = ....." << "46" << ".....";
+        QTest::newRow("division") << "47 ÷ 5 =" << "9, kalan 2" << "";
     }
 
     void rowKeyFillsTheGapsInPlace()
     {
         QFETCH(QString, question);
-        QFETCH(QString, before);
         QFETCH(QString, answer);
-        QFETCH(QString, after);
+        QFETCH(QString, gap);
         QuestionTable table = blankTable();
         table(YanYana, 1) = question;
         PageTemplate sheet = buildQuickRepYanyana();
@@ -346,24 +348,29 @@ private slots:
         const PageElement &cell = key.element(rowCell(1));
         const PageElement &ans = key.element(QStringLiteral("Cevap1"));
         QCOMPARE(key.text(QStringLiteral("QRLabel66")), QStringLiteral("CEVAP ANAHTARI"));
-        QCOMPARE(cell.text, before);
+        QCOMPARE(cell.text, question);
         QCOMPARE(cell.color, QColor(Qt::black));
+        QCOMPARE(cell.font.pixelSize, sheet.element(rowCell(1)).font.pixelSize);
         QCOMPARE(ans.text, answer);
         QCOMPARE(ans.color, key::answerColor());
-        QCOMPARE(ans.box.left(), cell.box.left() + key::textWidth(cell.font, before));
-        QCOMPARE(ans.box.top(), cell.box.top());
-        const PageElement *rest = key.find(QStringLiteral("Cevap1Son"));
-        if (after.isEmpty()) {
-            QVERIFY(!rest);
+        QVERIFY(!key.find(QStringLiteral("Cevap1Son")));
+        const QRect box = key.effectiveBox(ans);
+        if (gap.isEmpty()) {
+            // After the question and a blank, drawn beside its ink.
+            QCOMPARE(box.left(), cell.box.left() + key::textWidth(cell.font, question + QLatin1Char(' ')));
+            QVERIFY(!ans.opaque);
         } else {
-            QVERIFY(rest);
-            QCOMPARE(rest->text, after);
-            QCOMPARE(rest->color, QColor(Qt::black));
-            QCOMPARE(rest->box.left(), key.effectiveBox(ans).right() + 1);
+            // Covering the dots just, on the question's line.
+            const int at = int(question.indexOf(gap));
+            const QFontMetricsF fm(qtFont(cell.font));
+            QCOMPARE(box.left(), qFloor(cell.box.left() + fm.horizontalAdvance(question.left(at))));
+            QCOMPARE(box.right(), qCeil(cell.box.left() + fm.horizontalAdvance(question.left(at + gap.size()))) - 1);
+            QVERIFY(ans.opaque);
+            QCOMPARE(ans.box.bottom(), cell.box.bottom());
         }
-        // The whole line stays clear of the separator line right of its column
+        // The answer stays clear of the separator line right of its column
         // (slot 1 stands in the second column).
-        const int end = (rest ? key.effectiveBox(*rest) : key.effectiveBox(ans)).right();
+        const int end = key.effectiveBox(ans).left() + key::textWidth(ans.font, ans.text);
         QVERIFY2(end < key.element(QStringLiteral("QRShape52")).box.center().x(), qPrintable(QString::number(end)));
     }
 
@@ -400,16 +407,19 @@ private slots:
         const int ends[] = {key.element(QStringLiteral("QRShape51")).box.center().x(),
                             key.element(QStringLiteral("QRShape52")).box.center().x(),
                             key.element(QStringLiteral("QRShape53")).box.center().x(), 767};
-        const int size = key.element(rowCell(1)).font.pixelSize;
-        QVERIFY(size >= 12);
+        // The questions keep the sheet's size; the answers share one, not below 10 px.
+        const int size = key.element(QStringLiteral("Cevap1")).font.pixelSize;
+        QVERIFY(size >= 10);
         for (int k = 1; k <= kRowSlots; ++k) {
             const PageElement &cell = key.element(rowCell(k));
-            const PageElement *rest = key.find(QStringLiteral("Cevap%1Son").arg(k));
             const PageElement &ans = key.element(QStringLiteral("Cevap%1").arg(k));
-            QCOMPARE(cell.font.pixelSize, size);
+            QCOMPARE(cell.font.pixelSize, sheet.element(rowCell(k)).font.pixelSize);
+            QCOMPARE(cell.text, sheet.element(rowCell(k)).text);
             QCOMPARE(ans.font.pixelSize, size);
             const int column = cell.box.left() < 180 ? 0 : cell.box.left() < 360 ? 1 : cell.box.left() < 540 ? 2 : 3;
-            const int end = (rest ? key.effectiveBox(*rest) : key.effectiveBox(ans)).right();
+            const QRect box = key.effectiveBox(ans);
+            const int width = key::textWidth(ans.font, ans.text);
+            const int end = ans.align & Qt::AlignHCenter ? box.left() + (box.width() + width) / 2 : box.left() + width;
             QVERIFY2(end < ends[column], qPrintable(table(YanYana, k)));
         }
     }

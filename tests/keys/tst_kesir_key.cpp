@@ -104,6 +104,11 @@ private slots:
         const SlotAnswer a = answerSlot(oneSlot(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]), 1);
         QVERIFY(a.valid);
         QCOMPARE(a.answerText(), answer);
+        // Written out on the key, the pieces read the same.
+        QStringList pieces;
+        for (const key::StackPart &p : key::workedParts(a.result))
+            pieces << (p.fraction ? QStringLiteral("%1/%2").arg(p.num).arg(p.den) : p.text);
+        QCOMPARE(pieces.join(QLatin1Char(' ')), answer);
     }
 
     void emptyOrBrokenSlotsHaveNoAnswer()
@@ -182,21 +187,49 @@ private slots:
         for (size_t i = 0; i < sheet.elements().size(); ++i)
             QCOMPARE(sheet.elements()[i].text, before.elements()[i].text);
         QCOMPARE(key.text(QStringLiteral("QRLabel58")), QStringLiteral("CEVAP ANAHTARI"));
-        QCOMPARE(key.elements().size(), sheet.elements().size() + 26);
         const QRect divider = key.element(QStringLiteral("QRShape1")).box;
         for (int s = kesir::kFirstSlot; s <= kesir::kLastSlot; ++s) {
-            const PageElement &ans = key.element(QStringLiteral("Cevap%1").arg(s));
             const PageElement &eq = key.element(cellName(s, Cell::Esittir));
-            QCOMPARE(ans.text, answerSlot(table, s).answerText());
-            QCOMPARE(ans.color, key::answerColor());
-            QCOMPARE(ans.box.top(), eq.box.top());
-            const QRect box = key.effectiveBox(ans);
-            QVERIFY(box.left() > eq.box.right());
-            // Left answers end before the divider, right ones inside the page.
-            if (s % 2 == 1)
-                QVERIFY2(box.right() < divider.left(), qPrintable(ans.text));
-            else
-                QVERIFY2(box.right() < 760, qPrintable(ans.text));
+            const QRect pay = key.element(cellName(s, Cell::Pay1)).box;
+            const QRect payda = key.element(cellName(s, Cell::Payda1)).box;
+            // The answer as its pieces read: whole parts and signs, then each
+            // fraction's numerator and denominator.
+            QStringList expected;
+            int fractions = 0;
+            for (const key::StackPart &p : key::workedParts(answerSlot(table, s).result)) {
+                if (p.fraction) {
+                    expected << QString::number(p.num) << QString::number(p.den);
+                    ++fractions;
+                } else {
+                    expected << p.text;
+                }
+            }
+            QStringList written;
+            int bars = 0;
+            const QString prefix = QStringLiteral("Cevap%1.").arg(s);
+            for (const PageElement &e : key.elements()) {
+                if (!e.name.startsWith(prefix))
+                    continue;
+                QCOMPARE(e.color, key::answerColor());
+                if (e.kind == ElementKind::Line) {
+                    // A bar on the numerators' last pixel row, like the exercise's.
+                    ++bars;
+                    QCOMPARE(e.segment.y1(), pay.top() + pay.height() - 0.5);
+                    QVERIFY(e.segment.x1() > eq.box.right());
+                    continue;
+                }
+                written << e.text;
+                const QRect box = key.effectiveBox(e);
+                QVERIFY(box.left() > eq.box.right());
+                QVERIFY(box.top() >= pay.top() && box.bottom() <= payda.bottom());
+                // Left answers end before the divider, right ones inside the page.
+                if (s % 2 == 1)
+                    QVERIFY2(box.right() < divider.left(), qPrintable(e.text));
+                else
+                    QVERIFY2(box.right() < key.printableWidth(), qPrintable(e.text));
+            }
+            QCOMPARE(written, expected);
+            QCOMPARE(bars, fractions);
         }
     }
 };

@@ -230,40 +230,77 @@ private slots:
             QCOMPARE(page.elements()[i].text, before.elements()[i].text);
         QCOMPARE(key.text(QStringLiteral("QRLabel58")), QStringLiteral("CEVAP ANAHTARI"));
         const int divider = key.element(kSeparatorLine).box.left();
-        int written = 0, filled = 0;
+        int written = 0, filled = 0, stacked = 0, drawn = 0;
         for (int s = kFirstSlot; s <= kLastSlot; ++s) {
             const SlotAnswer a = answerSlot(sheet, s);
-            const PageElement *ans = key.find(QStringLiteral("Cevap%1").arg(s));
+            const QString name = QStringLiteral("Cevap%1").arg(s);
+            std::vector<const PageElement *> pieces; // the answer's elements
+            for (const PageElement &e : key.elements())
+                if (e.name == name || e.name.startsWith(name + QLatin1Char('.')))
+                    pieces.push_back(&e);
             if (a.kind == AnswerKind::Writing) {
-                QVERIFY(!ans);
+                QVERIFY(pieces.empty());
                 QCOMPARE(key.text(numeratorCell(s)), QString::number(a.pay));
                 QCOMPARE(key.text(denominatorCell(s)), QString::number(a.payda));
                 QCOMPARE(key.element(numeratorCell(s)).color, key::answerColor());
                 ++filled;
                 continue;
             }
-            if (a.text.isEmpty()) {
-                QVERIFY(!ans);
+            if (a.kind == AnswerKind::None) {
+                QVERIFY(pieces.empty());
                 continue;
             }
-            QVERIFY(ans);
-            ++written;
-            QCOMPARE(ans->text, a.text);
-            QCOMPARE(ans->color, key::answerColor());
-            QCOMPARE(ans->visible, s % 2 == 1); // one column: the right one stays hidden
+            QVERIFY(!pieces.empty());
             const PageElement &text = key.element(textCell(s));
-            const QRect box = key.effectiveBox(*ans);
-            const bool beside = box.top() == text.box.top()
-                                && box.left() >= text.box.left() + key::textWidth(text.font, text.text.trimmed());
-            const bool below = box.top() >= text.box.bottom();
-            QVERIFY2(beside || below, qPrintable(ans->text));
-            if (s % 2 == 1)
-                QVERIFY2(box.right() < divider, qPrintable(ans->text));
-            // Clear of the next row's fraction.
-            if (s + 2 <= kLastSlot)
-                QVERIFY2(box.bottom() < key.element(numeratorCell(s + 2)).box.top(), qPrintable(ans->text));
+            const int textEnd = text.box.left() + key::textWidth(text.font, text.text.trimmed());
+            QStringList read;
+            int bars = 0;
+            for (const PageElement *e : pieces) {
+                QCOMPARE(e->color, key::answerColor());
+                QCOMPARE(e->visible, s % 2 == 1); // one column: the right one stays hidden
+                const QRectF box = e->kind == ElementKind::Line ? QRectF(e->segment.p1(), e->segment.p2()).normalized()
+                                                                : QRectF(key.effectiveBox(*e));
+                // Right of the text (or under it) and of the fraction, before
+                // the column's end, clear of the next row's fraction.
+                QVERIFY2(box.left() >= textEnd || box.top() >= text.box.bottom(), qPrintable(e->name));
+                QVERIFY2(box.left() > key.element(numeratorCell(s)).box.right(), qPrintable(e->name));
+                if (s % 2 == 1)
+                    QVERIFY2(box.right() < divider, qPrintable(e->name));
+                if (s + 2 <= kLastSlot)
+                    QVERIFY2(box.bottom() < key.element(numeratorCell(s + 2)).box.top(), qPrintable(e->name));
+                if (e->kind == ElementKind::Line)
+                    ++bars;
+                else
+                    read << e->text;
+            }
+            switch (a.kind) {
+            case AnswerKind::Drawing:
+                // Outlines, cuts and shading: lines only.
+                QVERIFY(read.isEmpty());
+                QVERIFY(bars >= 4 + a.payda - 1);
+                ++drawn;
+                break;
+            case AnswerKind::Reading:
+                QCOMPARE(read, QStringList{a.text});
+                ++written;
+                break;
+            default: {
+                // "=", then the whole part and the fraction over its bar.
+                QStringList expected{QStringLiteral("=")};
+                if (a.tam != 0 || a.pay == 0)
+                    expected << QString::number(a.tam);
+                if (a.pay != 0)
+                    expected << QString::number(a.pay) << QString::number(a.payda);
+                QCOMPARE(read, expected);
+                QCOMPARE(bars, a.pay != 0 ? 1 : 0);
+                ++stacked;
+                break;
+            }
+            }
         }
-        QVERIFY(written > 5);
+        QVERIFY(stacked > 3);
+        QVERIFY(drawn > 0);
+        QVERIFY(written > 0);
         QVERIFY(filled > 0);
     }
 };

@@ -10,6 +10,8 @@
 #include "topics/olculer/key.h"
 #include "topics/olculer/page.h"
 
+#include <QFontMetricsF>
+#include <QtMath>
 #include <QtTest>
 
 using namespace olculer;
@@ -208,32 +210,39 @@ private slots:
             const int column = i > RowsPerColumn ? 1 : 0;
             const PageElement &cell = key.element(lineCell(column, i - column * RowsPerColumn));
             const int right = column == 0 && !oneColumn ? separator - 4 : key.printableWidth();
-            // The line as the key shows it, piece by piece from left to right.
-            QString shown = cell.text;
+            // The question stays as printed; each value over its gap, or
+            // beside the question when it has none, else under its place.
+            QCOMPARE(cell.text, text);
+            QCOMPARE(cell.font.pixelSize, page.element(cell.name).font.pixelSize);
+            QFont drawn = qtFont(cell.font);
+            drawn.setPixelSize(fittedText(key, cell).pixelSize);
+            const QFontMetricsF fm(drawn);
             QStringList coloured;
-            int end = cell.box.left();
+            int gap = -1;
             const QString base = QStringLiteral("Cevap%1").arg(i);
             for (const PageElement &e : key.elements()) {
                 if (e.name != base && !(e.name.startsWith(base) && !e.name.at(base.size()).isDigit()))
                     continue;
+                QCOMPARE(e.color, key::answerColor());
+                coloured << e.text;
+                gap = int(text.indexOf(QStringLiteral("........"), gap + 1));
                 const QRect box = key.effectiveBox(e);
-                QVERIFY2(box.left() >= end - 1 && box.right() <= right, qPrintable(e.name + QLatin1Char(' ') + text));
-                QVERIFY2(box.top() >= cell.box.top() && box.bottom() <= cell.box.bottom(), qPrintable(e.name));
-                end = box.right();
-                shown += QLatin1Char(' ') + e.text; // pieces meet at blanks
-                if (e.color == key::answerColor())
-                    coloured << e.text;
+                const int width = key::textWidth(e.font, e.text);
+                const int end = e.align & Qt::AlignHCenter ? box.left() + (box.width() + width) / 2 : box.left() + width;
+                QVERIFY2(box.left() >= cell.box.left() && end <= right, qPrintable(e.name + QLatin1Char(' ') + text));
+                const bool under = box.top() > cell.box.bottom();
+                if (under)
+                    QVERIFY2(box.bottom() < cell.box.top() + 40, qPrintable(e.name));
+                else
+                    QVERIFY2(box.top() >= cell.box.top() && box.bottom() <= cell.box.bottom(), qPrintable(e.name));
+                if (gap >= 0 && !under) {
+                    QVERIFY(e.opaque);
+                    QCOMPARE(box.left(), qFloor(cell.box.left() + fm.horizontalAdvance(text.left(gap))));
+                } else if (!under) {
+                    QVERIFY(box.left() >= cell.box.left() + fm.horizontalAdvance(text.trimmed()));
+                }
             }
             QCOMPARE(coloured, answers.at(size_t(i)).texts);
-            // The gaps filled in, or a question followed by its answer.
-            QString expected = text;
-            if (text.contains(QStringLiteral("........"))) {
-                for (const QString &answer : coloured)
-                    expected.replace(expected.indexOf(QStringLiteral("........")), 8, answer);
-            } else {
-                expected += QLatin1Char(' ') + coloured.join(QString());
-            }
-            QCOMPARE(shown.simplified(), expected.simplified());
         }
         QCOMPARE(lines, oneColumn ? 24 : 48);
     }

@@ -289,27 +289,43 @@ private slots:
         QCOMPARE(key.text(QStringLiteral("QRLabel58")), QStringLiteral("CEVAP ANAHTARI"));
         const int divider = key.element(kSeparatorLine).box.left();
         for (int s = kFirstSlot; s <= kLastSlot; ++s) {
-            const PageElement &ans = key.element(QStringLiteral("Cevap%1").arg(s));
             const PageElement &text = key.element(textCell(s));
-            QCOMPARE(ans.color, key::answerColor());
-            QCOMPARE(ans.visible, twoColumns || s % 2 == 1);
-            const QRect box = key.effectiveBox(ans);
-            const bool beside = box.top() == text.box.top()
-                                && box.left() >= text.box.left() + key::textWidth(text.font, text.text.trimmed());
-            const bool below = box.top() >= text.box.bottom();
-            QVERIFY2(beside || below, qPrintable(ans.text));
-            QVERIFY2(box.right() < (s % 2 == 1 ? divider : 767), qPrintable(ans.text));
-            if (s + 2 <= kLastSlot)
-                QVERIFY2(box.bottom() < key.element(numeratorCell(s + 2)).box.top(), qPrintable(ans.text));
-            if (const PageElement *rest = key.find(QStringLiteral("Cevap%1Son").arg(s))) {
-                // A comparison: first number, sign, second number, left to right.
-                QVERIFY(box.left() >= text.box.left() + key::textWidth(text.font, text.text));
-                QVERIFY(rest->box.left() > box.right());
-                QCOMPARE(rest->color, QColor(Qt::black));
-                QCOMPARE(text.text + QLatin1Char(' ') + ans.text + QLatin1Char(' ') + rest->text,
-                         QString(sheet.SoruMetinleri(SlotField::Metin, s)).replace(QStringLiteral("......."), ans.text));
-                QVERIFY2(key.effectiveBox(*rest).right() < (s % 2 == 1 ? divider : 767), qPrintable(rest->text));
+            // The exercise stays as printed.
+            QCOMPARE(text.text, sheet.SoruMetinleri(SlotField::Metin, s));
+            QCOMPARE(text.color, QColor(Qt::black));
+            const QString name = QStringLiteral("Cevap%1").arg(s);
+            int pieces = 0;
+            for (const PageElement &ans : key.elements()) {
+                if (ans.name != name && !ans.name.startsWith(name + QLatin1Char('.')))
+                    continue;
+                ++pieces;
+                QCOMPARE(ans.color, key::answerColor());
+                QCOMPARE(ans.visible, twoColumns || s % 2 == 1);
+                const QRectF box = ans.kind == ElementKind::Line
+                                       ? QRectF(ans.segment.p1(), ans.segment.p2()).normalized()
+                                       : QRectF(key.effectiveBox(ans));
+                const int textEnd = text.box.left() + key::textWidth(text.font, text.text.trimmed());
+                const bool beside = box.top() >= text.box.top() - 30 && box.left() >= textEnd;
+                const bool below = box.top() >= text.box.bottom();
+                // A cover starts over the printed dots or "=" it replaces, on the text's line.
+                const bool over = ans.opaque && box.left() >= text.box.left() && box.left() < textEnd
+                                  && box.top() >= text.box.top() && box.bottom() <= QRectF(text.box).bottom();
+                QVERIFY2(beside || below || over,
+                         qPrintable(QStringLiteral("%1 %2 at %3, %4 to %5, %6; text %7, %8 to %9, %10")
+                                        .arg(ans.name, ans.text)
+                                        .arg(box.left())
+                                        .arg(box.top())
+                                        .arg(box.right())
+                                        .arg(box.bottom())
+                                        .arg(text.box.left())
+                                        .arg(text.box.top())
+                                        .arg(textEnd)
+                                        .arg(text.box.bottom())));
+                QVERIFY2(box.right() < (s % 2 == 1 ? divider : 767), qPrintable(ans.text));
+                if (s + 2 <= kLastSlot)
+                    QVERIFY2(box.bottom() < key.element(numeratorCell(s + 2)).box.top(), qPrintable(ans.text));
             }
+            QVERIFY2(pieces > 0, qPrintable(text.text));
         }
     }
 };

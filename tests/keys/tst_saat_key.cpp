@@ -164,8 +164,8 @@ private slots:
                     read += 360.0;
                 QVERIFY2(qAbs(read - h.degrees) < 1e-6 || qAbs(read + 360 - h.degrees) < 1e-6,
                          qPrintable(QStringLiteral("%1 %2 reads %3").arg(time, h.name).arg(read)));
-                // Inside the dial, whose numerals stand 59 px from its centre and whose rim is 80 px out.
-                QVERIFY(std::hypot(d.x(), d.y()) < 72);
+                // Inside the ring of numerals, whose rim is 80 px out.
+                QVERIFY(std::hypot(d.x(), d.y()) <= kMinuteHandLength + 1e-9);
             }
             QVERIFY(key.element(QStringLiteral("Akrep%1").arg(k)).segment.length()
                     < key.element(QStringLiteral("Yelkovan%1").arg(k)).segment.length());
@@ -174,6 +174,31 @@ private slots:
         const QImage drawn = renderPageImage(key);
         QVERIFY(!drawn.allGray());
         QVERIFY(renderPageImage(page).allGray());
+    }
+
+    // On the clock picture: a clear ring between the numerals and the inner
+    // ends of the ticks, and the minute hand ending inside the numerals.
+    void minuteHandEndsInsideTheNumerals()
+    {
+        const QImage art(QStringLiteral(":/assets/saat.jpg"));
+        QVERIFY(!art.isNull());
+        const QPointF c = kDialCentre;
+        // The hour ticks' ink begins 70 px out (from 72, with its square end
+        // and its smoothing); the numerals end 3 px before that.
+        constexpr double kClearFrom = 67, kTicksFrom = 69.5;
+        double nearestNumeral = 1e9;
+        for (int y = 0; y < art.height(); ++y) {
+            for (int x = 0; x < art.width(); ++x) {
+                const double d = std::hypot(x - c.x(), y - c.y());
+                if (qGray(art.pixel(x, y)) >= 128 || d < 8 || d >= kTicksFrom)
+                    continue;
+                QVERIFY2(d < kClearFrom, qPrintable(QStringLiteral("ink at %1, %2, %3 px out").arg(x).arg(y).arg(d)));
+                // Dark ink between the centre's dot and the ticks: a numeral.
+                nearestNumeral = qMin(nearestNumeral, d);
+            }
+        }
+        QVERIFY2(kMinuteHandLength + kMinuteHandWidth < nearestNumeral, qPrintable(QString::number(nearestNumeral)));
+        QVERIFY(kMinuteHandLength > 0.8 * nearestNumeral);
     }
 
     void emptyTimeBoxesGetNoHands()

@@ -244,11 +244,14 @@ private slots:
             const bool twoColumns = page.element(kLineSeparator).visible;
             const int separator = page.element(kLineSeparator).box.center().x();
             // What the key adds, and the question lines it leaves standing.
-            std::vector<std::pair<QRect, QString>> added, questions;
+            // A cover over a part of its question (the sign over the dotted
+            // gap, a marked number) lies inside the question's text.
+            std::vector<std::pair<QRect, QString>> added, questions, covers;
             for (size_t i = page.elements().size(); i < key.elements().size(); ++i) {
                 const PageElement &e = key.elements()[i];
                 if (e.visible && !e.text.isEmpty())
-                    added.emplace_back(e.kind == ElementKind::Label ? key.effectiveBox(e) : e.box, e.name);
+                    (e.opaque ? covers : added)
+                        .emplace_back(e.kind == ElementKind::Label ? key.effectiveBox(e) : e.box, e.name);
             }
             int answered = 0;
             for (int q = FirstQuestion; q <= LastQuestion; ++q) {
@@ -259,6 +262,15 @@ private slots:
                 if (!cell.text.isEmpty())
                     questions.emplace_back(drawnText(key, cell), cell.name);
                 const QString base = QStringLiteral("Cevap%1").arg(q);
+                for (const auto &[box, name] : covers) {
+                    if (name != base && !(name.startsWith(base) && !name.at(base.size()).isDigit()))
+                        continue;
+                    const QRect text = drawnText(key, cell);
+                    QVERIFY2(box.left() >= text.left() - 1 && box.right() <= text.right() + 2
+                                 && box.top() == cell.box.top(),
+                             qPrintable(name));
+                    ++answered;
+                }
                 for (const auto &[box, name] : added) {
                     if (name != base && !(name.startsWith(base) && !name.at(base.size()).isDigit()))
                         continue;

@@ -112,11 +112,15 @@ QString refYazi(RandomSource &r, int p, int q, Seen &seen)
             uw.clear();
             seen.insert(QStringLiteral("bin without bir"));
         }
-        out += hw + tw + uw + (g == 3 ? " milyon " : g == 2 ? " bin " : "");
-        if (out.isEmpty()) {
-            seen.insert(QStringLiteral("sıfır"));
-            out = QStringLiteral("sıfır");
-        }
+        // Millions with no count are left out whole.
+        if (g == 3 && (hw + tw + uw).isEmpty())
+            seen.insert(QStringLiteral("no millions"));
+        else
+            out += hw + tw + uw + (g == 3 ? " milyon " : g == 2 ? " bin " : "");
+    }
+    if (out.isEmpty()) {
+        seen.insert(QStringLiteral("sıfır"));
+        out = QStringLiteral("sıfır");
     }
     return out;
 }
@@ -253,6 +257,8 @@ private slots:
         QTest::newRow("Yazma, 6 digits: short last rows") << "Sayı Yazma" << 6 << Reference(refYazma) << Seen{};
         QTest::newRow("Yazma, 8 digits: bin without bir")
             << "Sayı Yazma" << 8 << Reference(refYazma) << Seen{"bin without bir"};
+        QTest::newRow("Yazma, 7 digits: millions 0 left out")
+            << "Sayı Yazma" << 7 << Reference(refYazma) << Seen{"no millions"};
         QTest::newRow("Karşılaştırma, 3 digits: no redraw") << "Karşılaştırma" << 3 << Reference(refKarsilastirma)
                                                             << Seen{};
         QTest::newRow("Karşılaştırma, 9 digits: both redraws")

@@ -152,9 +152,12 @@ private slots:
         QTest::newRow("4 digits: bin with a leading blank, then hundreds") << 4 << "^ bin [a-zçğıöşü]+ yüz " << false;
         QTest::newRow("4 digits: every text begins with the thousands") << 4 << "^([a-zçğıöşü]+)? bin " << true;
         QTest::newRow("5 digits: units 0 before bin gives two blanks") << 5 << "^[a-zçğıöşü]+  bin " << false;
-        QTest::newRow("7 digits: may begin with milyon") << 7 << "^ milyon " << false;
+        QTest::newRow("7 digits: never a bare milyon") << 7 << "^(?! *milyon)" << true;
+        QTest::newRow("7 digits: millions 0 leave the thousands first") << 7 << "^(?!.*milyon).* bin " << false;
         QTest::newRow("8 digits: milyon bin") << 8 << " milyon  bin " << false;
-        QTest::newRow("9 digits: every text has milyon and bin") << 9 << " milyon .* bin " << true;
+        QTest::newRow("9 digits: every text has bin") << 9 << " bin " << true;
+        QTest::newRow("9 digits: never a bare milyon") << 9 << "^(?! *milyon)" << true;
+        QTest::newRow("9 digits: millions 0 leave the thousands first") << 9 << "^(?!.*milyon)" << false;
     }
     // Each pattern shows up in the sheets of a few dozen seeds (or holds for every text).
     void wordEdgeCases()

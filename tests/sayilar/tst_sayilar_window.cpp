@@ -176,7 +176,8 @@ private slots:
         QCOMPARE(m_output->jobs, (QStringList{job, job, job, "preview:" + kPage}));
     }
 
-    // Which font sizes the long texts of the sheets take: whole, 16 px or more.
+    // Long texts: the whole sheet in one size, the largest with which every
+    // row stands whole on one line of what is printed of its cell.
     void longTextsFitTheirLines_data()
     {
         QTest::addColumn<QString>("kind");
@@ -185,6 +186,7 @@ private slots:
         QTest::newRow("Sayı Yazma, 9 digits, wide") << "Sayı Yazma" << "9";
         QTest::newRow("Sıralama, 9 digits") << "Sıralama" << "9";
         QTest::newRow("Tek ve Çift, 9 digits") << "Tek ve Çift Sayılar" << "9";
+        QTest::newRow("Sayı Okuma, 3 digits") << "Sayı Okuma" << "3";
     }
     void longTextsFitTheirLines()
     {
@@ -195,21 +197,32 @@ private slots:
         std::set<QString> sizes;
         for (int sheet = 0; sheet < 5; ++sheet) {
             w().generateButton()->click();
+            std::set<int> sheetSizes;
+            bool fullAtOneMore = true; // one pixel larger, every row would still fit
             for (int column : {0, 1}) {
                 for (int k = 1; k <= 24; ++k) {
                     const PageElement &e = page().element(lineCell(column, k));
                     if (e.text.isEmpty())
                         continue;
                     const TextFit fit = fittedText(page(), e);
-                    QVERIFY2(fit.pixelSize >= 16, qPrintable(e.text));
+                    QCOMPARE(fit.lines, 1);
+                    QCOMPARE(fit.pixelSize, e.font.pixelSize);
+                    sheetSizes.insert(fit.pixelSize);
                     QFont font(e.font.family);
                     font.setPixelSize(fit.pixelSize);
                     const int visible = qMin(e.box.left() + e.box.width(), 718) - e.box.left();
-                    for (const QString &line : fit.text.split('\n'))
-                        QVERIFY2(QFontMetricsF(font).horizontalAdvance(line.trimmed()) <= visible, qPrintable(line));
-                    sizes.insert(QStringLiteral("%1px/%2").arg(fit.pixelSize).arg(fit.lines));
+                    QString shown = e.text; // trailing blanks take no room; leading ones do
+                    while (shown.endsWith(QLatin1Char(' ')))
+                        shown.chop(1);
+                    QVERIFY2(QFontMetricsF(font).horizontalAdvance(shown) <= visible, qPrintable(e.text));
+                    font.setPixelSize(fit.pixelSize + 1);
+                    if (QFontMetricsF(font).horizontalAdvance(shown) > visible)
+                        fullAtOneMore = false;
                 }
             }
+            QCOMPARE(sheetSizes.size(), size_t(1));
+            QVERIFY(*sheetSizes.begin() == 19 || !fullAtOneMore);
+            sizes.insert(QStringLiteral("%1px").arg(*sheetSizes.begin()));
         }
         qInfo() << kind << digits << QStringList(sizes.begin(), sizes.end()).join(", ");
     }

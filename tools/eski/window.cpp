@@ -153,6 +153,10 @@ void TFormSorulikEski::buildMenu()
         item->setObjectName(QString::fromLatin1(help.menuItem));
         connect(item, &QAction::triggered, this, [this, &help] { runHandler([&] { HelpItemClick(help); }); });
     }
+    // A drop-down menu is a window of its own and takes the application's
+    // font, not its menu bar's: both in the bar's.
+    for (QMenu *menu : m_mainMenu1->findChildren<QMenu *>())
+        menu->setFont(m_mainMenu1->font());
 }
 
 std::array<QWidget *, 5> TFormSorulikEski::settingControls() const

@@ -115,48 +115,99 @@ std::vector<SlotAnswer> answerTable(const QuestionTable &soruMetinleri)
 
 namespace {
 
-FontSpec arial(int px)
-{
-    FontSpec f;
-    f.pixelSize = px;
-    return f;
-}
-
+// Every answer in its cell, right-aligned as the sheet's numbers are. They
+// share one size: the cells' own, or the largest at which every answer starts
+// inside the paper and clear of the column to its left.
 void columnKey(PageTemplate &key, const std::vector<SlotAnswer> &answers)
 {
+    struct Written
+    {
+        QString cell, text;
+    };
+    std::vector<Written> written;
     for (int k = 1; k <= kColumnSlots; ++k) {
         const SlotAnswer &a = answers.at(size_t(k));
         if (!a.valid)
             continue;
         const ColumnCells c = columnCells(k);
-        const QString cell = a.hidden == 0 ? c.upper : a.hidden == 1 ? c.lower : c.result;
-        key::writeAnswer(key, cell, a.answerText());
+        written.push_back({a.hidden == 0 ? c.upper : a.hidden == 1 ? c.lower : c.result, a.answerText()});
+    }
+    if (written.empty())
+        return;
+    // The leftmost a cell's text may start: the paper's edge in the first
+    // column, else a little right of the column before it.
+    auto leftLimit = [&](const PageElement &cell) {
+        int limit = 0;
+        for (const PageElement &e : key.elements())
+            if (e.kind == ElementKind::RichText && e.box.right() < cell.box.left()
+                && e.box.top() < cell.box.bottom() && e.box.bottom() > cell.box.top())
+                limit = qMax(limit, e.box.right() + 6);
+        return limit;
+    };
+    FontSpec font = key.element(written.front().cell).font;
+    auto fits = [&](const Written &w) {
+        const PageElement &cell = key.element(w.cell);
+        return cell.box.left() + cell.box.width() - key::textWidth(font, w.text) >= leftLimit(cell);
+    };
+    while (font.pixelSize > 10 && !std::all_of(written.begin(), written.end(), fits))
+        --font.pixelSize;
+    for (const Written &w : written) {
+        key::writeAnswer(key, w.cell, w.text);
+        key.element(w.cell).font = font;
     }
 }
 
+// The quotient under the bracket, right of its stroke, and the remainder
+// under it. The quotients share one size: 21 px, or the largest at which
+// every one ends before the next column (the paper's edge in the last).
 void divisionKey(PageTemplate &key, const std::vector<SlotAnswer> &answers)
 {
-    const FontSpec big = arial(21);
-    const FontSpec small = arial(15);
+    FontSpec big{QStringLiteral("Arial"), 21};
+    const FontSpec small{QStringLiteral("Arial"), 15};
+    struct Written
+    {
+        int slot;
+        QRect divisor;
+        int limit;
+        bool shown;
+        QString quotient, remainder;
+    };
+    std::vector<Written> written;
     for (int k = 1; k <= kDivisionSlots; ++k) {
         const SlotAnswer &a = answers.at(size_t(k));
         if (!a.valid || a.op != kDivide)
             continue;
-        const DivisionCells c = divisionCells(k);
-        const PageElement &divisor = key.element(c.divisor);
-        const bool shown = divisor.visible;
-        // The quotient under the bracket's horizontal line, the remainder below it.
-        const int left = divisor.box.left();
-        const int top = divisor.box.top() + 25;
-        key::addAnswer(key, QStringLiteral("Cevap%1").arg(k), left, top, 22, big, QString::number(a.result), shown);
-        key::addAnswer(key, QStringLiteral("Cevap%1Kalan").arg(k), left, top + 24, 18, small,
-                       QStringLiteral("kalan %1").arg(a.remainder), shown);
+        const PageElement &divisor = key.element(divisionCells(k).divisor);
+        // The next dividend on the same row, or the paper's edge.
+        int limit = key.printableWidth() - 2;
+        for (int j = 1; j <= kDivisionSlots; ++j) {
+            const QRect next = key.element(divisionCells(j).dividend).box;
+            if (next.top() == divisor.box.top() && next.left() > divisor.box.left())
+                limit = qMin(limit, next.left() - 4);
+        }
+        written.push_back({k, divisor.box, limit, divisor.visible, QString::number(a.result),
+                           QStringLiteral("kalan %1").arg(a.remainder)});
+    }
+    auto fits = [&](const Written &w) { return w.divisor.left() + key::textWidth(big, w.quotient) <= w.limit; };
+    while (big.pixelSize > 10 && !std::all_of(written.begin(), written.end(), fits))
+        --big.pixelSize;
+    for (const Written &w : written) {
+        const int left = w.divisor.left();
+        const int top = w.divisor.top() + 25;
+        key::addAnswer(key, QStringLiteral("Cevap%1").arg(w.slot), left, top, 22, big, w.quotient, w.shown);
+        // Below the bracket's stroke the remainder may start further left
+        // to stay on the paper.
+        const int remainderLeft = qMin(left, w.limit - key::textWidth(small, w.remainder));
+        key::addAnswer(key, QStringLiteral("Cevap%1Kalan").arg(w.slot), remainderLeft, top + 24, 18, small,
+                       w.remainder, w.shown);
     }
 }
 
-// The row cell keeps the question up to the gap; the answer follows in the
-// answer colour, then the rest of the question in black. All lines share one
-// size, the largest at which the longest line stays clear of the separator.
+// The questions stay as printed; each answer stands over its gap (dots or
+// the stars of a hidden number) or after the question's "=". The answers
+// share one size: the lines', or the largest at which every one fits its
+// place (not below 14 px); one that still does not goes under its place,
+// where the line has room under it.
 void rowKey(PageTemplate &key, const QuestionTable &table, const std::vector<SlotAnswer> &answers)
 {
     static const QRegularExpression gap(QStringLiteral("\\.{5}|\\*( \\*)*"));
@@ -164,46 +215,76 @@ void rowKey(PageTemplate &key, const QuestionTable &table, const std::vector<Slo
     struct Line
     {
         int slot;
-        QString before, answer, after;
+        PageElement c;
+        QString answer;
+        int from = -1, length = 0; // the gap; -1: after the question
     };
     std::vector<Line> lines;
     for (int k = 1; k <= kRowSlots; ++k) {
         const SlotAnswer &a = answers.at(size_t(k));
         if (!a.valid)
             continue;
-        const QString question = table(YanYana, k);
-        Line line{k, question + QLatin1Char(' '), a.answerText(), QString()};
-        const auto m = gap.match(question);
-        if (m.hasMatch()) {
-            line.before = question.left(m.capturedStart());
-            line.after = question.mid(m.capturedEnd());
+        Line line{k, key.element(rowCell(k)), a.answerText()};
+        const auto m = gap.match(table(YanYana, k));
+        if (m.hasMatch() && line.c.text == table(YanYana, k)) {
+            line.from = int(m.capturedStart());
+            line.length = int(m.capturedLength());
         }
         lines.push_back(line);
     }
-    if (lines.empty())
-        return;
-    FontSpec font = key.element(rowCell(1)).font;
-    auto width = [&](const Line &l) {
-        return key::textWidth(font, l.before) + key::textWidth(font, l.answer) + key::textWidth(font, l.after);
+    const FontSpec base = key.element(rowCell(1)).font;
+    auto sized = [&](int size) {
+        FontSpec f = base;
+        f.pixelSize = size;
+        return f;
     };
-    for (bool fits = false; !fits && font.pixelSize > 11;) {
-        fits = std::all_of(lines.begin(), lines.end(), [&](const Line &l) { return width(l) <= kRoom; });
-        if (!fits)
-            --font.pixelSize;
-    }
+    const int blank = key::textWidth(base, QStringLiteral(" "));
+    auto afterLeft = [&](const Line &l) {
+        return l.c.box.left() + key::textWidth(base, l.c.text.trimmed() + QLatin1Char(' '));
+    };
+    auto fits = [&](const Line &l, int size) {
+        const int w = key::textWidth(sized(size), l.answer);
+        if (l.from < 0)
+            return afterLeft(l) + w <= l.c.box.left() + kRoom;
+        // Over the gap, reaching halfway into the blanks beside it at most.
+        return w <= key::textWidth(base, l.c.text.mid(l.from, l.length)) + blank;
+    };
+    // The room under a line ends above the footer ribbon's ink: the last
+    // lines have none, their answers stay on the line, smaller if need be.
+    const int ribbonInk = key.element(footerNames(key).ribbon).box.top() + 2;
+    auto roomUnder = [&](const Line &l) { return l.c.box.top() + l.c.box.height() + 1 + 17 <= ribbonInk; };
+    auto allFit = [&](int size, bool under) {
+        return std::all_of(lines.begin(), lines.end(),
+                           [&](const Line &l) { return fits(l, size) || (under && roomUnder(l)); });
+    };
+    int size = base.pixelSize;
+    while (size > 14 && !allFit(size, false))
+        --size;
+    int smaller = size;
+    while (smaller > 10 && !allFit(smaller, true))
+        --smaller;
+    // A line that has no room even then (a long quotient with its remainder
+    // on the last line) is not worth a key too small to read.
+    if (allFit(smaller, true))
+        size = smaller;
+    const int drop = key::baselineDrop(base, size);
     for (const Line &l : lines) {
-        PageElement &cell = key.element(rowCell(l.slot));
-        cell.font = font;
-        cell.text = l.before;
-        const QRect box = cell.box;
-        const bool shown = cell.visible;
-        const int answerLeft = box.left() + key::textWidth(font, l.before);
-        key::addAnswer(key, QStringLiteral("Cevap%1").arg(l.slot), answerLeft, box.top(), box.height(), font,
-                       l.answer, shown);
-        if (!l.after.isEmpty())
-            key::addPlainText(key, QStringLiteral("Cevap%1Son").arg(l.slot),
-                              answerLeft + key::textWidth(font, l.answer), box.top(), box.height(), font, l.after,
-                              shown);
+        const QString name = QStringLiteral("Cevap%1").arg(l.slot);
+        const bool shown = l.c.visible;
+        const QRect box = l.c.box;
+        if (fits(l, size) && l.from >= 0) {
+            PageElement &e = key::addAnswerOver(key, name, rowCell(l.slot), l.from, l.length, l.answer);
+            e.box.setTop(e.box.top() + drop);
+            e.font.pixelSize = size;
+        } else if (fits(l, size)) {
+            key::addAnswer(key, name, afterLeft(l), box.top() + drop, box.height() - drop, sized(size), l.answer,
+                           shown);
+        } else {
+            // Under its place, in the room before the next line.
+            int left = l.from >= 0 ? box.left() + key::textWidth(base, l.c.text.left(l.from)) : afterLeft(l);
+            left = qMin(left, box.left() + kRoom - key::textWidth(sized(size), l.answer));
+            key::addAnswer(key, name, left, box.top() + box.height() + 1, 17, sized(size), l.answer, shown);
+        }
     }
 }
 

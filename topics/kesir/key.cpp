@@ -63,9 +63,14 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
         const SlotAnswer &a = answers.at(size_t(s));
         if (!a.valid)
             continue;
-        const PageElement &eq = key.element(cellName(s, Cell::Esittir));
-        key::addAnswer(key, QStringLiteral("Cevap%1").arg(s), eq.box.right() + 6, eq.box.top(), eq.box.height(),
-                       eq.font, a.answerText(), eq.visible);
+        // Written out as the exercise is: numerators over bars over
+        // denominators on the slot's own rows, right of its "=".
+        const PageElement eq = key.element(cellName(s, Cell::Esittir));
+        const QRect pay = key.element(cellName(s, Cell::Pay1)).box;
+        const QRect payda = key.element(cellName(s, Cell::Payda1)).box;
+        const key::StackRows rows{pay.top(), pay.height(), eq.box.top(), eq.box.height(), payda.top(), payda.height()};
+        key::addStacked(key, QStringLiteral("Cevap%1").arg(s), eq.box.left() + eq.box.width() + 6, rows, eq.font,
+                        key::workedParts(a.result), eq.visible);
     }
     return key;
 }

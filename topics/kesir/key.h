@@ -28,7 +28,8 @@ SlotAnswer answerSlot(const QuestionTable &soruMetinleri, int slot);
 std::vector<SlotAnswer> answerTable(const QuestionTable &soruMetinleri);
 
 // A copy of `QuickRep1` with each answer right of its "=", in the answer
-// colour. The sheet is not changed.
+// colour, written out as the exercise is (the worked result over its bar,
+// then "=" and its simplest form). The sheet is not changed.
 PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMetinleri);
 
 } // namespace kesir

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
 #include <numeric>
 
 namespace kesiralistirma {
@@ -164,6 +165,82 @@ std::vector<SlotAnswer> answerSheet(const Sheet &sheet)
     return out;
 }
 
+namespace {
+
+// The fraction's shape drawn in red inside `room`: one whole shape per whole
+// the fraction holds, each cut into the denominator's number of equal parts,
+// the numerator's number (over all shapes) shaded with hatching. A proper
+// fraction is a circle cut into slices; more than one whole are rectangles in
+// a row, which share the room more evenly.
+void drawShape(PageTemplate &key, const QString &name, const QRect &room, int tam, int pay, int payda, bool shown)
+{
+    const QColor red = key::answerColor();
+    int n = 0;
+    auto line = [&](QPointF a, QPointF b) {
+        key.addSegment(QStringLiteral("%1.%2").arg(name).arg(++n), QLineF(a, b), 1, red).visible = shown;
+    };
+    const int parts = tam * payda + pay; // how many parts are shaded
+    const int wholes = tam + (pay + payda - 1) / payda;
+    if (wholes <= 1 && tam == 0) {
+        const qreal r = qMin(room.height(), room.width()) / 2.0 - 1;
+        const QPointF c(room.left() + r + 1, room.top() + room.height() / 2.0);
+        constexpr int kSteps = 72;
+        for (int i = 0; i < kSteps; ++i) {
+            const qreal a0 = 2 * M_PI * i / kSteps, a1 = 2 * M_PI * (i + 1) / kSteps;
+            line(c + QPointF(r * std::sin(a0), -r * std::cos(a0)), c + QPointF(r * std::sin(a1), -r * std::cos(a1)));
+        }
+        for (int k = 0; k < payda; ++k) {
+            const qreal a = 2 * M_PI * k / payda;
+            line(c, c + QPointF(r * std::sin(a), -r * std::cos(a)));
+        }
+        // Shading: rays from the centre, 4 degrees apart, over the shaded slices.
+        const qreal shaded = 360.0 * pay / payda;
+        for (qreal d = 4; d < shaded - 1; d += 4) {
+            const qreal a = d * M_PI / 180.0;
+            line(c, c + QPointF(r * std::sin(a), -r * std::cos(a)));
+        }
+        return;
+    }
+    // In one row, or in two where one would cut the parts too thin.
+    constexpr int kGap = 6;
+    auto across = [&](int perRow) { return qMin(payda * 10, (room.width() - (perRow - 1) * kGap) / perRow); };
+    const int rows = across(wholes) >= payda * 5 || wholes == 1 ? 1 : 2;
+    const int perRow = (wholes + rows - 1) / rows;
+    const int width = across(perRow);
+    const int height = qMin((room.height() - (rows - 1) * 4) / rows, 24);
+    const qreal part = qreal(width) / payda;
+    for (int w = 0; w < wholes; ++w) {
+        const int row = w / perRow;
+        const qreal top = room.top() + (room.height() - rows * height - (rows - 1) * 4) / 2 + row * (height + 4) + 0.5;
+        const qreal bottom = top + height - 1;
+        const qreal left = room.left() + (w % perRow) * (width + kGap) + 0.5;
+        const qreal right = left + width - 1;
+        line({left, top}, {right, top});
+        line({left, bottom}, {right, bottom});
+        line({left, top}, {left, bottom});
+        line({right, top}, {right, bottom});
+        for (int k = 1; k < payda; ++k)
+            line({left + k * part, top}, {left + k * part, bottom});
+        // Shading: lines across the shaded parts, 3 px apart.
+        const int shadedHere = qBound(0, parts - w * payda, payda);
+        if (shadedHere > 0) {
+            for (qreal y = top + 3; y < bottom - 1; y += 3)
+                line({left, y}, {left + shadedHere * part, y});
+        }
+    }
+}
+
+// Where a slot's rows stand, for an answer written out as its fraction is.
+key::StackRows slotRows(const PageTemplate &key, int slot)
+{
+    const QRect pay = key.element(numeratorCell(slot)).box;
+    const QRect text = key.element(textCell(slot)).box;
+    const QRect payda = key.element(denominatorCell(slot)).box;
+    return {pay.top(), pay.height(), text.top(), text.height(), payda.top(), payda.height()};
+}
+
+} // namespace
+
 PageTemplate buildKeyPage(const PageTemplate &sheetPage, const QuestionTable &soruMetinleri)
 {
     const Sheet sheet{soruMetinleri, sheetPage.text(kInstructionCell)};
@@ -171,14 +248,39 @@ PageTemplate buildKeyPage(const PageTemplate &sheetPage, const QuestionTable &so
     const std::vector<SlotAnswer> answers = answerSheet(sheet);
     for (int s = kFirstSlot; s <= kLastSlot; ++s) {
         const SlotAnswer &a = answers.at(size_t(s));
+        const QString name = QStringLiteral("Cevap%1").arg(s);
+        const PageElement text = key.element(textCell(s)); // a copy: adding elements moves them
+        const bool shown = text.visible;
+        // Right of the exercise's text, up to the column's end.
+        QString words = text.text;
+        while (words.endsWith(QLatin1Char(' ')))
+            words.chop(1);
+        const int left = text.box.left() + (words.isEmpty() ? 0 : key::textWidth(text.font, words + QStringLiteral("  ")));
+        const int limit = slotAnswerLimit(key, s);
         if (a.kind == Kind::Writing) {
             if (a.tam)
                 key::writeAnswer(key, wholeCell(s), QString::number(a.tam));
             key::writeAnswer(key, numeratorCell(s), QString::number(a.pay));
             key::writeAnswer(key, denominatorCell(s), QString::number(a.payda));
+        } else if (a.kind == Kind::Drawing) {
+            const key::StackRows rows = slotRows(key, s);
+            const int top = rows.numeratorTop;
+            const int bottom = rows.denominatorTop + rows.denominatorHeight;
+            const int pay = soruMetinleri(SlotField::Pay, s).toInt();
+            const int payda = soruMetinleri(SlotField::Payda, s).toInt();
+            const int tam = soruMetinleri(SlotField::Tam, s).toInt();
+            drawShape(key, name, QRect(left, top, limit - left, bottom - top), tam, pay, payda, shown);
+        } else if (a.kind == Kind::ToImproper || a.kind == Kind::ToMixed || a.kind == Kind::Expand
+                   || a.kind == Kind::Simplify) {
+            // Written out as the exercise's fraction is: "=" then the answer over its bar.
+            QList<key::StackPart> parts{{QStringLiteral("=")}};
+            if (a.tam != 0 || a.pay == 0)
+                parts.append({QString::number(a.tam)});
+            if (a.pay != 0)
+                parts.append({QString(), true, a.pay, a.payda});
+            key::addStacked(key, name, left, slotRows(key, s), text.font, parts, shown);
         } else if (!a.text.isEmpty()) {
-            key::addAnswerAfter(key, QStringLiteral("Cevap%1").arg(s), textCell(s), a.text,
-                                slotAnswerLimit(key, s));
+            key::addAnswerAfter(key, name, textCell(s), a.text, limit);
         }
     }
     return key;

@@ -1,10 +1,12 @@
 #include "topics/olculer/key.h"
 
+#include "core/key.h"
 #include "core/sheet/linepage.h"
 #include "topics/olculer/generators.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 
 namespace olculer {
@@ -163,26 +165,91 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
 {
     PageTemplate key = key::keyCopy(sheet);
     const std::vector<ExerciseAnswer> answers = answerTable(soruMetinleri);
-    const int limits[2] = {lineAnswerLimit(key, 0), lineAnswerLimit(key, 1)};
     QuestionTable table = soruMetinleri;
+    // Each value over its dotted gap, or beside the question when it asks
+    // without one; where that is too narrow, under the gap or the question.
+    struct Place
+    {
+        QString name, cell, text;
+        int from = -1, length = 0; // the gap in the question's text; -1: beside
+        QRect under;
+        int limit;
+        PageElement c;
+    };
+    std::vector<Place> places;
     for (int i = 1; i <= ExerciseCount; ++i) {
         const ExerciseAnswer &a = answers.at(size_t(i));
         const int column = i <= RowsPerColumn ? 0 : 1;
-        const QString cell = lineCell(column, i - column * RowsPerColumn);
+        const int line = i - column * RowsPerColumn;
+        const QString cell = lineCell(column, line);
         const QString text = exercise(table, i);
         if (!a.valid || key.text(cell) != text)
             continue;
+        const PageElement &c = key.element(cell);
+        const QRect under = roomUnderLine(key, column, line);
+        const int limit = lineAnswerLimit(key, column);
         const QString name = QStringLiteral("Cevap%1").arg(i);
         const QStringList pieces = text.split(kGap);
         if (pieces.size() == 1) {
-            key::addAnswerBeside(key, name, cell, a.texts.front(), limits[column]);
+            places.push_back({name, cell, a.texts.front(), -1, 0, under, limit, c});
             continue;
         }
-        // Each value stands in its gap, the exercise's own text around it.
-        QList<key::LinePart> line{{pieces.front()}};
-        for (int g = 1; g < pieces.size(); ++g)
-            line << key::LinePart{a.texts.at(g - 1), true} << key::LinePart{pieces.at(g)};
-        key::splitLine(key, name, cell, line, limits[column]);
+        int at = int(pieces.front().size());
+        for (int g = 1; g < pieces.size(); ++g) {
+            places.push_back({name + QStringLiteral(".%1").arg(g), cell, a.texts.at(g - 1), at, int(kGap.size()),
+                              under, limit, c});
+            at += int(kGap.size() + pieces.at(g).size());
+        }
+    }
+    auto drawnSize = [&](const Place &p) { return fittedText(key, p.c).pixelSize; };
+    auto oneLine = [&](const Place &p) { return fittedText(key, p.c).lines == 1; };
+    auto sized = [](FontSpec f, int size) {
+        f.pixelSize = size;
+        return f;
+    };
+    // Where a beside answer starts, and how wide a gap is as drawn.
+    auto besideLeft = [&](const Place &p) {
+        QString shown = p.c.text;
+        while (shown.endsWith(QLatin1Char(' ')))
+            shown.chop(1);
+        return p.c.box.left() + key::textWidth(sized(p.c.font, drawnSize(p)), shown + QStringLiteral("  "));
+    };
+    // A value over its gap may reach halfway into the blanks either side of it.
+    auto gapWidth = [&](const Place &p) {
+        const FontSpec drawn = sized(p.c.font, drawnSize(p));
+        return key::textWidth(drawn, kGap) + key::textWidth(drawn, QStringLiteral(" "));
+    };
+    auto inPlace = [&](const Place &p, int size) {
+        const int w = key::textWidth(sized(p.c.font, size), p.text);
+        if (!oneLine(p))
+            return false;
+        return p.from < 0 ? besideLeft(p) + w <= p.limit : w <= gapWidth(p);
+    };
+    // One size for the key's answers: the lines', or smaller where a gap is
+    // narrow, but not below 14 px; what does not fit then goes under.
+    const FontSpec base = key.element(lineCell(0, 1)).font;
+    int size = base.pixelSize;
+    while (size > 14 && !std::all_of(places.begin(), places.end(), [&](const Place &p) { return inPlace(p, size); }))
+        --size;
+    const FontSpec font = sized(base, size);
+    for (const Place &p : places) {
+        if (inPlace(p, size) && p.from >= 0) {
+            PageElement &e = key::addAnswerOver(key, p.name, p.cell, p.from, p.length, p.text);
+            // Smaller than the line, on its baseline.
+            e.box.setTop(e.box.top() + key::baselineDrop(sized(p.c.font, drawnSize(p)), size));
+            e.font.pixelSize = size;
+        } else if (inPlace(p, size)) {
+            const int drop = key::baselineDrop(p.c.font, size);
+            key::addAnswer(key, p.name, besideLeft(p), p.c.box.top() + drop, p.c.box.height() - drop, font, p.text,
+                           p.c.visible);
+        } else {
+            // Under its gap, or under the question from its start.
+            int left = p.c.box.left();
+            if (p.from >= 0)
+                left += key::textWidth(sized(p.c.font, drawnSize(p)), p.c.text.left(p.from + 1));
+            left = qMin(left, p.limit - key::textWidth(font, p.text));
+            key::addAnswer(key, p.name, left, p.under.top(), p.under.height(), font, p.text, p.c.visible);
+        }
     }
     return key;
 }

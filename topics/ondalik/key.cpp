@@ -215,26 +215,39 @@ PageTemplate buildKeyPage(const PageTemplate &sheetPage, const QuestionTable &so
             continue;
         const QString name = QStringLiteral("Cevap%1").arg(s);
         if (a.kind == Kind::Comparing) {
-            // The sign stands in the dotted gap: the cell keeps the first
-            // number, the second follows the sign in black.
-            PageElement &cell = key.element(textCell(s));
+            // The sign over the dotted gap, the numbers as printed.
             const QString metin = soruMetinleri(SlotField::Metin, s);
-            const int gap = metin.indexOf(kComparisonGap);
-            const QString first = metin.left(gap);
-            const QString second = metin.mid(gap + kComparisonGap.size());
-            const FontSpec font = cell.font;
-            const int left = cell.box.left(), top = cell.box.top(), height = cell.box.height();
-            const bool shown = cell.visible;
-            cell.text = first;
-            const int signLeft = left + key::textWidth(font, first + QStringLiteral("   "));
-            key::addAnswer(key, name, signLeft, top, height, font, a.text, shown);
-            key::addPlainText(key, name + QStringLiteral("Son"),
-                              signLeft + key::textWidth(font, a.text + QStringLiteral("   ")), top, height, font,
-                              second, shown);
+            key::addAnswerOver(key, name, textCell(s), int(metin.indexOf(kComparisonGap)), int(kComparisonGap.size()),
+                               a.text);
+            continue;
+        }
+        if (a.kind == Kind::ToFraction) {
+            // Written out as the sheet's fractions are: "=", the fraction as
+            // the decimal reads, then "=" and its simplest form.
+            const PageElement text = key.element(textCell(s)); // a copy: adding elements moves them
+            const QRect pay = key.element(numeratorCell(s)).box;
+            const QRect payda = key.element(denominatorCell(s)).box;
+            QList<key::StackPart> parts{{QStringLiteral("=")}};
+            parts += key::mixedParts(a.value);
+            if (key::mixedText(key::reduced(a.value)) != key::mixedText(a.value))
+                parts += QList<key::StackPart>{{QStringLiteral("=")}} + key::mixedParts(key::reduced(a.value));
+            const int left = text.box.left() + key::textWidth(text.font, text.text.trimmed() + QStringLiteral("  "));
+            key::addStacked(key, name, left,
+                            {pay.top(), pay.height(), text.box.top(), text.box.height(), payda.top(), payda.height()},
+                            text.font, parts, text.visible);
             continue;
         }
         // An ordering repeats four numbers: always on a line of its own, under them.
-        key::addAnswerAfter(key, name, textCell(s), a.text, slotAnswerLimit(key, s), a.kind == Kind::Ordering);
+        PageElement &answer =
+            key::addAnswerAfter(key, name, textCell(s), a.text, slotAnswerLimit(key, s), a.kind == Kind::Ordering);
+        // A rounded quotient reads "≈", not "= ≈": its sign stands over the
+        // printed "=".
+        const PageElement &cell = key.element(textCell(s));
+        if (a.kind == Kind::Operation && !a.exact && answer.box.top() == cell.box.top()) {
+            const QString metin = soruMetinleri(SlotField::Metin, s);
+            answer.box.moveLeft(cell.box.left() + key::textWidth(cell.font, metin.chopped(1)));
+            answer.opaque = true;
+        }
     }
     return key;
 }

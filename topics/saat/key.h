@@ -12,10 +12,12 @@
 namespace saat {
 
 // The dial's centre in the clock picture (`assets/saat.jpg`), from its
-// top-left corner, and the lengths of the hands drawn on it.
+// top-left corner, and the lengths of the hands drawn on it: the minute hand
+// ends inside the ring of numerals, clear of them (the nearest numeral ink,
+// of "10" and "11", is 44 px from the centre).
 inline constexpr QPointF kDialCentre{92, 110};
-constexpr double kMinuteHandLength = 66;
-constexpr double kHourHandLength = 42;
+constexpr double kMinuteHandLength = 40;
+constexpr double kHourHandLength = 26;
 constexpr int kMinuteHandWidth = 2;
 constexpr int kHourHandWidth = 4;
 

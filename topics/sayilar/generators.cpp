@@ -38,9 +38,13 @@ QString word(const std::array<const char *, 10> &table, int digit)
 }
 
 // The words of one group of three digits with its group word (g = 1 none,
-// 2 " bin ", 3 " milyon "), written even when the digits are all 0.
+// 2 " bin ", 3 " milyon "). The thousands keep " bin " when their digits are
+// all 0; millions with no count are not read at all ("milyon" alone is no
+// Turkish number).
 QString grupYazisi(int h, int t, int u, int g)
 {
+    if (g == 3 && h == 0 && t == 0 && u == 0)
+        return QString();
     const QString H = word(kYuzler, h);
     const QString T = word(kOnlar, t);
     // "bin", never "bir bin".
@@ -115,9 +119,10 @@ QString RastgeleSayiYazisi(RandomSource &rng, int p, int q)
         if ((q == 24 || q == 48) && (p == 5 || p == 6) && g == 1)
             t = h = 0;
         result += grupYazisi(h, t, u, g);
-        if (result.isEmpty())
-            result = QStringLiteral("sıfır");
     }
+    // Only a number that is all 0 reads "sıfır", never before a group word.
+    if (result.isEmpty())
+        result = QStringLiteral("sıfır");
     return result;
 }
 

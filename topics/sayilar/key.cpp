@@ -4,7 +4,11 @@
 #include "core/sheet/linepage.h"
 #include "topics/sayilar/generators.h"
 
+#include <QFontMetricsF>
+#include <QtMath>
+
 #include <algorithm>
+#include <functional>
 
 namespace sayilar {
 
@@ -24,49 +28,64 @@ FontSpec sized(FontSpec font, int pixelSize)
     return font;
 }
 
-// The room between a line and the next one, 40 px below it.
-QRect roomUnder(const PageElement &c)
+// How high the ink of a text stands in a font.
+int inkHeight(const FontSpec &font, const QString &text)
 {
-    const int top = c.box.top() + c.box.height() + 1;
-    return QRect(c.box.left(), top, c.box.width(), c.box.top() + 39 - top);
+    return qCeil(QFontMetricsF(qtFont(font)).tightBoundingRect(text).height());
 }
 
-// A number's reading beside it, as the pupil writes it: on the number's line,
-// smaller when long (not below 14 px); a longer one goes on under the number,
-// both lines at 16 px or less, the second one indented and standing in the
-// room before the next line.
-void writeReading(PageTemplate &key, const QString &name, const PageElement &c, const QString &reading, int limit)
+// One question line of the key: where it stands and what it answers.
+struct Line
 {
-    const int left = c.box.left() + key::textWidth(c.font, cellText(c.text) + QStringLiteral("  "));
-    for (int size = c.font.pixelSize; size >= 14; --size) {
-        if (left + key::textWidth(sized(c.font, size), reading) <= limit) {
-            const int drop = key::baselineDrop(c.font, size);
-            key::addAnswer(key, name, left, c.box.top() + drop, c.box.height() - drop, sized(c.font, size), reading,
-                           c.visible);
-            return;
-        }
-    }
+    int q;
+    QString cell;
+    PageElement c; // a copy of the question's cell
+    QRect under;   // the room under it
+    int limit;     // where an answer must end
+    QuestionAnswer a;
+};
+
+// Where an answer beside the line's text starts, at the sheet's size.
+int besideLeft(const Line &l)
+{
+    return l.c.box.left() + key::textWidth(l.c.font, cellText(l.c.text) + QStringLiteral("  "));
+}
+
+// An answer in the room under a line, its ink inside that room.
+void addUnder(PageTemplate &key, const QString &name, const Line &l, int left, const FontSpec &font,
+              const QString &text)
+{
+    key::addAnswer(key, name, left, l.under.top(), l.under.height(), font, text, l.c.visible);
+}
+
+// A number's reading split at a blank: as many words as fit beside the
+// number, the rest under it, indented. Empty when it does not fit so.
+QStringList readingLines(const Line &l, const FontSpec &font, const QString &reading)
+{
     const QStringList words = reading.split(QLatin1Char(' '));
-    const int secondLeft = c.box.left() + key::textWidth(c.font, QStringLiteral("    "));
-    for (int size = qMin(16, c.font.pixelSize);; --size) {
-        const FontSpec font = sized(c.font, size);
-        // As many words as fit on the first line; the rest must fit the second.
-        int first = words.size();
-        while (first > 1 && left + key::textWidth(font, words.mid(0, first).join(QLatin1Char(' '))) > limit)
-            --first;
-        const QString rest = words.mid(first).join(QLatin1Char(' '));
-        if (size > 6 && secondLeft + key::textWidth(font, rest) > limit)
-            continue;
-        const int drop = key::baselineDrop(c.font, size);
-        key::addAnswer(key, name, left, c.box.top() + drop, c.box.height() - drop, font,
-                       words.mid(0, first).join(QLatin1Char(' ')), c.visible);
-        if (!rest.isEmpty()) {
-            const QRect under = roomUnder(c);
-            key::addAnswer(key, name + QStringLiteral("Devam"), secondLeft, under.top(), under.height(), font, rest,
-                           c.visible);
-        }
-        return;
-    }
+    const int left = besideLeft(l);
+    int first = int(words.size());
+    while (first > 0 && left + key::textWidth(font, words.mid(0, first).join(QLatin1Char(' '))) > l.limit)
+        --first;
+    const QString rest = words.mid(first).join(QLatin1Char(' '));
+    if (first == 0)
+        return {};
+    if (rest.isEmpty())
+        return {words.join(QLatin1Char(' '))};
+    const int secondLeft = l.c.box.left() + key::textWidth(font, QStringLiteral("    "));
+    if (secondLeft + key::textWidth(font, rest) > l.limit || inkHeight(font, rest) > l.under.height())
+        return {};
+    return {words.mid(0, first).join(QLatin1Char(' ')), rest};
+}
+
+// The largest size, from the sheet's own down, at which every line's answer
+// can be placed; 10 px at least.
+int keySize(const std::vector<Line> &lines, int sheetSize, const std::function<bool(const Line &, int)> &fits)
+{
+    int size = sheetSize;
+    while (size > 10 && !std::all_of(lines.begin(), lines.end(), [&](const Line &l) { return fits(l, size); }))
+        --size;
+    return size;
 }
 
 } // namespace
@@ -79,63 +98,100 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
     if (!tur)
         return key;
     const std::vector<QuestionAnswer> answers = answerTable(soruMetinleri, instruction);
+    std::vector<Line> lines;
     for (int column = 0; column < 2; ++column) {
         for (int line = 1; line <= kLinesPerColumn; ++line) {
             const int q = line + column * RowsPerColumn;
             const QuestionAnswer &a = answers.at(size_t(q));
             const QString cell = lineCell(column, line);
-            const PageElement c = key.element(cell);
+            const PageElement &c = key.element(cell);
             if (!a.valid || c.text != soruMetinleri(QuestionField, q))
                 continue;
-            const QString name = QStringLiteral("Cevap%1").arg(q);
-            const int limit = lineAnswerLimit(key, column);
-            switch (*tur) {
-            case QuestionKind::Okuma:
-                writeReading(key, name, c, a.text, limit);
-                break;
-            case QuestionKind::Yazma:
-            case QuestionKind::Yuvarlama:
-                key::addAnswerBeside(key, name, cell, a.text, limit);
-                break;
-            case QuestionKind::Karsilastirma: {
-                const QStringList sides = c.text.split(QStringLiteral(" ..... "));
-                key::splitLine(key, name, cell,
-                               {{sides.at(0) + QStringLiteral("   ")}, {a.text, true}, {QStringLiteral("   ") + sides.at(1)}},
-                               limit);
-                break;
-            }
-            case QuestionKind::BuyuktenKucuge:
-            case QuestionKind::KucuktenBuyuge: {
-                // Under the numbers; a row of numbers on two lines is first
-                // written again on one.
-                int size = fittedText(key, c).pixelSize;
-                if (fittedText(key, c).lines > 1) {
-                    key::splitLine(key, name + QStringLiteral("Soru"), cell, {{c.text}}, limit);
-                    size = key.element(name + QStringLiteral("Soru.1")).font.pixelSize;
-                }
-                FontSpec font = c.font;
-                font.pixelSize = qMin(size, 16);
-                while (font.pixelSize > 10 && c.box.left() + key::textWidth(font, a.text) > limit)
-                    --font.pixelSize;
-                const QRect under = roomUnder(c);
-                key::addAnswer(key, name, under.left(), under.top(), under.height(), font, a.text, c.visible);
-                break;
-            }
-            case QuestionKind::Cift:
-            case QuestionKind::Tek: {
-                const QStringList parts = c.text.split(QStringLiteral(", "));
-                QList<key::LinePart> line;
-                for (int i = 0; i < parts.size(); ++i) {
-                    const bool mark = a.marked.contains(i);
-                    line.append({parts.at(i), mark, mark});
-                    if (i + 1 < parts.size())
-                        line.append({QStringLiteral(", ")});
-                }
-                key::splitLine(key, name, cell, line, limit);
-                break;
-            }
+            lines.push_back({q, cell, c, roomUnderLine(key, column, line), lineAnswerLimit(key, column), a});
+        }
+    }
+    // The questions stay as printed, in the sheet's one size; the answers
+    // share one size, the sheet's or the largest smaller one they fit in.
+    const int sheetSize = key.element(lineCell(0, 1)).font.pixelSize;
+    const FontSpec base = key.element(lineCell(0, 1)).font;
+    auto name = [](const Line &l) { return QStringLiteral("Cevap%1").arg(l.q); };
+    switch (*tur) {
+    case QuestionKind::Okuma: {
+        // Beside the number, going on under it when long.
+        const int size = keySize(lines, sheetSize, [&](const Line &l, int s) {
+            return !readingLines(l, sized(base, s), l.a.text).isEmpty();
+        });
+        const FontSpec font = sized(base, size);
+        for (const Line &l : lines) {
+            const QStringList parts = readingLines(l, font, l.a.text);
+            if (parts.isEmpty())
+                continue;
+            const int drop = key::baselineDrop(l.c.font, size);
+            key::addAnswer(key, name(l), besideLeft(l), l.c.box.top() + drop, l.c.box.height() - drop, font,
+                           parts.at(0), l.c.visible);
+            if (parts.size() > 1)
+                addUnder(key, name(l) + QStringLiteral("Devam"), l,
+                         l.c.box.left() + key::textWidth(font, QStringLiteral("    ")), font, parts.at(1));
+        }
+        break;
+    }
+    case QuestionKind::Yazma:
+    case QuestionKind::Yuvarlama: {
+        // Beside the question, or under it where the line is full.
+        auto beside = [&](const Line &l, int s) {
+            return besideLeft(l) + key::textWidth(sized(base, s), l.a.text) <= l.limit;
+        };
+        const int size = keySize(lines, sheetSize, [&](const Line &l, int s) {
+            return beside(l, s)
+                   || (l.c.box.left() + key::textWidth(sized(base, s), l.a.text) <= l.limit
+                       && inkHeight(sized(base, s), l.a.text) <= l.under.height());
+        });
+        const FontSpec font = sized(base, size);
+        for (const Line &l : lines) {
+            if (beside(l, size)) {
+                const int drop = key::baselineDrop(l.c.font, size);
+                key::addAnswer(key, name(l), besideLeft(l), l.c.box.top() + drop, l.c.box.height() - drop, font,
+                               l.a.text, l.c.visible);
+            } else {
+                addUnder(key, name(l), l, l.c.box.left(), font, l.a.text);
             }
         }
+        break;
+    }
+    case QuestionKind::Karsilastirma:
+        // The sign over the dotted gap.
+        for (const Line &l : lines) {
+            const QString gap = QStringLiteral(" ..... ");
+            const int at = int(l.c.text.indexOf(gap));
+            if (at >= 0)
+                key::addAnswerOver(key, name(l), l.cell, at, int(gap.size()), l.a.text);
+        }
+        break;
+    case QuestionKind::BuyuktenKucuge:
+    case QuestionKind::KucuktenBuyuge: {
+        // Under the numbers.
+        const int size = keySize(lines, sheetSize, [&](const Line &l, int s) {
+            return l.c.box.left() + key::textWidth(sized(base, s), l.a.text) <= l.limit
+                   && inkHeight(sized(base, s), l.a.text) <= l.under.height();
+        });
+        for (const Line &l : lines)
+            addUnder(key, name(l), l, l.c.box.left(), sized(base, size), l.a.text);
+        break;
+    }
+    case QuestionKind::Cift:
+    case QuestionKind::Tek:
+        // The numbers to mark in red, underlined, where they are printed.
+        for (const Line &l : lines) {
+            const QStringList parts = l.c.text.split(QStringLiteral(", "));
+            int at = 0;
+            for (int i = 0; i < parts.size(); ++i) {
+                if (l.a.marked.contains(i))
+                    key::addAnswerOver(key, name(l) + QStringLiteral("Isaret%1").arg(i + 1), l.cell, at,
+                                       int(parts.at(i).size()), parts.at(i), true);
+                at += int(parts.at(i).size()) + 2;
+            }
+        }
+        break;
     }
     return key;
 }

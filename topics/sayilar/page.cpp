@@ -17,6 +17,9 @@ QuestionTable makeSayilarTable()
 void fillSayilarPage(PageTemplate &page, QuestionTable &table, ColumnLayout layout)
 {
     fillLinePage(page, table, LineTable::Numbered, layout);
+    // Long rows of numbers or words: the whole sheet one size smaller, never
+    // a row on two lines nor one row smaller than the next.
+    setOneLineSize(page);
 }
 
 } // namespace sayilar
