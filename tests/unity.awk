@@ -9,6 +9,13 @@
 
 FNR == 1 { files[++n] = FILENAME }
 
+# A metatype declaration specialises a Qt template, which cannot be done
+# inside the file's namespace; Qt 6 needs none for test data.
+/^[ \t]*Q_DECLARE_METATYPE/ {
+    printf "%s:%d: Q_DECLARE_METATYPE is not needed in tests and cannot stand in a file's own namespace\n", FILENAME, FNR > "/dev/stderr"
+    failed = 1
+}
+
 /^[ \t]*#[ \t]*include/ && !/\.moc"/ {
     line = $0
     sub(/^[ \t]+/, "", line)
@@ -19,6 +26,8 @@ FNR == 1 { files[++n] = FILENAME }
 }
 
 END {
+    if (failed)
+        exit 1
     for (i = 1; i <= n; i++)
         printf "namespace test_file_%d {\n#include \"%s\"\n}\n", i, files[i]
 }

@@ -138,8 +138,6 @@ std::pair<int, int> inkRows(const QImage &img, const QRect &box)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Case)
-
 class TestKeyPixels : public QObject
 {
     Q_OBJECT
