@@ -134,12 +134,14 @@ void ClassSetDialog::updateCount()
 
 void ClassSetDialog::accept()
 {
+    m_names.clear();
     if (usesList()) {
         const classlist::List list = classlist::fromText(listText());
         if (!list.ok()) {
             platform().dialogs().error(list.error);
             return;
         }
+        m_names = list.names;
         rememberList(listText());
     }
     QDialog::accept();

@@ -24,6 +24,8 @@ public:
     bool usesList() const;
     // The list as typed or read.
     QString listText() const;
+    // The names of the list once accepted; empty without a list.
+    QStringList names() const { return m_names; }
     void setListText(const QString &text);
     // Reads a class list file into the list; false (after telling why) when
     // it cannot be used.
@@ -43,4 +45,5 @@ private:
     QPlainTextEdit *m_list = nullptr;
     QPushButton *m_readFile = nullptr;
     QLabel *m_count = nullptr;
+    QStringList m_names;
 };

@@ -137,17 +137,17 @@ private:
         // label with a greatest width shrinks it, then cuts it.
         const bool fitted = e.fitMinPixelSize > 0;
         QString text;
-        FontSpec spec = e.font;
+        FontSpec font = e.font;
         qreal baselineShift = 0;
         if (fitted) {
             const TextFit fit = fittedText(m_page, e);
             text = fit.text;
-            spec.pixelSize = fit.pixelSize;
+            font.pixelSize = fit.pixelSize;
             baselineShift = fit.baselineShift;
         } else {
             const FittedCaption fit = fittedCaption(e);
             text = fit.text;
-            spec = fit.font;
+            font = fit.font;
             baselineShift = fit.baselineShift;
         }
         // A label sized to its caption has nothing to wrap: a last glyph
@@ -156,7 +156,7 @@ private:
         const int flags = int(e.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0)
                           | Qt::TextDontClip;
         const QRectF textBox = QRectF(box).translated(0, baselineShift);
-        const TextLayoutMeasure m = measureTextLayout(spec, flags, textBox.size(), text);
+        const TextLayoutMeasure m = measureTextLayout(font, flags, textBox.size(), text);
 
         // How far to raise a one-line text in a box lower than the font's
         // line box. The substitute fonts (Andika for Comic Sans MS) carry much
@@ -205,7 +205,7 @@ private:
             clipTo(clip);
             ink = ink.intersected(clip);
         }
-        useFont(qtFont(spec));
+        useFont(qtFont(font));
         usePen(pen(e.color));
         m_painter.drawText(drawBox, flags, text);
         inked(ink);

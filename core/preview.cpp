@@ -1,7 +1,6 @@
 #include "core/preview.h"
 
 #include "core/brand.h"
-#include "core/classlist.h"
 #include "core/classset.h"
 #include "core/classsetdialog.h"
 #include "core/pageoutput.h"
@@ -173,7 +172,7 @@ void PreviewWindow::askClassSet(bool print)
     ClassSetDialog ask(this);
     if (ask.exec() != QDialog::Accepted)
         return;
-    const QStringList names = ask.usesList() ? classlist::fromText(ask.listText()).names : QStringList();
+    const QStringList names = ask.names();
     const int pupils = ask.pupils();
     if (print) {
         printClassSet(pupils, names);

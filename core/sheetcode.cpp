@@ -99,11 +99,6 @@ QString Writer::text() const
     return code;
 }
 
-Reader Writer::reader() const
-{
-    return *Reader::parse(text());
-}
-
 QString normalized(const QString &typed)
 {
     QString code;

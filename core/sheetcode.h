@@ -20,8 +20,6 @@ namespace sheetcode {
 inline constexpr char kAlphabet[] = "23456789ABCDEFGHJKMNPQRSTWXYZ";
 inline constexpr int kBase = int(sizeof(kAlphabet)) - 1; // 29, a prime
 
-class Reader;
-
 class Writer
 {
 public:
@@ -31,8 +29,6 @@ public:
     void append(const Writer &other);
     // The code, grouped: "ABCD-EFGH-JKMN-PQ".
     QString text() const;
-    // A reader of the fields written.
-    Reader reader() const;
     bool operator==(const Writer &other) const { return m_fields == other.m_fields; }
 
 private:

@@ -209,6 +209,7 @@ private slots:
             QCOMPARE(ask.findChild<QLabel *>(QStringLiteral("ListeSayisi"))->text(), QStringLiteral("2 öğrenci"));
             ask.accept();
             QCOMPARE(ask.result(), int(QDialog::Accepted));
+            QCOMPARE(ask.names(), (QStringList{QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Çağrı Öztürk")}));
         }
         ClassSetDialog again;
         QVERIFY(again.usesList());

@@ -211,7 +211,7 @@ private slots:
             Writer w;
             writeText(w, text, 2);
             writeText(w, text, 0);
-            Reader r = w.reader();
+            Reader r = *Reader::parse(w.text());
             QCOMPARE(readText(r, 2), text);
             QCOMPARE(readText(r, 0), text);
             QVERIFY(r.atEnd());
