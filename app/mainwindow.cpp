@@ -10,26 +10,26 @@
 #include <QLabel>
 #include <QPushButton>
 
-int gunFarki(const QDate &today)
+int daysSinceRelease(const QDate &today)
 {
     const qint32 bugun = qint32(quint16(today.year())) * 365 + qint32(quint16(today.month())) * 30
         + qint32(quint16(today.day()));
-    const qint32 yayin = qint32(kYayinYil) * 365 + qint32(kYayinAy) * 30 + qint32(kYayinGun);
-    return bugun - yayin;
+    const qint32 release = qint32(kReleaseYear) * 365 + qint32(kReleaseMonth) * 30 + qint32(kReleaseDay);
+    return bugun - release;
 }
 
-bool hatirlatmaGerekli(const QDate &today)
+bool reminderDue(const QDate &today)
 {
-    return gunFarki(today) > 180;
+    return daysSinceRelease(today) > 180;
 }
 
-QString sonGuncellemeMetni()
+QString lastUpdateText()
 {
     return QStringLiteral("Son güncelleme tarihi: ")
-        + QString::asprintf("%02u/%02u/%u", unsigned(kYayinGun), unsigned(kYayinAy), unsigned(kYayinYil));
+        + QString::asprintf("%02u/%02u/%u", unsigned(kReleaseDay), unsigned(kReleaseMonth), unsigned(kReleaseYear));
 }
 
-QString hatirlatmaMetni()
+QString reminderNotice()
 {
     return QStringLiteral("Bu programı uzun zaman önce indirmişsiniz. \n"
                           "Daha gelişmiş sürümünü edinmek için\n")
@@ -141,9 +141,9 @@ void TFormSorulikAna::openByCode()
 
 void TFormSorulikAna::FormCreate()
 {
-    m_panel2->setText(sonGuncellemeMetni());
-    if (hatirlatmaGerekli(platform().clock().today()))
-        platform().dialogs().notice(applicationTitle(), hatirlatmaMetni());
+    m_panel2->setText(lastUpdateText());
+    if (reminderDue(platform().clock().today()))
+        platform().dialogs().notice(applicationTitle(), reminderNotice());
 }
 
 void TFormSorulikAna::closeEvent(QCloseEvent *event)

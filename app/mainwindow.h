@@ -10,16 +10,16 @@ class QLabel;
 class WindowSet;
 
 // Release date of this build.
-constexpr quint16 kYayinYil = 2011;
-constexpr quint16 kYayinAy = 9;
-constexpr quint16 kYayinGun = 15;
+constexpr quint16 kReleaseYear = 2011;
+constexpr quint16 kReleaseMonth = 9;
+constexpr quint16 kReleaseDay = 15;
 
 // Approximate days between the release date and `today` (365-day years,
 // 30-day months); the update reminder is due above 180.
-int gunFarki(const QDate &today);
-bool hatirlatmaGerekli(const QDate &today);
-QString sonGuncellemeMetni();
-QString hatirlatmaMetni();
+int daysSinceRelease(const QDate &today);
+bool reminderDue(const QDate &today);
+QString lastUpdateText();
+QString reminderNotice();
 
 // The main menu: one button per topic or tool, the release-date line and
 // the update reminder.

@@ -40,7 +40,7 @@ const Release kReleases[] = {
 
 } // namespace
 
-QStringList yenilikSatirlari()
+QStringList whatsNewLines()
 {
     const QString stars(23, QLatin1Char('*'));
     QStringList lines;
@@ -73,7 +73,7 @@ TFormYenilik::TFormYenilik()
     makeControls({
         sitePanel(QStringLiteral("Panel1"), QRect(8, 8, 230, 25)),
         ControlRow{QStringLiteral("Memo1"), ControlKind::Memo, QRect(8, 39, 228, 370),
-                   yenilikSatirlari().join(QLatin1Char('\n'))}
+                   whatsNewLines().join(QLatin1Char('\n'))}
             .withFont(QStringLiteral("Tahoma"), 13),
         sitePanel(QStringLiteral("Panel2"), QRect(8, 421, 230, 25)),
     });

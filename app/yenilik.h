@@ -3,7 +3,7 @@
 #include "core/window.h"
 
 // The release notes of the recent versions, newest first, one memo line each.
-QStringList yenilikSatirlari();
+QStringList whatsNewLines();
 
 class TFormYenilik : public SorulikWindow
 {

@@ -130,7 +130,7 @@ void WorksheetWindow::FormCreate()
     if (m_settings.seedsRandomSource)
         randomSource().RastgeleTohumla(platform().clock());
     prepareControls();
-    m_edit2->setText(tarihMetni(platform().clock().today()));
+    m_edit2->setText(dateText(platform().clock().today()));
 }
 
 void WorksheetWindow::prepareControls()

@@ -1,11 +1,11 @@
 #include "core/sheet/made.h"
 
-QString tarihMetni(const QDate &date)
+QString dateText(const QDate &date)
 {
     return QString::asprintf("%02d/%02d/%d", date.day(), date.month(), date.year());
 }
 
-QString ogretmenSatiri(const QString &name)
+QString teacherLine(const QString &name)
 {
     return name.isEmpty() ? QString() : QStringLiteral("Hazırlayan: ") + name;
 }
@@ -13,6 +13,6 @@ QString ogretmenSatiri(const QString &name)
 void writeFooterLines(PageTemplate &page, const SheetCommon &common, const QString &teacherLabel,
                       const QString &dateLabel)
 {
-    page.setText(teacherLabel, ogretmenSatiri(common.teacher));
+    page.setText(teacherLabel, teacherLine(common.teacher));
     page.setText(dateLabel, common.date);
 }

@@ -35,9 +35,9 @@ struct MadeSheet
 };
 
 // Day/month/year with two-digit day and month, e.g. 05/03/2011.
-QString tarihMetni(const QDate &date);
+QString dateText(const QDate &date);
 // The teacher line of a sheet: empty, or "Hazırlayan: " and the name as typed.
-QString ogretmenSatiri(const QString &name);
+QString teacherLine(const QString &name);
 // Writes the teacher and date lines of a page's footer.
 void writeFooterLines(PageTemplate &page, const SheetCommon &common,
                       const QString &teacherLabel = QStringLiteral("QRLabel53"),

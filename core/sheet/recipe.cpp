@@ -31,7 +31,7 @@ uint64_t dateField(const std::optional<QString> &date)
     if (date->isEmpty())
         return 1;
     const QDate d = QDate::fromString(*date, QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid() || tarihMetni(d) != *date)
+    if (!d.isValid() || dateText(d) != *date)
         return 0;
     const qint64 n = firstDay().daysTo(d);
     return n >= 0 && uint64_t(n) < kDays ? 2 + uint64_t(n) : 0;
@@ -43,7 +43,7 @@ std::optional<QString> dateOf(uint64_t field)
         return std::nullopt;
     if (field == 1)
         return QString();
-    return tarihMetni(firstDay().addDays(qint64(field - 2)));
+    return dateText(firstDay().addDays(qint64(field - 2)));
 }
 
 // The bound of a number typed in a field of that many characters at most.

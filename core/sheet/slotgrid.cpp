@@ -56,11 +56,11 @@ QuestionTable makeSlotTable()
     return QuestionTable(4, kSlotCount + 1);
 }
 
-void writeKesir(QuestionTable &table, int slot, const FractionCell &k)
+void writeFraction(QuestionTable &table, int slot, const FractionCell &k)
 {
-    table(SlotField::Pay, slot) = QString::number(k.pay);
-    table(SlotField::Payda, slot) = QString::number(k.payda);
-    table(SlotField::Tam, slot) = k.tam == 0 ? QString() : QString::number(k.tam);
+    table(SlotField::Pay, slot) = QString::number(k.numerator);
+    table(SlotField::Payda, slot) = QString::number(k.denominator);
+    table(SlotField::Tam, slot) = k.whole == 0 ? QString() : QString::number(k.whole);
 }
 
 QString numeratorCell(int slot)

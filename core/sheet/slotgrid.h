@@ -33,12 +33,12 @@ inline Sheet makeSlotSheet(const QString &instruction = {})
 // A fraction as the slots print it.
 struct FractionCell
 {
-    int pay = 0;
-    int payda = 0;
-    int tam = 0; // 0: no whole part
+    int numerator = 0;
+    int denominator = 0;
+    int whole = 0; // 0: no whole part
 };
 // Pay, Payda and Tam of a slot; a whole part of 0 is left empty.
-void writeKesir(QuestionTable &table, int slot, const FractionCell &k);
+void writeFraction(QuestionTable &table, int slot, const FractionCell &k);
 
 // Horizontal geometry of one column of slots; the tops are the grid's own.
 struct SlotColumn

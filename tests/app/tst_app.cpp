@@ -48,13 +48,13 @@ private slots:
         QFETCH(QDate, today);
         QFETCH(int, difference);
         QFETCH(bool, due);
-        QCOMPARE(gunFarki(today), difference);
-        QCOMPARE(hatirlatmaGerekli(today), due);
+        QCOMPARE(daysSinceRelease(today), difference);
+        QCOMPARE(reminderDue(today), due);
 
         m_clock->date = today;
         WindowSet windows;
         windows.createAll();
-        const QString reminder = QStringLiteral("notice:") + hatirlatmaMetni();
+        const QString reminder = QStringLiteral("notice:") + reminderNotice();
         QCOMPARE(m_dialogs->log.contains(reminder), due);
         // the release-date line does not depend on today
         auto *panel = windows.find(QStringLiteral("TFormSorulikAna"))->findChild<QLabel *>(QStringLiteral("Panel2"));
@@ -72,7 +72,7 @@ private slots:
 
     void reminderText()
     {
-        QCOMPARE(hatirlatmaMetni().split(QLatin1Char('\n')),
+        QCOMPARE(reminderNotice().split(QLatin1Char('\n')),
                  (QStringList{QStringLiteral("Bu programı uzun zaman önce indirmişsiniz. "),
                               QStringLiteral("Daha gelişmiş sürümünü edinmek için"),
                               siteName() + QStringLiteral(" sitesini ziyaret ederek"),
@@ -164,7 +164,7 @@ private slots:
 
     void releaseNotes()
     {
-        const QStringList lines = yenilikSatirlari();
+        const QStringList lines = whatsNewLines();
         QCOMPARE(lines.size(), 89);
         const QString stars(23, QLatin1Char('*'));
         QCOMPARE(lines.at(0), stars);
@@ -208,7 +208,7 @@ private slots:
         QVERIFY(memo->isReadOnly());
         QCOMPARE(memo->geometry(), QRect(8, 39, 228, 370));
         QCOMPARE(QFontInfo(memo->font()).pixelSize(), 13);
-        QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')), yenilikSatirlari());
+        QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')), whatsNewLines());
         QTextDocument *doc = memo->document();
         QCOMPARE(doc->blockCount(), 89);
         for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {

@@ -49,10 +49,10 @@ private slots:
         QCOMPARE(w.value(QStringLiteral("height")).toInt(), 344);
         const QJsonObject panel = control(w, QStringLiteral("Panel2"));
         QCOMPARE(panel.value(QStringLiteral("text")).toString(), QStringLiteral("Son güncelleme tarihi: 15/09/2011"));
-        const QJsonObject dort = control(w, QStringLiteral("ButtonDort"));
-        QCOMPARE(dort.value(QStringLiteral("left")).toInt(), 9);
-        QCOMPARE(dort.value(QStringLiteral("top")).toInt(), 39);
-        QCOMPARE(dort.value(QStringLiteral("text")).toString(), QStringLiteral("Dört İşlem"));
+        const QJsonObject four = control(w, QStringLiteral("ButtonDort"));
+        QCOMPARE(four.value(QStringLiteral("left")).toInt(), 9);
+        QCOMPARE(four.value(QStringLiteral("top")).toInt(), 39);
+        QCOMPARE(four.value(QStringLiteral("text")).toString(), QStringLiteral("Dört İşlem"));
     }
 
     void messagesAreDialogLines()

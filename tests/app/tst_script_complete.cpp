@@ -46,7 +46,7 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("expected");
-        const QString kesir = QStringLiteral("select:TFormSorulikKesir.");
+        const QString fraction = QStringLiteral("select:TFormSorulikKesir.");
         QTest::newRow("steps starting alike") << QStringLiteral("render")
                                               << QStringList{QStringLiteral("render-key:"), QStringLiteral("render-set:"),
                                                              QStringLiteral("render:")};
@@ -60,7 +60,7 @@ private slots:
                                                         << QStringList{QStringLiteral("TBilyaris")};
         QTest::newRow("a window without one") << QStringLiteral("dump-table:TFormHesap") << QStringList();
         QTest::newRow("lists of a window")
-            << kesir + QStringLiteral("C")
+            << fraction + QStringLiteral("C")
             << QStringList{QStringLiteral("TFormSorulikKesir.ComboBox1="), QStringLiteral("TFormSorulikKesir.ComboBox2="),
                            QStringLiteral("TFormSorulikKesir.ComboBox3=")};
         QTest::newRow("buttons of a window")
@@ -69,21 +69,21 @@ private slots:
                            QStringLiteral("TFormSorulikKesir.ButtonKesirHazirla"),
                            QStringLiteral("TFormSorulikKesir.ButtonKesirYazdir")};
         QTest::newRow("items of a list")
-            << kesir + QStringLiteral("ComboBox1=")
+            << fraction + QStringLiteral("ComboBox1=")
             << QStringList{QStringLiteral("Bölme"), QStringLiteral("Toplama"), QStringLiteral("Çarpma"),
                            QStringLiteral("Çıkarma")};
-        QTest::newRow("items starting alike") << kesir + QStringLiteral("ComboBox1=Ç")
+        QTest::newRow("items starting alike") << fraction + QStringLiteral("ComboBox1=Ç")
                                               << QStringList{QStringLiteral("Çarpma"), QStringLiteral("Çıkarma")};
-        QTest::newRow("a list empty until the one above is chosen") << kesir + QStringLiteral("ComboBox2=") << QStringList();
+        QTest::newRow("a list empty until the one above is chosen") << fraction + QStringLiteral("ComboBox2=") << QStringList();
         QTest::newRow("items filled by an earlier choice, spaces escaped")
-            << kesir + QStringLiteral("ComboBox1=Toplama ") + kesir + QStringLiteral("ComboBox2=")
+            << fraction + QStringLiteral("ComboBox1=Toplama ") + fraction + QStringLiteral("ComboBox2=")
             << QStringList{QStringLiteral("Basit\\ Kesir"), QStringLiteral("Tam\\ Sayılı\\ Kesir")};
         QTest::newRow("the cascade in quotes")
-            << QStringLiteral("'") + kesir + QStringLiteral("ComboBox1=Toplama' '") + kesir
-                   + QStringLiteral("ComboBox2=Basit Kesir' \"") + kesir + QStringLiteral("ComboBox3=Paydaları F")
-            << QStringList{kesir + QStringLiteral("ComboBox3=Paydaları Farklı")};
+            << QStringLiteral("'") + fraction + QStringLiteral("ComboBox1=Toplama' '") + fraction
+                   + QStringLiteral("ComboBox2=Basit Kesir' \"") + fraction + QStringLiteral("ComboBox3=Paydaları F")
+            << QStringList{fraction + QStringLiteral("ComboBox3=Paydaları Farklı")};
         QTest::newRow("an item after an escaped space")
-            << kesir + QStringLiteral("ComboBox1=Toplama ") + kesir + QStringLiteral("ComboBox2=Tam\\ S")
+            << fraction + QStringLiteral("ComboBox1=Toplama ") + fraction + QStringLiteral("ComboBox2=Tam\\ S")
             << QStringList{QStringLiteral("Tam\\ Sayılı\\ Kesir")};
         QTest::newRow("an apostrophe escaped")
             << QStringLiteral("select:TFormSorulikAltAltaTamSayfa.ComboBox1=Toplama "

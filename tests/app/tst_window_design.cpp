@@ -20,14 +20,14 @@ struct Design
     QDate today;
 };
 
-const Design kesirAlistirma{"TFormSorulikKesirAlistirma", "Kesir Alıştırmaları", {200, 233}, {2008, 12, 28}};
+const Design fractionExercises{"TFormSorulikKesirAlistirma", "Kesir Alıştırmaları", {200, 233}, {2008, 12, 28}};
 const Design olculer{"TFormSorulikOlculer", "Ölçüler", {205, 249}, {2009, 4, 12}};
 const Design ondalik{"TFormSorulikOndalik", "Ondalık Sayılar", {248, 209}, {2009, 3, 7}};
 const Design ritmik{"TFormSorulikRitmik", "Ritmik Sayılar", {213, 399}, {2010, 1, 22}};
 const Design romen{"TFormSorulikRomen", "Romen Rakamları", {205, 199}, {2010, 1, 16}};
-const Design saat{"TFormSorulikSaat", "Saat", {208, 296}, {2010, 1, 23}};
+const Design hour{"TFormSorulikSaat", "Saat", {208, 296}, {2010, 1, 23}};
 const Design sayilar{"TFormSorulikSayilar", "Sayı Alıştırmaları", {205, 248}, {2009, 6, 2}};
-const Design designs[] = {kesirAlistirma, olculer, ondalik, ritmik, romen, saat, sayilar};
+const Design designs[] = {fractionExercises, olculer, ondalik, ritmik, romen, hour, sayilar};
 
 std::unique_ptr<SorulikWindow> makeWindow(const QString &className)
 {
@@ -83,21 +83,21 @@ private slots:
             QTest::addRow("%s.%s", qPrintable(d.window), name)
                 << d.window << d.today << QString::fromLatin1(name) << box << text;
         };
-        row(kesirAlistirma, "Label1", {8, 56, 0, 0}, "İşlem :");
-        row(kesirAlistirma, "ComboBox1", {64, 48, 120, 21}, "");
-        row(kesirAlistirma, "Label2", {8, 80, 0, 0}, "Tam/Basit");
-        row(kesirAlistirma, "ComboBox2", {64, 72, 120, 21}, "");
-        row(kesirAlistirma, "Label3", {8, 104, 0, 0}, "Sütun :");
-        row(kesirAlistirma, "ComboBox3", {64, 96, 121, 21}, "İki Sütun");
-        row(kesirAlistirma, "Label4", {8, 128, 0, 0}, "Öğrtm.");
-        row(kesirAlistirma, "Edit1", {64, 120, 121, 21}, "");
-        row(kesirAlistirma, "Label5", {8, 152, 0, 0}, "Tarih");
-        row(kesirAlistirma, "Edit2", {64, 144, 121, 21}, "28/12/2008");
-        row(kesirAlistirma, "ButtonKesirHazirla", {8, 176, 70, 25}, "Yeni Hazırla");
-        row(kesirAlistirma, "ButtonKesirBak", {85, 176, 50, 25}, "Bak");
-        row(kesirAlistirma, "ButtonKesirYazdir", {144, 176, 50, 25}, "Yazdır");
-        row(kesirAlistirma, "Panel1", {8, 8, 185, 25}, siteName());
-        row(kesirAlistirma, "Panel2", {8, 208, 185, 17}, "Yapım tarihi: 28/12/2008");
+        row(fractionExercises, "Label1", {8, 56, 0, 0}, "İşlem :");
+        row(fractionExercises, "ComboBox1", {64, 48, 120, 21}, "");
+        row(fractionExercises, "Label2", {8, 80, 0, 0}, "Tam/Basit");
+        row(fractionExercises, "ComboBox2", {64, 72, 120, 21}, "");
+        row(fractionExercises, "Label3", {8, 104, 0, 0}, "Sütun :");
+        row(fractionExercises, "ComboBox3", {64, 96, 121, 21}, "İki Sütun");
+        row(fractionExercises, "Label4", {8, 128, 0, 0}, "Öğrtm.");
+        row(fractionExercises, "Edit1", {64, 120, 121, 21}, "");
+        row(fractionExercises, "Label5", {8, 152, 0, 0}, "Tarih");
+        row(fractionExercises, "Edit2", {64, 144, 121, 21}, "28/12/2008");
+        row(fractionExercises, "ButtonKesirHazirla", {8, 176, 70, 25}, "Yeni Hazırla");
+        row(fractionExercises, "ButtonKesirBak", {85, 176, 50, 25}, "Bak");
+        row(fractionExercises, "ButtonKesirYazdir", {144, 176, 50, 25}, "Yazdır");
+        row(fractionExercises, "Panel1", {8, 8, 185, 25}, siteName());
+        row(fractionExercises, "Panel2", {8, 208, 185, 17}, "Yapım tarihi: 28/12/2008");
 
         row(olculer, "Label1", {8, 52, 0, 0}, "İşlem :");
         row(olculer, "ComboBox1", {56, 48, 140, 21}, "");
@@ -176,22 +176,22 @@ private slots:
         row(romen, "ButtonYazdir", {145, 141, 50, 25}, "Yazdır");
         row(romen, "Panel2", {9, 173, 190, 17}, "Yayın tarihi: 16/01/2010");
 
-        row(saat, "Panel1", {8, 8, 190, 25}, siteName());
-        row(saat, "CheckBox1", {30, 39, 0, 0}, "Tam saat");
-        row(saat, "CheckBox2", {30, 62, 0, 0}, "Yarım saat");
-        row(saat, "CheckBox3", {30, 85, 0, 0}, "Çeyrek saat");
-        row(saat, "CheckBox4", {30, 108, 0, 0}, "5'er dakika");
-        row(saat, "CheckBox5", {8, 139, 0, 0}, "24'lük olabilir");
-        row(saat, "Label3", {8, 160, 0, 0}, "Öğrtm.");
-        row(saat, "Edit1", {60, 162, 140, 21}, "");
-        row(saat, "Label4", {8, 185, 0, 0}, "Tarih");
-        row(saat, "Edit2", {60, 186, 140, 21}, "23/01/2010");
-        row(saat, "Label6", {8, 212, 0, 0}, "Yazdırma sayısı (Kopya) :");
-        row(saat, "ComboBox4", {160, 213, 40, 21}, "1");
-        row(saat, "ButtonHazirla", {15, 237, 80, 25}, "Yeni Hazırla");
-        row(saat, "ButtonBak", {100, 237, 45, 25}, "Bak");
-        row(saat, "ButtonYazdir", {151, 237, 50, 25}, "Yazdır");
-        row(saat, "Panel2", {10, 268, 190, 17}, "Yayın tarihi: 23/01/2010");
+        row(hour, "Panel1", {8, 8, 190, 25}, siteName());
+        row(hour, "CheckBox1", {30, 39, 0, 0}, "Tam saat");
+        row(hour, "CheckBox2", {30, 62, 0, 0}, "Yarım saat");
+        row(hour, "CheckBox3", {30, 85, 0, 0}, "Çeyrek saat");
+        row(hour, "CheckBox4", {30, 108, 0, 0}, "5'er dakika");
+        row(hour, "CheckBox5", {8, 139, 0, 0}, "24'lük olabilir");
+        row(hour, "Label3", {8, 160, 0, 0}, "Öğrtm.");
+        row(hour, "Edit1", {60, 162, 140, 21}, "");
+        row(hour, "Label4", {8, 185, 0, 0}, "Tarih");
+        row(hour, "Edit2", {60, 186, 140, 21}, "23/01/2010");
+        row(hour, "Label6", {8, 212, 0, 0}, "Yazdırma sayısı (Kopya) :");
+        row(hour, "ComboBox4", {160, 213, 40, 21}, "1");
+        row(hour, "ButtonHazirla", {15, 237, 80, 25}, "Yeni Hazırla");
+        row(hour, "ButtonBak", {100, 237, 45, 25}, "Bak");
+        row(hour, "ButtonYazdir", {151, 237, 50, 25}, "Yazdır");
+        row(hour, "Panel2", {10, 268, 190, 17}, "Yayın tarihi: 23/01/2010");
 
         row(sayilar, "Label1", {8, 52, 0, 0}, "İşlem :");
         row(sayilar, "ComboBox1", {56, 48, 140, 21}, "");

@@ -11,7 +11,7 @@ using namespace bilyaris;
 
 namespace {
 
-const Difficulty kZorluklar[] = {Difficulty::Kolay, Difficulty::Orta, Difficulty::Zor};
+const Difficulty kDifficulties[] = {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard};
 constexpr int kSeeds = 120;
 
 int pow10(int k)
@@ -22,14 +22,14 @@ int pow10(int k)
     return p;
 }
 
-int by(Difficulty z, int kolay, int orta, int zor)
+int by(Difficulty z, int easy, int medium, int hard)
 {
-    return z == Difficulty::Kolay ? kolay : z == Difficulty::Orta ? orta : zor;
+    return z == Difficulty::Easy ? easy : z == Difficulty::Medium ? medium : hard;
 }
 
-QString zorlukText(Difficulty z)
+QString difficultyText(Difficulty z)
 {
-    return z == Difficulty::Kolay ? QStringLiteral("Kolay") : z == Difficulty::Orta ? QStringLiteral("Orta") : QStringLiteral("Zor");
+    return z == Difficulty::Easy ? QStringLiteral("Kolay") : z == Difficulty::Medium ? QStringLiteral("Orta") : QStringLiteral("Zor");
 }
 
 // A plain decimal text: digits only, no leading zero.
@@ -45,11 +45,11 @@ int digitAt(const QString &s, int place)
     return place < s.size() ? s.at(s.size() - 1 - place).digitValue() : 0;
 }
 
-const Kind &kind(const char *islem, const char *tur)
+const Kind &kind(const char *operation, const char *kindName)
 {
-    const Kind *k = findKind(QString::fromUtf8(islem), QString::fromUtf8(tur));
+    const Kind *k = findKind(QString::fromUtf8(operation), QString::fromUtf8(kindName));
     if (!k)
-        qFatal("no kind %s / %s", islem, tur);
+        qFatal("no kind %s / %s", operation, kindName);
     return *k;
 }
 
@@ -62,25 +62,25 @@ void everyQuestion(const Kind &k, Difficulty z, const Property &check)
     for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
         RandomSource r;
         r.seed(seed * 7919u);
-        const QuestionTable t = oyunSorulari(r, k.op, k.uretici, z);
-        QVERIFY(t(kIlk, 0).isEmpty() && t(kIkinci, 0).isEmpty() && t(kCevap, 0).isEmpty());
-        for (int s = 1; s <= kSoruSayisi; ++s) {
-            const QString a = t(kIlk, s), b = t(kIkinci, s), c = t(kCevap, s);
+        const QuestionTable t = gameQuestions(r, k.op, k.maker, z);
+        QVERIFY(t(kFirst, 0).isEmpty() && t(kSecond, 0).isEmpty() && t(kAnswer, 0).isEmpty());
+        for (int s = 1; s <= kQuestionCount; ++s) {
+            const QString a = t(kFirst, s), b = t(kSecond, s), c = t(kAnswer, s);
             QVERIFY2(plainNumber(a) && plainNumber(b) && plainNumber(c),
                      qPrintable(QStringLiteral("%1 %2 %3").arg(a, b, c)));
             const qint64 x = a.toLongLong(), y = b.toLongLong();
             qint64 expected = 0;
             switch (k.op) {
-            case Operation::Toplama:
+            case Operation::Addition:
                 expected = x + y;
                 break;
-            case Operation::Cikarma:
+            case Operation::Subtraction:
                 expected = x - y;
                 break;
-            case Operation::Carpma:
+            case Operation::Multiplication:
                 expected = x * y;
                 break;
-            case Operation::Bolme:
+            case Operation::Division:
                 expected = x / y;
                 break;
             }
@@ -105,27 +105,27 @@ class TestBilyarisGenerators : public QObject
 private slots:
     void kindLists()
     {
-        QCOMPARE(islemItems(), (QStringList{"Toplama", "Çıkarma", "Çarpma", "Bölme"}));
-        QCOMPARE(turItems(QStringLiteral("Toplama")),
+        QCOMPARE(operationItems(), (QStringList{"Toplama", "Çıkarma", "Çarpma", "Bölme"}));
+        QCOMPARE(kindItems(QStringLiteral("Toplama")),
                  (QStringList{"Tek Basamaklı Sayılarla", "Eldesiz Toplama", "Eldeli Toplama (Basit)",
                               "Eldeli sayılarla karışık"}));
-        QCOMPARE(turItems(QStringLiteral("Çıkarma")),
+        QCOMPARE(kindItems(QStringLiteral("Çıkarma")),
                  (QStringList{"Tek Basamaklı Sayılarla", "20'den küçük sayılar ile", "Onluk bozmadan çıkarma",
                               "Onluk bozarak çıkarma"}));
-        QCOMPARE(turItems(QStringLiteral("Çarpma")),
+        QCOMPARE(kindItems(QStringLiteral("Çarpma")),
                  (QStringList{"Tek Basamaklı Sayılarla", "Çarpım tablosu", "Eldesiz çarpma",
                               "Tek basamaklı sayı ile eldeli", "Çok basamaklı sayılarla basit",
                               "Çok basamaklı sayılarla eldeli"}));
-        QCOMPARE(turItems(QStringLiteral("Bölme")),
+        QCOMPARE(kindItems(QStringLiteral("Bölme")),
                  (QStringList{"Temel bölme (2-3. sınıf)", "İleri seviye bölme (3-4-5. sınıf)"}));
-        QVERIFY(turItems(QString()).isEmpty());
-        QCOMPARE(soruSayisiItems(), (QStringList{"10 Soru", "20 Soru", "30 Soru", "40 Soru", "50 Soru"}));
-        QCOMPARE(zorlukItems(), (QStringList{"Kolay", "Orta", "Zor"}));
-        QCOMPARE(soruSayisiOf(QStringLiteral("30 Soru")), 30);
-        QCOMPARE(isaret(Operation::Toplama), QStringLiteral("+"));
-        QCOMPARE(isaret(Operation::Cikarma), QStringLiteral("-"));
-        QCOMPARE(isaret(Operation::Carpma), QStringLiteral("x"));
-        QCOMPARE(isaret(Operation::Bolme), QStringLiteral("-"));
+        QVERIFY(kindItems(QString()).isEmpty());
+        QCOMPARE(questionCountItems(), (QStringList{"10 Soru", "20 Soru", "30 Soru", "40 Soru", "50 Soru"}));
+        QCOMPARE(difficultyItems(), (QStringList{"Kolay", "Orta", "Zor"}));
+        QCOMPARE(questionCountOf(QStringLiteral("30 Soru")), 30);
+        QCOMPARE(sign(Operation::Addition), QStringLiteral("+"));
+        QCOMPARE(sign(Operation::Subtraction), QStringLiteral("-"));
+        QCOMPARE(sign(Operation::Multiplication), QStringLiteral("x"));
+        QCOMPARE(sign(Operation::Division), QStringLiteral("-"));
     }
 
     // Choices that name no kind run no generator and draw nothing.
@@ -154,20 +154,20 @@ private slots:
                 QVERIFY(!(*t)(f, s).isEmpty());
     }
 
-    void tekBasamakliToplama()
+    void singleDigitAddition()
     {
-        for (Difficulty z : kZorluklar)
+        for (Difficulty z : kDifficulties)
             everyQuestion(kind("Toplama", "Tek Basamaklı Sayılarla"), z, [](const QString &a, const QString &b, Difficulty z) {
-                const int lo = z == Difficulty::Zor ? 0 : 1, g = by(z, 5, 9, 9);
+                const int lo = z == Difficulty::Hard ? 0 : 1, g = by(z, 5, 9, 9);
                 IN_RANGE(a.toInt(), lo, g);
                 IN_RANGE(b.toInt(), lo, g);
             });
     }
 
     // Every sum carries out of the units, at every difficulty.
-    void eldeliToplamaBasitAlwaysCarries()
+    void carryAdditionSimpleAlwaysCarries()
     {
-        for (Difficulty z : kZorluklar)
+        for (Difficulty z : kDifficulties)
             everyQuestion(kind("Toplama", "Eldeli Toplama (Basit)"), z, [](const QString &a, const QString &b, Difficulty) {
                 QCOMPARE(a.size(), 2);
                 QVERIFY(digitAt(a, 0) != 0);
@@ -177,9 +177,9 @@ private slots:
     }
 
     // No column sum exceeds 9; the digit counts follow the difficulty.
-    void eldesizToplamaNeverCarries()
+    void noCarryAdditionNeverCarries()
     {
-        for (Difficulty z : kZorluklar)
+        for (Difficulty z : kDifficulties)
             everyQuestion(kind("Toplama", "Eldesiz Toplama"), z, [](const QString &a, const QString &b, Difficulty z) {
                 IN_RANGE(a.size(), by(z, 2, 2, 3), by(z, 2, 3, 4));
                 IN_RANGE(b.size(), by(z, 1, 1, 2), a.size());
@@ -190,27 +190,27 @@ private slots:
             });
     }
 
-    void eldeliKarisikToplama()
+    void carryMixedAddition()
     {
-        for (Difficulty z : kZorluklar)
+        for (Difficulty z : kDifficulties)
             everyQuestion(kind("Toplama", "Eldeli sayılarla karışık"), z, [](const QString &a, const QString &b, Difficulty z) {
                 IN_RANGE(a.toInt(), 1, pow10(by(z, 2, 3, 5)) - 1);
                 IN_RANGE(b.toInt(), 1, a.toInt());
             });
     }
 
-    void tekBasamakliCikarma()
+    void singleDigitSubtraction()
     {
-        for (Difficulty z : kZorluklar)
+        for (Difficulty z : kDifficulties)
             everyQuestion(kind("Çıkarma", "Tek Basamaklı Sayılarla"), z, [](const QString &a, const QString &b, Difficulty z) {
                 IN_RANGE(a.toInt(), by(z, 2, 1, 0), by(z, 5, 9, 9));
-                IN_RANGE(b.toInt(), z == Difficulty::Zor ? 0 : 1, a.toInt());
+                IN_RANGE(b.toInt(), z == Difficulty::Hard ? 0 : 1, a.toInt());
             });
     }
 
-    void yirmidenKucukCikarma()
+    void subtractionBelowTwenty()
     {
-        for (Difficulty z : kZorluklar)
+        for (Difficulty z : kDifficulties)
             everyQuestion(kind("Çıkarma", "20'den küçük sayılar ile"), z, [](const QString &a, const QString &b, Difficulty) {
                 IN_RANGE(a.toInt(), 10, 19);
                 IN_RANGE(b.toInt(), 1, 9);
@@ -218,9 +218,9 @@ private slots:
     }
 
     // No borrowing and no zero digit in either operand.
-    void onlukBozmadanCikarmaNeverBorrows()
+    void subtractionWithoutRegroupingNeverBorrows()
     {
-        for (Difficulty z : kZorluklar)
+        for (Difficulty z : kDifficulties)
             everyQuestion(kind("Çıkarma", "Onluk bozmadan çıkarma"), z, [](const QString &a, const QString &b, Difficulty z) {
                 IN_RANGE(a.size(), 2, by(z, 2, 3, 4));
                 IN_RANGE(b.size(), 2, a.size());
@@ -230,18 +230,18 @@ private slots:
             });
     }
 
-    void onlukBozarakCikarma()
+    void subtractionWithRegrouping()
     {
-        for (Difficulty z : kZorluklar)
+        for (Difficulty z : kDifficulties)
             everyQuestion(kind("Çıkarma", "Onluk bozarak çıkarma"), z, [](const QString &a, const QString &b, Difficulty z) {
                 IN_RANGE(a.toInt(), 1, pow10(by(z, 2, 3, 4)) - 1);
                 IN_RANGE(b.toInt(), 1, a.toInt());
             });
     }
 
-    void tekBasamakliCarpmaAndTable()
+    void singleDigitMultiplicationAndTable()
     {
-        for (Difficulty z : kZorluklar) {
+        for (Difficulty z : kDifficulties) {
             everyQuestion(kind("Çarpma", "Tek Basamaklı Sayılarla"), z, [](const QString &a, const QString &b, Difficulty z) {
                 IN_RANGE(a.toInt(), 2, by(z, 4, 6, 9));
                 IN_RANGE(b.toInt(), 2, by(z, 4, 6, 9));
@@ -254,9 +254,9 @@ private slots:
     }
 
     // No partial product carries: every digit times the multiplier stays a digit.
-    void eldesizCarpmaNeverCarries()
+    void noCarryMultiplicationNeverCarries()
     {
-        for (Difficulty z : kZorluklar)
+        for (Difficulty z : kDifficulties)
             everyQuestion(kind("Çarpma", "Eldesiz çarpma"), z, [](const QString &a, const QString &b, Difficulty z) {
                 IN_RANGE(b.toInt(), 2, 4);
                 IN_RANGE(a.size(), 2, by(z, 2, 3, 4));
@@ -265,9 +265,9 @@ private slots:
             });
     }
 
-    void tekBasamakliEldeliCarpma()
+    void singleDigitCarryMultiplication()
     {
-        for (Difficulty z : kZorluklar)
+        for (Difficulty z : kDifficulties)
             everyQuestion(kind("Çarpma", "Tek basamaklı sayı ile eldeli"), z, [](const QString &a, const QString &b, Difficulty z) {
                 IN_RANGE(a.toInt(), 1, pow10(by(z, 2, 3, 4)));
                 IN_RANGE(b.toInt(), 2, by(z, 4, 6, 9));
@@ -275,32 +275,32 @@ private slots:
     }
 
     // The first operand can be exactly 100, 1000 or 10000.
-    void tekBasamakliEldeliCarpmaReachesThePower_data()
+    void singleDigitCarryMultiplicationReachesThePower_data()
     {
-        QTest::addColumn<Difficulty>("zorluk");
-        QTest::newRow("Kolay reaches 100") << Difficulty::Kolay;
-        QTest::newRow("Orta reaches 1000") << Difficulty::Orta;
-        QTest::newRow("Zor reaches 10000") << Difficulty::Zor;
+        QTest::addColumn<Difficulty>("difficulty");
+        QTest::newRow("Kolay reaches 100") << Difficulty::Easy;
+        QTest::newRow("Orta reaches 1000") << Difficulty::Medium;
+        QTest::newRow("Zor reaches 10000") << Difficulty::Hard;
     }
-    void tekBasamakliEldeliCarpmaReachesThePower()
+    void singleDigitCarryMultiplicationReachesThePower()
     {
-        QFETCH(Difficulty, zorluk);
-        const QString top = QString::number(pow10(by(zorluk, 2, 3, 4)));
+        QFETCH(Difficulty, difficulty);
+        const QString top = QString::number(pow10(by(difficulty, 2, 3, 4)));
         const Kind &k = kind("Çarpma", "Tek basamaklı sayı ile eldeli");
         bool reached = false;
         for (uint32_t seed = 1; seed <= 4000 && !reached; ++seed) {
             RandomSource r;
             r.seed(seed);
-            const QuestionTable t = oyunSorulari(r, k.op, k.uretici, zorluk);
-            for (int s = 1; s <= kSoruSayisi && !reached; ++s)
-                reached = t(kIlk, s) == top;
+            const QuestionTable t = gameQuestions(r, k.op, k.maker, difficulty);
+            for (int s = 1; s <= kQuestionCount && !reached; ++s)
+                reached = t(kFirst, s) == top;
         }
         QVERIFY2(reached, qPrintable(top + QStringLiteral(" never drawn")));
     }
 
-    void cokBasamakliBasitCarpma()
+    void multiDigitSimpleMultiplication()
     {
-        for (Difficulty z : kZorluklar)
+        for (Difficulty z : kDifficulties)
             everyQuestion(kind("Çarpma", "Çok basamaklı sayılarla basit"), z, [](const QString &a, const QString &b, Difficulty z) {
                 QVERIFY(a.toInt() >= b.toInt());
                 QVERIFY(b.toInt() >= 10);
@@ -313,9 +313,9 @@ private slots:
             });
     }
 
-    void cokBasamakliEldeliCarpma()
+    void multiDigitCarryMultiplication()
     {
-        for (Difficulty z : kZorluklar)
+        for (Difficulty z : kDifficulties)
             everyQuestion(kind("Çarpma", "Çok basamaklı sayılarla eldeli"), z, [](const QString &a, const QString &b, Difficulty z) {
                 QVERIFY(a.toInt() >= b.toInt());
                 QVERIFY(b.toInt() >= 10);
@@ -325,27 +325,27 @@ private slots:
     }
 
     // The dividend stays below its bound and is exact when no remainder is allowed.
-    void temelBolme()
+    void basicDivision()
     {
-        for (Difficulty z : kZorluklar)
+        for (Difficulty z : kDifficulties)
             everyQuestion(kind("Bölme", "Temel bölme (2-3. sınıf)"), z, [](const QString &a, const QString &b, Difficulty z) {
                 const int d = b.toInt(), n = a.toInt();
                 IN_RANGE(d, 2, by(z, 3, 5, 9));
                 IN_RANGE(n / d, 2, by(z, 5, 7, 9));
                 QVERIFY(n < by(z, 3, 5, 9) * by(z, 5, 7, 9) + d);
-                if (z != Difficulty::Zor)
+                if (z != Difficulty::Hard)
                     QCOMPARE(n % d, 0);
             });
     }
 
-    void ileriBolme()
+    void advancedDivision()
     {
-        for (Difficulty z : kZorluklar)
+        for (Difficulty z : kDifficulties)
             everyQuestion(kind("Bölme", "İleri seviye bölme (3-4-5. sınıf)"), z, [](const QString &a, const QString &b, Difficulty z) {
                 const int d = b.toInt(), n = a.toInt();
                 IN_RANGE(d, 2, by(z, 9, 9, 99));
                 IN_RANGE(n, d, pow10(by(z, 2, 3, 4)) - 1);
-                if (z == Difficulty::Kolay)
+                if (z == Difficulty::Easy)
                     QCOMPARE(n % d, 0);
             });
     }
@@ -356,10 +356,10 @@ private slots:
         for (const Kind *k : {&kind("Bölme", "Temel bölme (2-3. sınıf)"), &kind("Bölme", "İleri seviye bölme (3-4-5. sınıf)")}) {
             RandomSource r;
             r.seed(99);
-            const QuestionTable t = oyunSorulari(r, k->op, k->uretici, Difficulty::Zor);
+            const QuestionTable t = gameQuestions(r, k->op, k->maker, Difficulty::Hard);
             int withRemainder = 0;
-            for (int s = 1; s <= kSoruSayisi; ++s)
-                withRemainder += t(kIlk, s).toInt() % t(kIkinci, s).toInt() != 0;
+            for (int s = 1; s <= kQuestionCount; ++s)
+                withRemainder += t(kFirst, s).toInt() % t(kSecond, s).toInt() != 0;
             QVERIFY(withRemainder > 10);
         }
     }
@@ -367,14 +367,14 @@ private slots:
     // The same difficulty text through the options reaches the same draws.
     void difficultyTextSelectsParameters()
     {
-        for (Difficulty z : kZorluklar) {
+        for (Difficulty z : kDifficulties) {
             RandomSource r1, r2;
             r1.seed(31);
             r2.seed(31);
             const Kind &k = kind("Toplama", "Eldesiz Toplama");
-            const auto viaOptions = generate(r1, {QStringLiteral("Toplama"), QStringLiteral("Eldesiz Toplama"), zorlukText(z)});
+            const auto viaOptions = generate(r1, {QStringLiteral("Toplama"), QStringLiteral("Eldesiz Toplama"), difficultyText(z)});
             QVERIFY(viaOptions);
-            QCOMPARE(*viaOptions, oyunSorulari(r2, k.op, k.uretici, z));
+            QCOMPARE(*viaOptions, gameQuestions(r2, k.op, k.maker, z));
         }
     }
 };

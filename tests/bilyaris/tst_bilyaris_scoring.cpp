@@ -48,22 +48,22 @@ private slots:
         QFETCH(int, points);
 
         Counters s;
-        yeniOyun(s);
+        newGame(s);
         for (int i = 0; i < ticks; ++i)
-            saniyeGecti(s);
+            secondPassed(s);
         if (ticks > 0)
-            QCOMPARE(zamanMetni(s), shown);
+            QCOMPARE(timeText(s), shown);
         QCOMPARE(s.PuanSayaci, reserve);
-        QCOMPARE(dogruPuani(s.PuanSayaci), points);
+        QCOMPARE(correctScore(s.PuanSayaci), points);
 
-        QCOMPARE(cevapla(s, QStringLiteral("12"), QStringLiteral("12")), Outcome::Dogru);
+        QCOMPARE(answerQuestion(s, QStringLiteral("12"), QStringLiteral("12")), Outcome::Correct);
         QCOMPARE(s.Puan, points);
         QCOMPARE(s.DogruSayisi, 1);
         QCOMPARE(s.SoruNo, 2);
         // The next question starts with a full reserve; its first tick shows 60.
         QCOMPARE(s.PuanSayaci, 11000);
-        saniyeGecti(s);
-        QCOMPARE(zamanMetni(s), QStringLiteral("60"));
+        secondPassed(s);
+        QCOMPARE(timeText(s), QStringLiteral("60"));
     }
 
     // Before any game the clock shows 0 and stays there.
@@ -71,8 +71,8 @@ private slots:
     {
         Counters s;
         for (int i = 0; i < 5; ++i) {
-            saniyeGecti(s);
-            QCOMPARE(zamanMetni(s), QStringLiteral("0"));
+            secondPassed(s);
+            QCOMPARE(timeText(s), QStringLiteral("0"));
         }
         QCOMPARE(s.PuanSayaci, 0);
     }
@@ -83,13 +83,13 @@ private slots:
         QTest::addColumn<QString>("given");
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("score");
-        QTest::newRow("exact") << "7" << int(Outcome::Dogru) << 11;
-        QTest::newRow("leading zero") << "07" << int(Outcome::Yanlis) << -3;
-        QTest::newRow("leading blank") << " 7" << int(Outcome::Yanlis) << -3;
-        QTest::newRow("trailing blank") << "7 " << int(Outcome::Yanlis) << -3;
-        QTest::newRow("plus sign") << "+7" << int(Outcome::Yanlis) << -3;
-        QTest::newRow("not a number") << "yedi" << int(Outcome::Yanlis) << -3;
-        QTest::newRow("empty") << "" << int(Outcome::Bos) << 0;
+        QTest::newRow("exact") << "7" << int(Outcome::Correct) << 11;
+        QTest::newRow("leading zero") << "07" << int(Outcome::Wrong) << -3;
+        QTest::newRow("leading blank") << " 7" << int(Outcome::Wrong) << -3;
+        QTest::newRow("trailing blank") << "7 " << int(Outcome::Wrong) << -3;
+        QTest::newRow("plus sign") << "+7" << int(Outcome::Wrong) << -3;
+        QTest::newRow("not a number") << "yedi" << int(Outcome::Wrong) << -3;
+        QTest::newRow("empty") << "" << int(Outcome::Empty) << 0;
     }
     void judging()
     {
@@ -97,19 +97,19 @@ private slots:
         QFETCH(int, result);
         QFETCH(int, score);
         Counters s;
-        yeniOyun(s);
-        QCOMPARE(int(cevapla(s, given, QStringLiteral("7"))), result);
+        newGame(s);
+        QCOMPARE(int(answerQuestion(s, given, QStringLiteral("7"))), result);
         QCOMPARE(s.Puan, score);
-        QCOMPARE(s.DogruSayisi, result == int(Outcome::Dogru) ? 1 : 0);
-        QCOMPARE(s.YanlisSayisi, result == int(Outcome::Yanlis) ? 1 : 0);
-        QCOMPARE(s.BosSayisi, result == int(Outcome::Bos) ? 1 : 0);
+        QCOMPARE(s.DogruSayisi, result == int(Outcome::Correct) ? 1 : 0);
+        QCOMPARE(s.YanlisSayisi, result == int(Outcome::Wrong) ? 1 : 0);
+        QCOMPARE(s.BosSayisi, result == int(Outcome::Empty) ? 1 : 0);
         QCOMPARE(s.SoruNo, 2);
     }
 
     void newGameResetsAllButTheSeconds()
     {
         Counters s{7, -12, 3, 5, 1, 2000, -4};
-        yeniOyun(s);
+        newGame(s);
         QCOMPARE(s.SoruNo, 1);
         QCOMPARE(s.Puan, 0);
         QCOMPARE(s.DogruSayisi, 0);
@@ -131,7 +131,7 @@ private slots:
     {
         QFETCH(int, score);
         QFETCH(QString, text);
-        QCOMPARE(bitisMesaji(score), text);
+        QCOMPARE(endMessage(score), text);
     }
 };
 

@@ -10,11 +10,11 @@ namespace {
 
 const QString kW = QStringLiteral("TBilyaris");
 
-QStringList opening(const QString &islem, const QString &tur, const QString &zorluk)
+QStringList opening(const QString &operation, const QString &kindName, const QString &difficulty)
 {
     return {QStringLiteral("--clock"), QStringLiteral("1300000000"), QStringLiteral("--today"), QStringLiteral("2011-03-05"),
-            QStringLiteral("show:%1").arg(kW), QStringLiteral("select:%1.ComboBox1=%2").arg(kW, islem),
-            QStringLiteral("select:%1.ComboBox2=%2").arg(kW, tur), QStringLiteral("select:%1.ComboBox4=%2").arg(kW, zorluk),
+            QStringLiteral("show:%1").arg(kW), QStringLiteral("select:%1.ComboBox1=%2").arg(kW, operation),
+            QStringLiteral("select:%1.ComboBox2=%2").arg(kW, kindName), QStringLiteral("select:%1.ComboBox4=%2").arg(kW, difficulty),
             QStringLiteral("click:%1.ButtonHazirla").arg(kW)};
 }
 

@@ -34,26 +34,26 @@ struct Game
     QWidget *control(const char *name) const { return w.findChild<QWidget *>(QString::fromLatin1(name)); }
     QComboBox *list(const char *name) const { return w.findChild<QComboBox *>(QString::fromLatin1(name)); }
     QLineEdit *edit() const { return w.findChild<QLineEdit *>(QStringLiteral("EditSonuc")); }
-    QPushButton *tamam() const { return w.findChild<QPushButton *>(QStringLiteral("ButtonTamam")); }
-    QPushButton *hazirla() const { return w.findChild<QPushButton *>(QStringLiteral("ButtonHazirla")); }
+    QPushButton *ok() const { return w.findChild<QPushButton *>(QStringLiteral("ButtonTamam")); }
+    QPushButton *prepare() const { return w.findChild<QPushButton *>(QStringLiteral("ButtonHazirla")); }
     const QuestionTable &table() const { return *w.questionTable(); }
-    QString answer() const { return table()(kCevap, w.sayaclar().SoruNo); }
+    QString answer() const { return table()(kAnswer, w.counters().SoruNo); }
 
-    void start(const QString &islem, const QString &tur, const QString &zorluk = QStringLiteral("Kolay"),
-               const QString &sayi = QStringLiteral("10 Soru"))
+    void start(const QString &operation, const QString &kindName, const QString &difficulty = QStringLiteral("Kolay"),
+               const QString &questionCount = QStringLiteral("10 Soru"))
     {
-        choose(list("ComboBox1"), islem);
-        choose(list("ComboBox2"), tur);
-        choose(list("ComboBox4"), zorluk);
-        choose(list("ComboBox3"), sayi);
-        QVERIFY(hazirla()->isEnabled());
-        hazirla()->click();
+        choose(list("ComboBox1"), operation);
+        choose(list("ComboBox2"), kindName);
+        choose(list("ComboBox4"), difficulty);
+        choose(list("ComboBox3"), questionCount);
+        QVERIFY(prepare()->isEnabled());
+        prepare()->click();
     }
     void give(const QString &t)
     {
-        QVERIFY(tamam()->isEnabled());
+        QVERIFY(ok()->isEnabled());
         edit()->setText(t);
-        tamam()->click();
+        ok()->click();
     }
     void tick(int n = 1)
     {
@@ -237,19 +237,19 @@ private slots:
         choose(g.list("ComboBox1"), QStringLiteral("Çarpma"));
         QCOMPARE(itemsOf(g.list("ComboBox2")).size(), 6);
         QCOMPARE(g.list("ComboBox2")->currentIndex(), -1);
-        QVERIFY(!g.hazirla()->isEnabled());
+        QVERIFY(!g.prepare()->isEnabled());
         choose(g.list("ComboBox2"), QStringLiteral("Çarpım tablosu"));
-        QVERIFY(g.hazirla()->isEnabled());
+        QVERIFY(g.prepare()->isEnabled());
         choose(g.list("ComboBox1"), QStringLiteral("Bölme"));
         QCOMPARE(itemsOf(g.list("ComboBox2")),
                  (QStringList{"Temel bölme (2-3. sınıf)", "İleri seviye bölme (3-4-5. sınıf)"}));
-        QVERIFY(!g.hazirla()->isEnabled());
+        QVERIFY(!g.prepare()->isEnabled());
     }
 
     void threeRowOpening_data()
     {
-        QTest::addColumn<QString>("islem");
-        QTest::addColumn<QString>("tur");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("kindName");
         QTest::addColumn<QString>("sign");
         QTest::newRow("addition") << "Toplama" << "Eldeli sayılarla karışık" << "+";
         QTest::newRow("subtraction") << "Çıkarma" << "Onluk bozarak çıkarma" << "-";
@@ -257,14 +257,14 @@ private slots:
     }
     void threeRowOpening()
     {
-        QFETCH(QString, islem);
-        QFETCH(QString, tur);
+        QFETCH(QString, operation);
+        QFETCH(QString, kindName);
         QFETCH(QString, sign);
         Game g;
         g.w.showWindow();
-        g.start(islem, tur, QStringLiteral("Zor"));
-        QCOMPARE(g.text("LabelUst"), g.table()(kIlk, 1));
-        QCOMPARE(g.text("LabelOrta"), g.table()(kIkinci, 1));
+        g.start(operation, kindName, QStringLiteral("Zor"));
+        QCOMPARE(g.text("LabelUst"), g.table()(kFirst, 1));
+        QCOMPARE(g.text("LabelOrta"), g.table()(kSecond, 1));
         QCOMPARE(g.text("LabelAlt"), QStringLiteral("?"));
         QCOMPARE(g.text("Labelis"), sign);
         QCOMPARE(g.text("LabelBolen"), QString());
@@ -275,12 +275,12 @@ private slots:
         for (const char *n : {"LabelDogru", "LabelYanlis", "LabelBos", "LabelPuan"})
             QCOMPARE(g.text(n), QStringLiteral("0"));
         QCOMPARE(g.text("LabelSoruNo"), QStringLiteral("1"));
-        QVERIFY(g.tamam()->isEnabled());
+        QVERIFY(g.ok()->isEnabled());
         QVERIFY(g.edit()->isEnabled());
         QVERIFY(g.control("Label10")->isEnabled());
         QCOMPARE(g.w.focusWidget(), g.edit());
         for (int s = 1; s <= 50; ++s)
-            QVERIFY(!g.table()(kCevap, s).isEmpty());
+            QVERIFY(!g.table()(kAnswer, s).isEmpty());
         // Every operand is shown whole: its label is as wide as its text.
         for (const char *n : {"LabelUst", "LabelOrta"}) {
             auto *l = qobject_cast<QLabel *>(g.control(n));
@@ -293,8 +293,8 @@ private slots:
     {
         Game g;
         g.start(QStringLiteral("Bölme"), QStringLiteral("İleri seviye bölme (3-4-5. sınıf)"), QStringLiteral("Zor"));
-        QCOMPARE(g.text("LabelUst"), g.table()(kIlk, 1));
-        QCOMPARE(g.text("LabelBolen"), g.table()(kIkinci, 1));
+        QCOMPARE(g.text("LabelUst"), g.table()(kFirst, 1));
+        QCOMPARE(g.text("LabelBolen"), g.table()(kSecond, 1));
         QCOMPARE(g.text("LabelBolum"), QStringLiteral("?"));
         QCOMPARE(g.text("LabelAlt"), QString());
         QCOMPARE(g.text("LabelOrta"), QString());
@@ -302,11 +302,11 @@ private slots:
         for (const char *n : {"Shape1", "Shape2", "Shape3"})
             QVERIFY(g.control(n)->isVisibleTo(&g.w));
         // The whole quotient is the answer.
-        QCOMPARE(g.answer(), QString::number(g.table()(kIlk, 1).toInt() / g.table()(kIkinci, 1).toInt()));
+        QCOMPARE(g.answer(), QString::number(g.table()(kFirst, 1).toInt() / g.table()(kSecond, 1).toInt()));
         g.give(g.answer());
         QCOMPARE(g.text("LabelPuan"), QStringLiteral("11"));
-        QCOMPARE(g.text("LabelUst"), g.table()(kIlk, 2));
-        QCOMPARE(g.text("LabelBolen"), g.table()(kIkinci, 2));
+        QCOMPARE(g.text("LabelUst"), g.table()(kFirst, 2));
+        QCOMPARE(g.text("LabelBolen"), g.table()(kSecond, 2));
         QCOMPARE(g.text("LabelBolum"), QStringLiteral("?"));
     }
 
@@ -325,7 +325,7 @@ private slots:
         g.tick(80);
         QCOMPARE(g.text("LabelZaman"), QStringLiteral("0"));
         QCOMPARE(g.text("LabelSoruNo"), QStringLiteral("3"));
-        QVERIFY(g.tamam()->isEnabled());
+        QVERIFY(g.ok()->isEnabled());
         g.give(g.answer());
         QCOMPARE(g.text("LabelPuan"), QStringLiteral("22"));
         QCOMPARE(g.text("LabelDogru"), QStringLiteral("3"));
@@ -393,7 +393,7 @@ private slots:
         QCOMPARE(g.text("LabelSoruNo"), QStringLiteral("10"));
         for (const char *n : {"LabelUst", "LabelOrta", "LabelAlt", "Labelis", "LabelBolen", "LabelBolum"})
             QCOMPARE(g.text(n), QString());
-        QVERIFY(!g.tamam()->isEnabled());
+        QVERIFY(!g.ok()->isEnabled());
         QVERIFY(g.edit()->isEnabled());
         QCOMPARE(g.edit()->text(), QString());
         for (const char *n : {"Shape1", "Shape2", "Shape3", "LabelZaman"})
@@ -405,7 +405,7 @@ private slots:
         QCOMPARE(m_dialogs->log.size(), 1);
         QCOMPARE(g.text("LabelSoruNo"), QStringLiteral("10"));
         // A new game shows the clock again.
-        g.hazirla()->click();
+        g.prepare()->click();
         QVERIFY(g.control("LabelZaman")->isVisibleTo(&g.w));
         QCOMPARE(g.text("LabelPuan"), QStringLiteral("0"));
         QCOMPARE(g.text("LabelSoruNo"), QStringLiteral("1"));
@@ -460,7 +460,7 @@ private slots:
         QCOMPARE(g.text("LabelSoruNo"), QStringLiteral("10"));
         QCOMPARE(g.text("LabelDogru"), QStringLiteral("15"));
         QCOMPARE(m_dialogs->log, QStringList{QStringLiteral("notice:Oyun bitti. Toplam 165 puan aldınız.")});
-        QVERIFY(!g.tamam()->isEnabled());
+        QVERIFY(!g.ok()->isEnabled());
     }
 
     void raisingTheCountMovesTheEnd()
@@ -481,21 +481,21 @@ private slots:
     {
         Game g;
         g.start(QStringLiteral("Toplama"), QStringLiteral("Eldeli sayılarla karışık"));
-        const QString orta1 = g.text("LabelOrta");
+        const QString medium1 = g.text("LabelOrta");
         choose(g.list("ComboBox1"), QStringLiteral("Bölme"));
-        QVERIFY(!g.hazirla()->isEnabled());
+        QVERIFY(!g.prepare()->isEnabled());
         QCOMPARE(g.list("ComboBox2")->currentIndex(), -1);
-        QVERIFY(g.tamam()->isEnabled());
+        QVERIFY(g.ok()->isEnabled());
         g.give(g.answer());
         QCOMPARE(g.text("LabelPuan"), QStringLiteral("11"));
-        QCOMPARE(g.text("LabelUst"), g.table()(kIlk, 2));
-        QCOMPARE(g.text("LabelBolen"), g.table()(kIkinci, 2));
+        QCOMPARE(g.text("LabelUst"), g.table()(kFirst, 2));
+        QCOMPARE(g.text("LabelBolen"), g.table()(kSecond, 2));
         QCOMPARE(g.text("LabelBolum"), QStringLiteral("?"));
-        QCOMPARE(g.text("LabelOrta"), orta1);
+        QCOMPARE(g.text("LabelOrta"), medium1);
         QCOMPARE(g.text("LabelAlt"), QStringLiteral("?"));
         QCOMPARE(g.text("Labelis"), QStringLiteral("+"));
         // The expected answer is still the sum.
-        QCOMPARE(g.answer(), QString::number(g.table()(kIlk, 2).toInt() + g.table()(kIkinci, 2).toInt()));
+        QCOMPARE(g.answer(), QString::number(g.table()(kFirst, 2).toInt() + g.table()(kSecond, 2).toInt()));
     }
 
     // Enter in the answer field answers; the focus comes back after "Tamam".
@@ -507,7 +507,7 @@ private slots:
         g.w.activateWindow();
         g.start(QStringLiteral("Çarpma"), QStringLiteral("Tek Basamaklı Sayılarla"));
         QCOMPARE(g.w.focusWidget(), g.edit());
-        QTRY_VERIFY(g.tamam()->isDefault());
+        QTRY_VERIFY(g.ok()->isDefault());
         QTest::keyClicks(g.edit(), g.answer());
         QTest::keyClick(g.edit(), Qt::Key_Return);
         QCOMPARE(g.text("LabelDogru"), QStringLiteral("1"));
@@ -516,8 +516,8 @@ private slots:
         QTest::keyClick(g.edit(), Qt::Key_Enter);
         QCOMPARE(g.text("LabelBos"), QStringLiteral("1"));
         // A mouse press on "Tamam" takes the focus; the answer gives it back.
-        g.tamam()->setFocus();
-        QTest::mouseClick(g.tamam(), Qt::LeftButton);
+        g.ok()->setFocus();
+        QTest::mouseClick(g.ok(), Qt::LeftButton);
         QCOMPARE(g.text("LabelBos"), QStringLiteral("2"));
         QCOMPARE(g.w.focusWidget(), g.edit());
     }
@@ -534,8 +534,8 @@ private slots:
         g.w.showWindow();
         QCOMPARE(g.text("LabelSoruNo"), QStringLiteral("3"));
         QCOMPARE(g.text("LabelPuan"), QStringLiteral("8"));
-        QCOMPARE(g.text("LabelUst"), g.table()(kIlk, 3));
-        QVERIFY(g.tamam()->isEnabled());
+        QCOMPARE(g.text("LabelUst"), g.table()(kFirst, 3));
+        QVERIFY(g.ok()->isEnabled());
     }
 
     void menuButtonShowsTheGame()

@@ -10,11 +10,11 @@
 
 namespace {
 
-enum class GridSheet { KesirAlistirma, Ondalik };
+enum class GridSheet { FractionExercises, Ondalik };
 
 PageTemplate makeSheet(GridSheet sheet)
 {
-    return sheet == GridSheet::KesirAlistirma ? kesiralistirma::makeKesirAlistirmaPage() : ondalik::makeOndalikPage();
+    return sheet == GridSheet::FractionExercises ? kesiralistirma::makeKesirAlistirmaPage() : ondalik::makeOndalikPage();
 }
 
 // A generation's page steps; on the decimal sheet as for a fraction kind.
@@ -109,8 +109,8 @@ private slots:
     void fillerCopiesAndClears();
     void columnLayout_data();
     void columnLayout();
-    void ondalikNumerators_data();
-    void ondalikNumerators();
+    void decimalNumerators_data();
+    void decimalNumerators();
     void answerLimits_data();
     void answerLimits();
 };
@@ -137,7 +137,7 @@ void TestKesirGrid::slotCells_data()
     QTest::addColumn<QRect>("whole");
     QTest::addColumn<QRect>("text");
 
-    const auto K = GridSheet::KesirAlistirma;
+    const auto K = GridSheet::FractionExercises;
     const auto O = GridSheet::Ondalik;
     const QStringList s1 = {"QRRichText1", "QRRichText2", "QRRichText3", "QRRichText4"};
     const QStringList s2 = {"QRRichText8", "QRRichText9", "QRRichText10", "QRRichText11"};
@@ -206,7 +206,7 @@ void TestKesirGrid::slotCells()
 void TestKesirGrid::fixedElements_data()
 {
     QTest::addColumn<GridSheet>("sheet");
-    QTest::newRow("kesir alıştırma") << GridSheet::KesirAlistirma;
+    QTest::newRow("kesir alıştırma") << GridSheet::FractionExercises;
     QTest::newRow("ondalık") << GridSheet::Ondalik;
 }
 
@@ -311,8 +311,8 @@ void TestKesirGrid::barsPrintUnbroken_data()
 {
     QTest::addColumn<GridSheet>("sheet");
     QTest::addColumn<bool>("emptyNumerators");
-    QTest::newRow("kesir, numbers above the bars") << GridSheet::KesirAlistirma << false;
-    QTest::newRow("kesir, Kesir Yazma: empty bars") << GridSheet::KesirAlistirma << true;
+    QTest::newRow("kesir, numbers above the bars") << GridSheet::FractionExercises << false;
+    QTest::newRow("kesir, Kesir Yazma: empty bars") << GridSheet::FractionExercises << true;
     QTest::newRow("ondalik, fraction kind") << GridSheet::Ondalik << false;
 }
 
@@ -346,10 +346,10 @@ void TestKesirGrid::textsPrintUncut_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("denominator in a 17 px cell") << GridSheet::KesirAlistirma << 1 << int(SlotField::Payda) << "9";
-    QTest::newRow("numerator above the bar") << GridSheet::KesirAlistirma << 3 << int(SlotField::Pay) << "53";
+    QTest::newRow("denominator in a 17 px cell") << GridSheet::FractionExercises << 1 << int(SlotField::Payda) << "9";
+    QTest::newRow("numerator above the bar") << GridSheet::FractionExercises << 3 << int(SlotField::Pay) << "53";
     QTest::newRow("text with descenders, 17 px")
-        << GridSheet::KesirAlistirma << 2 << int(SlotField::Metin) << "kesrini bileşik kesre çeviriniz.";
+        << GridSheet::FractionExercises << 2 << int(SlotField::Metin) << "kesrini bileşik kesre çeviriniz.";
     QTest::newRow("decimal commas, 18 px") << GridSheet::Ondalik << 7 << int(SlotField::Metin) << "12,075 + 3,40 =";
     QTest::newRow("whole part 99 wider than its cell") << GridSheet::Ondalik << 4 << int(SlotField::Tam) << "99";
     QTest::newRow("1000 in the decimal denominator") << GridSheet::Ondalik << 26 << int(SlotField::Payda) << "1000";
@@ -387,8 +387,8 @@ void TestKesirGrid::fillerCopiesAndClears_data()
 {
     QTest::addColumn<GridSheet>("sheet");
     QTest::addColumn<ColumnLayout>("layout");
-    QTest::newRow("kesir, two columns") << GridSheet::KesirAlistirma << ColumnLayout::Two;
-    QTest::newRow("kesir, one column: hidden slots filled too") << GridSheet::KesirAlistirma << ColumnLayout::One;
+    QTest::newRow("kesir, two columns") << GridSheet::FractionExercises << ColumnLayout::Two;
+    QTest::newRow("kesir, one column: hidden slots filled too") << GridSheet::FractionExercises << ColumnLayout::One;
     QTest::newRow("ondalik, two columns") << GridSheet::Ondalik << ColumnLayout::Two;
     QTest::newRow("ondalik, one column: hidden slots filled too") << GridSheet::Ondalik << ColumnLayout::One;
 }
@@ -426,8 +426,8 @@ void TestKesirGrid::columnLayout_data()
     QTest::addColumn<GridSheet>("sheet");
     QTest::addColumn<ColumnLayout>("before");
     QTest::addColumn<ColumnLayout>("layout");
-    QTest::newRow("kesir, Tek Sütun") << GridSheet::KesirAlistirma << Two << One;
-    QTest::newRow("kesir, İki Sütun after Tek Sütun") << GridSheet::KesirAlistirma << One << Two;
+    QTest::newRow("kesir, Tek Sütun") << GridSheet::FractionExercises << Two << One;
+    QTest::newRow("kesir, İki Sütun after Tek Sütun") << GridSheet::FractionExercises << One << Two;
     QTest::newRow("ondalik, Tek Sütun") << GridSheet::Ondalik << Two << One;
     QTest::newRow("ondalik, İki Sütun after Tek Sütun") << GridSheet::Ondalik << One << Two;
 }
@@ -451,11 +451,11 @@ void TestKesirGrid::columnLayout()
     QVERIFY(page.element(QStringLiteral("QRLabel53")).visible);
 }
 
-void TestKesirGrid::ondalikNumerators_data()
+void TestKesirGrid::decimalNumerators_data()
 {
     // Successive generations as (layout, fraction kind); the last one counts.
     using Layouts = QList<ColumnLayout>;
-    const auto Tek = ColumnLayout::One;
+    const auto Odd = ColumnLayout::One;
     const auto Iki = ColumnLayout::Two;
     QTest::addColumn<Layouts>("layouts");
     QTest::addColumn<QList<bool>>("fractionKinds");
@@ -463,16 +463,16 @@ void TestKesirGrid::ondalikNumerators_data()
     QTest::addColumn<int>("evenShown");
 
     QTest::newRow("Kolay, İki Sütun: 26 bars") << Layouts{Iki} << QList<bool>{true} << 13 << 13;
-    QTest::newRow("Zor, Tek Sütun: 13 bars") << Layouts{Tek} << QList<bool>{true} << 13 << 0;
+    QTest::newRow("Zor, Tek Sütun: 13 bars") << Layouts{Odd} << QList<bool>{true} << 13 << 0;
     QTest::newRow("Toplama, İki Sütun: no bars") << Layouts{Iki} << QList<bool>{false} << 0 << 0;
     QTest::newRow("Okuma after Kolay: bars go") << Layouts{Iki, Iki} << QList<bool>{true, false} << 0 << 0;
     QTest::newRow("Kolay tek, Okuma iki, Kolay iki: 26 bars")
-        << Layouts{Tek, Iki, Iki} << QList<bool>{true, false, true} << 13 << 13;
+        << Layouts{Odd, Iki, Iki} << QList<bool>{true, false, true} << 13 << 13;
     QTest::newRow("Kolay iki, then Kolay tek: right bars hidden")
-        << Layouts{Iki, Tek} << QList<bool>{true, true} << 13 << 0;
+        << Layouts{Iki, Odd} << QList<bool>{true, true} << 13 << 0;
 }
 
-void TestKesirGrid::ondalikNumerators()
+void TestKesirGrid::decimalNumerators()
 {
     QFETCH(QList<ColumnLayout>, layouts);
     QFETCH(QList<bool>, fractionKinds);
@@ -508,8 +508,8 @@ void TestKesirGrid::answerLimits_data()
     QTest::addColumn<ColumnLayout>("layout");
     QTest::addColumn<int>("slot");
     QTest::addColumn<int>("limit");
-    for (const GridSheet sheet : {GridSheet::KesirAlistirma, GridSheet::Ondalik}) {
-        const char *name = sheet == GridSheet::KesirAlistirma ? "kesir" : "ondalik";
+    for (const GridSheet sheet : {GridSheet::FractionExercises, GridSheet::Ondalik}) {
+        const char *name = sheet == GridSheet::FractionExercises ? "kesir" : "ondalik";
         QTest::addRow("%s, first slot", name) << sheet << ColumnLayout::Two << 1 << 388;
         QTest::addRow("%s, last left slot", name) << sheet << ColumnLayout::Two << 25 << 388;
         QTest::addRow("%s, first right slot", name) << sheet << ColumnLayout::Two << 2 << 763;

@@ -31,7 +31,7 @@ private slots:
         QCOMPARE(got, expected);
     }
 
-    void basitSequence_data()
+    void simpleSequence_data()
     {
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<QList<int>>("expected");
@@ -40,7 +40,7 @@ private slots:
         QTest::newRow("seed 1234567891") << 1234567891u << QList<int>{9, 187, 1, 0, 1572185747};
         QTest::newRow("seed 2^32-1") << 0xFFFFFFFFu << QList<int>{1, 241, 0, 0, 100768176};
     }
-    void basitSequence()
+    void simpleSequence()
     {
         QFETCH(quint32, seed);
         QFETCH(QList<int>, expected);
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(a.state(), b.state());
     }
 
-    void basitZeroDoesNotDraw()
+    void simpleZeroDoesNotDraw()
     {
         RandomSource r;
         r.seed(7);

@@ -100,64 +100,64 @@ inline void putMissing(QuestionTable &t, int slot, int a, int b, int c, int k, c
 
 inline void addColumns()
 {
-    QTest::addColumn<QString>("islem");
-    QTest::addColumn<QString>("ozellik");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("s1");
     QTest::addColumn<QString>("s2");
     QTest::addColumn<QStringList>("answers");
-    QTest::addColumn<QString>("duzen");
+    QTest::addColumn<QString>("layout");
     QTest::addColumn<Reference>("reference");
     QTest::addColumn<Opts>("opts");
     QTest::addColumn<bool>("exercised"); // the row's rare rule occurs over the seeds
 }
 
-inline void addRow(const char *name, const QString &islem, const char *ozellik, const char *s1, const char *s2,
-    const QStringList &answers, const QString &duzen, const Reference &ref, Opts o, bool exercised = false)
+inline void addRow(const char *name, const QString &operation, const char *kind, const char *s1, const char *s2,
+    const QStringList &answers, const QString &layout, const Reference &ref, Opts o, bool exercised = false)
 {
-    o.rowForm = duzen == YanYanaIslem;
-    QTest::newRow(name) << islem << QString::fromUtf8(ozellik) << QString::fromUtf8(s1) << QString::fromUtf8(s2)
-                        << answers << duzen << ref << o << exercised;
+    o.rowForm = layout == RowFormItem;
+    QTest::newRow(name) << operation << QString::fromUtf8(kind) << QString::fromUtf8(s1) << QString::fromUtf8(s2)
+                        << answers << layout << ref << o << exercised;
 }
 
 // The body of a sameDraws test over the columns of addColumns(), seeds 1..40.
 // Every scripted answer must have been asked for.
 inline void checkSameDraws()
 {
-    QFETCH(QString, islem);
-    QFETCH(QString, ozellik);
+    QFETCH(QString, operation);
+    QFETCH(QString, kind);
     QFETCH(QString, s1);
     QFETCH(QString, s2);
     QFETCH(QStringList, answers);
-    QFETCH(QString, duzen);
+    QFETCH(QString, layout);
     QFETCH(Reference, reference);
     QFETCH(Opts, opts);
     QFETCH(bool, exercised);
-    const QString sign = islem == QStringLiteral("Toplama") ? "+" : islem == QStringLiteral("Çıkarma") ? "-" : "x";
+    const QString sign = operation == QStringLiteral("Toplama") ? "+" : operation == QStringLiteral("Çıkarma") ? "-" : "x";
     int rare = 0;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         RandomSource rng, expectedRng;
         rng.seed(seed);
         expectedRng.seed(seed);
-        QuestionTable table(kSatirSayisi, kSoruSayisi + 1), expected(kSatirSayisi, kSoruSayisi + 1);
+        QuestionTable table(kRowCount, kQuestionCount + 1), expected(kRowCount, kQuestionCount + 1);
         ScriptedDialogs dialogs;
         for (const auto &a : answers)
             dialogs.answers.push_back(a);
-        const OperationSheet sayfa = *generate(rng, { islem, ozellik, s1, s2, duzen }, dialogs);
-        table = sayfa.SoruMetinleri;
-        const RuleLine sonuc = sayfa.cizgi;
+        const OperationSheet page = *generate(rng, { operation, kind, s1, s2, layout }, dialogs);
+        table = page.SoruMetinleri;
+        const RuleLine result = page.rule;
         const Ref ref = reference(expectedRng, expected, opts);
         rare += ref.exercised;
         QVERIFY(dialogs.answers.empty());
         for (int slot = 1; slot <= 100; ++slot) {
-            for (int row = 0; row < kSatirSayisi; ++row)
+            for (int row = 0; row < kRowCount; ++row)
                 QCOMPARE(table(row, slot), expected(row, slot));
         }
         QVERIFY(table == expected);
         QCOMPARE(rng.state(), expectedRng.state());
-        QCOMPARE(sonuc.cizgiVar, ref.width != 0);
+        QCOMPARE(result.hasRule, ref.width != 0);
         if (ref.width) {
-            QCOMPARE(sonuc.cizgiGenislik, ref.width);
-            QCOMPARE(sonuc.cizgiIsaret, sign);
+            QCOMPARE(result.ruleWidth, ref.width);
+            QCOMPARE(result.ruleSign, sign);
         }
     }
     if (exercised)

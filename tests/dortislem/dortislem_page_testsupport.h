@@ -20,7 +20,7 @@ inline PageTemplate build(const QString &name)
     if (name == QLatin1String("QuickRep2"))
         return buildQuickRep2();
     if (name == QLatin1String("QuickRepYanyana"))
-        return buildQuickRepYanyana();
+        return buildQuickRepRowForm();
     return buildQuickRep1();
 }
 

@@ -50,14 +50,14 @@ inline const std::vector<uint32_t> &seeds()
 
 struct Run
 {
-    QuestionTable table { kSatirSayisi, kSoruSayisi + 1 };
+    QuestionTable table { kRowCount, kQuestionCount + 1 };
     RuleLine result;
     QStringList log;
     QStringList captions;
 };
 
-inline Run run(const QString &islem, const QString &ozellik, const QString &s1, const QString &s2, uint32_t seed,
-               const QStringList &answers = {}, const QString &duzen = AltAltaIslem)
+inline Run run(const QString &operation, const QString &kind, const QString &s1, const QString &s2, uint32_t seed,
+               const QStringList &answers = {}, const QString &layout = ColumnFormItem)
 {
     Run r;
     RandomSource rng;
@@ -65,9 +65,9 @@ inline Run run(const QString &islem, const QString &ozellik, const QString &s1, 
     CaptionDialogs dialogs;
     for (const auto &a : answers)
         dialogs.answers.push_back(a);
-    if (const auto sayfa = generate(rng, { islem, ozellik, s1, s2, duzen }, dialogs)) {
-        r.table = sayfa->SoruMetinleri;
-        r.result = sayfa->cizgi;
+    if (const auto page = generate(rng, { operation, kind, s1, s2, layout }, dialogs)) {
+        r.table = page->SoruMetinleri;
+        r.result = page->rule;
     }
     r.log = dialogs.log;
     r.captions = dialogs.captions;
@@ -88,7 +88,7 @@ inline int digits(int n)
 
 inline QString where(uint32_t seed, int slot, const QuestionTable &t)
 {
-    return QStringLiteral("seed %1 slot %2: \"%3\"").arg(seed).arg(slot).arg(t(YanYana, slot));
+    return QStringLiteral("seed %1 slot %2: \"%3\"").arg(seed).arg(slot).arg(t(Row, slot));
 }
 
 enum class Op { Add, Sub, Mul };

@@ -37,7 +37,7 @@ inline QStringList snapshot(const PageTemplate &page)
 
 // A window created on 5 March 2011 with a seeded random source; each print
 // job also records the copy count every template holds while it runs.
-class DortIslemFixture : public WindowFixture<TFormSorulikAltAltaTamSayfa>
+class FourOperationsFixture : public WindowFixture<TFormSorulikAltAltaTamSayfa>
 {
 protected:
     void setUp()

@@ -9,8 +9,8 @@ using namespace dortislemtest;
 
 namespace {
 
-const QString Carpma = QStringLiteral("Çarpma");
-const QString Bolme = QStringLiteral("Bölme");
+const QString Multiplication = QStringLiteral("Çarpma");
+const QString Division = QStringLiteral("Bölme");
 
 std::pair<int, int> pairAt(const QuestionTable &t, int slot)
 {
@@ -39,27 +39,27 @@ class TestDortIslemCarpmaBolme : public QObject
 {
     Q_OBJECT
 private slots:
-    void tekBasamakliCarpma_data();
-    void tekBasamakliCarpma();
-    void carpimTablolari_data();
-    void carpimTablolari();
-    void eldesizCarpma_data();
-    void eldesizCarpma();
-    void tekBasamakliIleEldeli_data();
-    void tekBasamakliIleEldeli();
-    void cokBasamakli_data();
-    void cokBasamakli();
-    void kisaYoldanCarpma_data();
-    void kisaYoldanCarpma();
-    void verilmeyenliCarpma_data();
-    void verilmeyenliCarpma();
-    void temelBolme_data();
-    void temelBolme();
-    void ileriSeviyeBolme_data();
-    void ileriSeviyeBolme();
+    void singleDigitMultiplication_data();
+    void singleDigitMultiplication();
+    void timesTables_data();
+    void timesTables();
+    void noCarryMultiplication_data();
+    void noCarryMultiplication();
+    void carryBySingleDigit_data();
+    void carryBySingleDigit();
+    void multiDigit_data();
+    void multiDigit();
+    void shortcutMultiplication_data();
+    void shortcutMultiplication();
+    void missingTermMultiplication_data();
+    void missingTermMultiplication();
+    void basicDivision_data();
+    void basicDivision();
+    void advancedDivision_data();
+    void advancedDivision();
 };
 
-void TestDortIslemCarpmaBolme::tekBasamakliCarpma_data()
+void TestDortIslemCarpmaBolme::singleDigitMultiplication_data()
 {
     QTest::addColumn<int>("max");
     QTest::addColumn<bool>("zeros");
@@ -70,13 +70,13 @@ void TestDortIslemCarpmaBolme::tekBasamakliCarpma_data()
 }
 
 // Without zeros the second factor is never 0 or 1; with zeros 0 shows in both places.
-void TestDortIslemCarpmaBolme::tekBasamakliCarpma()
+void TestDortIslemCarpmaBolme::singleDigitMultiplication()
 {
     QFETCH(int, max);
     QFETCH(bool, zeros);
     bool zeroFirst = false, zeroSecond = false;
     for (uint32_t seed : seeds()) {
-        const Run r = run(Carpma, "Tek Basamaklı Sayılarla", QString::number(max), zeros ? "E" : "H", seed);
+        const Run r = run(Multiplication, "Tek Basamaklı Sayılarla", QString::number(max), zeros ? "E" : "H", seed);
         for (int slot = 1; slot <= 100; ++slot) {
             const auto [a, b] = pairAt(r.table, slot);
             const QString at = where(seed, slot, r.table);
@@ -89,31 +89,31 @@ void TestDortIslemCarpmaBolme::tekBasamakliCarpma()
     QCOMPARE(zeroSecond, zeros);
 }
 
-void TestDortIslemCarpmaBolme::carpimTablolari_data()
+void TestDortIslemCarpmaBolme::timesTables_data()
 {
-    QTest::addColumn<QString>("ozellik");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("option");
     QTest::addColumn<bool>("zeros");
     QTest::addColumn<int>("bLow");
-    const QString tablo = QStringLiteral("Çarpım Tablosu"), ozel = QStringLiteral("Rakama Özel Çarpım Tablosu");
-    QTest::newRow("times table up to 2") << tablo << 2 << false << 2;
-    QTest::newRow("times table up to 9 with zeros") << tablo << 9 << true << 2;
-    QTest::newRow("table of 7") << ozel << 7 << false << 7;
-    QTest::newRow("table of 3 with zeros") << ozel << 3 << true << 3;
+    const QString tableKind = QStringLiteral("Çarpım Tablosu"), special = QStringLiteral("Rakama Özel Çarpım Tablosu");
+    QTest::newRow("times table up to 2") << tableKind << 2 << false << 2;
+    QTest::newRow("times table up to 9 with zeros") << tableKind << 9 << true << 2;
+    QTest::newRow("table of 7") << special << 7 << false << 7;
+    QTest::newRow("table of 3 with zeros") << special << 3 << true << 3;
 }
 
 // First factors 2 (or 0) to 10, 10 included; second factors 2 to the chosen
 // number, or always the chosen number for the table of one number.
-void TestDortIslemCarpmaBolme::carpimTablolari()
+void TestDortIslemCarpmaBolme::timesTables()
 {
-    QFETCH(QString, ozellik);
+    QFETCH(QString, kind);
     QFETCH(int, option);
     QFETCH(bool, zeros);
     QFETCH(int, bLow);
     std::set<int> firsts;
     bool topSeen = false;
     for (uint32_t seed : seeds()) {
-        const Run r = run(Carpma, ozellik, QString::number(option), zeros ? "E" : "H", seed);
+        const Run r = run(Multiplication, kind, QString::number(option), zeros ? "E" : "H", seed);
         for (int slot = 1; slot <= 100; ++slot) {
             const auto [a, b] = pairAt(r.table, slot);
             QVERIFY2(a >= (zeros ? 0 : 2) && a <= 10 && b >= bLow && b <= option,
@@ -126,7 +126,7 @@ void TestDortIslemCarpmaBolme::carpimTablolari()
     QVERIFY(topSeen);
 }
 
-void TestDortIslemCarpmaBolme::eldesizCarpma_data()
+void TestDortIslemCarpmaBolme::noCarryMultiplication_data()
 {
     QTest::addColumn<int>("l1");
     QTest::addColumn<int>("l2");
@@ -138,12 +138,12 @@ void TestDortIslemCarpmaBolme::eldesizCarpma_data()
 
 // Second factors 2 to 4, or tens 2 to 4 with units 0 to 4; no digit of the
 // first factor times the largest digit of the second exceeds 9.
-void TestDortIslemCarpmaBolme::eldesizCarpma()
+void TestDortIslemCarpmaBolme::noCarryMultiplication()
 {
     QFETCH(int, l1);
     QFETCH(int, l2);
     for (uint32_t seed : seeds()) {
-        const Run r = run(Carpma, "Eldesiz çarpma", QString::number(l1), QString::number(l2), seed);
+        const Run r = run(Multiplication, "Eldesiz çarpma", QString::number(l1), QString::number(l2), seed);
         for (int slot = 1; slot <= 100; ++slot) {
             const auto [a, b] = pairAt(r.table, slot);
             const QString at = where(seed, slot, r.table);
@@ -157,7 +157,7 @@ void TestDortIslemCarpmaBolme::eldesizCarpma()
     }
 }
 
-void TestDortIslemCarpmaBolme::tekBasamakliIleEldeli_data()
+void TestDortIslemCarpmaBolme::carryBySingleDigit_data()
 {
     QTest::addColumn<int>("l1");
     QTest::addColumn<int>("max");
@@ -166,14 +166,14 @@ void TestDortIslemCarpmaBolme::tekBasamakliIleEldeli_data()
     QTest::newRow("4 digits by up to 9") << 4 << 9;
 }
 
-void TestDortIslemCarpmaBolme::tekBasamakliIleEldeli()
+void TestDortIslemCarpmaBolme::carryBySingleDigit()
 {
     QFETCH(int, l1);
     QFETCH(int, max);
     bool maxSeen = false;
     for (uint32_t seed : seeds()) {
-        const Run r = run(Carpma, "Tek basamaklı sayı ile eldeli", QString::number(l1), QString::number(max), seed);
-        QCOMPARE(r.result.cizgiGenislik, 10 * l1 + 22);
+        const Run r = run(Multiplication, "Tek basamaklı sayı ile eldeli", QString::number(l1), QString::number(max), seed);
+        QCOMPARE(r.result.ruleWidth, 10 * l1 + 22);
         for (int slot = 1; slot <= 100; ++slot) {
             const auto [a, b] = pairAt(r.table, slot);
             QVERIFY2(digits(a) == l1 && b >= 2 && b <= max, qPrintable(where(seed, slot, r.table)));
@@ -183,34 +183,34 @@ void TestDortIslemCarpmaBolme::tekBasamakliIleEldeli()
     QVERIFY(maxSeen);
 }
 
-void TestDortIslemCarpmaBolme::cokBasamakli_data()
+void TestDortIslemCarpmaBolme::multiDigit_data()
 {
-    QTest::addColumn<QString>("ozellik");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("l1");
     QTest::addColumn<int>("l2");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("largest"); // largest digit allowed
     const QString basit = QStringLiteral("Çok basamaklı sayılarla basit");
-    const QString eldeli = QStringLiteral("Çok basamaklı sayılarla eldeli");
+    const QString withCarry = QStringLiteral("Çok basamaklı sayılarla eldeli");
     QTest::newRow("small digits up to 3, 3 by 2") << basit << 3 << 2 << "3" << 3;
     QTest::newRow("small digits up to 2, 2 by 2") << basit << 2 << 2 << "2" << 2;
     QTest::newRow("small digits up to 9, 4 by 3") << basit << 4 << 3 << "9" << 9;
-    QTest::newRow("any digits, 3 by 2") << eldeli << 3 << 2 << "" << 9;
-    QTest::newRow("any digits, 4 by 4") << eldeli << 4 << 4 << "" << 9;
+    QTest::newRow("any digits, 3 by 2") << withCarry << 3 << 2 << "" << 9;
+    QTest::newRow("any digits, 4 by 4") << withCarry << 4 << 4 << "" << 9;
 }
 
 // The factors have l1 and l2 digits (no leading 0), the larger one on top,
 // digits up to the answer; the rule spans the longer factor.
-void TestDortIslemCarpmaBolme::cokBasamakli()
+void TestDortIslemCarpmaBolme::multiDigit()
 {
-    QFETCH(QString, ozellik);
+    QFETCH(QString, kind);
     QFETCH(int, l1);
     QFETCH(int, l2);
     QFETCH(QString, answer);
     QFETCH(int, largest);
     for (uint32_t seed : seeds()) {
-        const Run r = run(Carpma, ozellik, QString::number(l1), QString::number(l2), seed, { answer });
-        QCOMPARE(r.result.cizgiGenislik, 10 * std::max(l1, l2) + 22);
+        const Run r = run(Multiplication, kind, QString::number(l1), QString::number(l2), seed, { answer });
+        QCOMPARE(r.result.ruleWidth, 10 * std::max(l1, l2) + 22);
         for (int slot = 1; slot <= 100; ++slot) {
             const auto [a, b] = pairAt(r.table, slot);
             const QString at = where(seed, slot, r.table);
@@ -221,7 +221,7 @@ void TestDortIslemCarpmaBolme::cokBasamakli()
     }
 }
 
-void TestDortIslemCarpmaBolme::kisaYoldanCarpma_data()
+void TestDortIslemCarpmaBolme::shortcutMultiplication_data()
 {
     QTest::addColumn<int>("l");
     QTest::addColumn<bool>("powersOnly");
@@ -231,14 +231,14 @@ void TestDortIslemCarpmaBolme::kisaYoldanCarpma_data()
 }
 
 // Second factors are 10, 100, 1000, or 1 to 5 times one of them.
-void TestDortIslemCarpmaBolme::kisaYoldanCarpma()
+void TestDortIslemCarpmaBolme::shortcutMultiplication()
 {
     QFETCH(int, l);
     QFETCH(bool, powersOnly);
     std::set<int> seconds;
     for (uint32_t seed : seeds()) {
-        const Run r = run(Carpma, "Kısa yoldan çarpma", QString::number(l), powersOnly ? "E" : "H", seed,
-                          {}, YanYanaIslem);
+        const Run r = run(Multiplication, "Kısa yoldan çarpma", QString::number(l), powersOnly ? "E" : "H", seed,
+                          {}, RowFormItem);
         for (int slot = 1; slot <= 100; ++slot) {
             const auto [a, b] = pairAt(r.table, slot);
             const QString at = where(seed, slot, r.table);
@@ -254,31 +254,31 @@ void TestDortIslemCarpmaBolme::kisaYoldanCarpma()
         QCOMPARE(int(seconds.size()), 15);
 }
 
-void TestDortIslemCarpmaBolme::verilmeyenliCarpma_data()
+void TestDortIslemCarpmaBolme::missingTermMultiplication_data()
 {
     QTest::addColumn<int>("l1");
     QTest::addColumn<int>("max");
-    QTest::addColumn<QString>("duzen");
-    QTest::newRow("2 digits by up to 9, column") << 2 << 9 << AltAltaIslem;
-    QTest::newRow("4 digits by up to 2, column") << 4 << 2 << AltAltaIslem;
-    QTest::newRow("3 digits by up to 5, row form") << 3 << 5 << YanYanaIslem;
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("2 digits by up to 9, column") << 2 << 9 << ColumnFormItem;
+    QTest::newRow("4 digits by up to 2, column") << 4 << 2 << ColumnFormItem;
+    QTest::newRow("3 digits by up to 5, row form") << 3 << 5 << RowFormItem;
 }
 
 // One term hidden per question: a hidden second factor is a single "*", a
 // hidden product has L1 or L1 + 1 stars as its length is, the row form shows ".....".
-void TestDortIslemCarpmaBolme::verilmeyenliCarpma()
+void TestDortIslemCarpmaBolme::missingTermMultiplication()
 {
     QFETCH(int, l1);
     QFETCH(int, max);
-    QFETCH(QString, duzen);
+    QFETCH(QString, layout);
     int hidden[3] = {};
     for (uint32_t seed : seeds()) {
-        const Run r = run(Carpma, "Verilmeyenli çarpma", QString::number(l1), QString::number(max), seed, {},
-                          duzen);
+        const Run r = run(Multiplication, "Verilmeyenli çarpma", QString::number(l1), QString::number(max), seed, {},
+                          layout);
         for (int slot = 1; slot <= 100; ++slot) {
             const QString at = where(seed, slot, r.table);
             Terms terms;
-            const QString fault = readMissing(r.table, slot, Op::Mul, duzen == YanYanaIslem, terms);
+            const QString fault = readMissing(r.table, slot, Op::Mul, layout == RowFormItem, terms);
             QVERIFY2(fault.isEmpty(), qPrintable(at + " " + fault));
             QVERIFY2(digits(terms.upper) == l1 && terms.lower >= 2 && terms.lower <= max, qPrintable(at));
             ++hidden[terms.hidden];
@@ -287,7 +287,7 @@ void TestDortIslemCarpmaBolme::verilmeyenliCarpma()
     QVERIFY(hidden[0] > 0 && hidden[1] > 0 && hidden[2] > 0);
 }
 
-void TestDortIslemCarpmaBolme::temelBolme_data()
+void TestDortIslemCarpmaBolme::basicDivision_data()
 {
     QTest::addColumn<int>("maxDivisor");
     QTest::addColumn<int>("maxQuotient");
@@ -300,14 +300,14 @@ void TestDortIslemCarpmaBolme::temelBolme_data()
 
 // Divisors 2 to the first option, quotients 2 to the second; dividends are
 // exact multiples unless remainders were asked for, and then below the divisor.
-void TestDortIslemCarpmaBolme::temelBolme()
+void TestDortIslemCarpmaBolme::basicDivision()
 {
     QFETCH(int, maxDivisor);
     QFETCH(int, maxQuotient);
     QFETCH(bool, remainder);
     bool remainderSeen = false;
     for (uint32_t seed : seeds()) {
-        const Run r = run(Bolme, "Temel bölme (2-3. sınıf)", QString::number(maxDivisor),
+        const Run r = run(Division, "Temel bölme (2-3. sınıf)", QString::number(maxDivisor),
                           QString::number(maxQuotient), seed, { remainder ? "yes" : "no" });
         for (int slot = 1; slot <= 100; ++slot) {
             const auto [x, d] = pairAt(r.table, slot);
@@ -320,7 +320,7 @@ void TestDortIslemCarpmaBolme::temelBolme()
     QCOMPARE(remainderSeen, remainder);
 }
 
-void TestDortIslemCarpmaBolme::ileriSeviyeBolme_data()
+void TestDortIslemCarpmaBolme::advancedDivision_data()
 {
     QTest::addColumn<int>("ld");
     QTest::addColumn<int>("ls");
@@ -344,7 +344,7 @@ void TestDortIslemCarpmaBolme::ileriSeviyeBolme_data()
 // The divisor has its digit count (or runs 2..p for one digit); the dividend
 // is the largest multiple of it not above an n-digit number, plus the
 // remainder when asked: so it lies between 10^(n-1) - d and 10^n + d.
-void TestDortIslemCarpmaBolme::ileriSeviyeBolme()
+void TestDortIslemCarpmaBolme::advancedDivision()
 {
     QFETCH(int, ld);
     QFETCH(int, ls);
@@ -356,7 +356,7 @@ void TestDortIslemCarpmaBolme::ileriSeviyeBolme()
     bool remainderSeen = false;
     bool longestSeen = false;
     for (uint32_t seed : seeds()) {
-        const Run r = run(Bolme, "İleri seviye bölme (3-4-5. sınıf)", QString::number(ld), QString::number(ls), seed,
+        const Run r = run(Division, "İleri seviye bölme (3-4-5. sınıf)", QString::number(ld), QString::number(ls), seed,
                           answers);
         for (int slot = 1; slot <= 100; ++slot) {
             const auto [x, d] = pairAt(r.table, slot);

@@ -9,12 +9,12 @@ using namespace draworder;
 
 namespace {
 
-const QString Carpma = QStringLiteral("Çarpma");
-const QString Bolme = QStringLiteral("Bölme");
+const QString Multiplication = QStringLiteral("Çarpma");
+const QString Division = QStringLiteral("Bölme");
 
 // ---- multiplication and division
 
-Ref refTekBasamakliCarpma(RandomSource &r, QuestionTable &t, const Opts &o)
+Ref refSingleDigitMultiplication(RandomSource &r, QuestionTable &t, const Opts &o)
 {
     for (int slot = 1; slot <= 100; ++slot) {
         const int a = o.yes ? r.Rastgele(o.l1 + 1) : r.Rastgele(o.l1) + 1;
@@ -24,7 +24,7 @@ Ref refTekBasamakliCarpma(RandomSource &r, QuestionTable &t, const Opts &o)
     return { 30 };
 }
 
-Ref refCarpimTablosu(RandomSource &r, QuestionTable &t, const Opts &o)
+Ref refTimesTable(RandomSource &r, QuestionTable &t, const Opts &o)
 {
     for (int slot = 1; slot <= 100; ++slot) {
         const int a = o.yes ? r.Rastgele(11) : r.Rastgele(9) + 2;
@@ -33,14 +33,14 @@ Ref refCarpimTablosu(RandomSource &r, QuestionTable &t, const Opts &o)
     return { 30 };
 }
 
-Ref refRakamaOzelCarpimTablosu(RandomSource &r, QuestionTable &t, const Opts &o)
+Ref refTimesTableOfOneDigit(RandomSource &r, QuestionTable &t, const Opts &o)
 {
     for (int slot = 1; slot <= 100; ++slot)
         put(t, slot, o.yes ? r.Rastgele(11) : r.Rastgele(9) + 2, o.l1, " x ");
     return { 30 };
 }
 
-Ref refTekBasamakliIleEldeli(RandomSource &r, QuestionTable &t, const Opts &o)
+Ref refCarryBySingleDigit(RandomSource &r, QuestionTable &t, const Opts &o)
 {
     for (int slot = 1; slot <= 100; ++slot) {
         const int a = exactDigits(r, o.l1);
@@ -50,7 +50,7 @@ Ref refTekBasamakliIleEldeli(RandomSource &r, QuestionTable &t, const Opts &o)
 }
 
 // Counts the slots where the second factor is the larger one and goes on top.
-Ref refCokBasamakliBasit(RandomSource &r, QuestionTable &t, const Opts &o)
+Ref refMultiDigitSimple(RandomSource &r, QuestionTable &t, const Opts &o)
 {
     Ref ref { 10 * std::max(o.l1, o.l2) + 22 };
     const int m = o.number;
@@ -73,7 +73,7 @@ Ref refCokBasamakliBasit(RandomSource &r, QuestionTable &t, const Opts &o)
     return ref;
 }
 
-Ref refCokBasamakliEldeli(RandomSource &r, QuestionTable &t, const Opts &o)
+Ref refMultiDigitCarry(RandomSource &r, QuestionTable &t, const Opts &o)
 {
     Ref ref { 10 * std::max(o.l1, o.l2) + 22 };
     for (int slot = 1; slot <= 100; ++slot) {
@@ -88,7 +88,7 @@ Ref refCokBasamakliEldeli(RandomSource &r, QuestionTable &t, const Opts &o)
     return ref;
 }
 
-Ref refKisaYoldanCarpma(RandomSource &r, QuestionTable &t, const Opts &o)
+Ref refShortcutMultiplication(RandomSource &r, QuestionTable &t, const Opts &o)
 {
     for (int slot = 1; slot <= 100; ++slot) {
         const int a = exactDigits(r, o.l1);
@@ -99,7 +99,7 @@ Ref refKisaYoldanCarpma(RandomSource &r, QuestionTable &t, const Opts &o)
     return {};
 }
 
-Ref refVerilmeyenliCarpma(RandomSource &r, QuestionTable &t, const Opts &o)
+Ref refMissingTermMultiplication(RandomSource &r, QuestionTable &t, const Opts &o)
 {
     const QString m1 = o.rowForm ? QStringLiteral(".....") : stars(o.l1);
     const QString m2 = o.rowForm ? QStringLiteral(".....") : QStringLiteral("*");
@@ -113,7 +113,7 @@ Ref refVerilmeyenliCarpma(RandomSource &r, QuestionTable &t, const Opts &o)
     return { 10 * o.l1 + 22 };
 }
 
-Ref refTemelBolme(RandomSource &r, QuestionTable &t, const Opts &o)
+Ref refBasicDivision(RandomSource &r, QuestionTable &t, const Opts &o)
 {
     for (int slot = 1; slot <= 100; ++slot) {
         const int d = r.Rastgele(o.l1 - 1) + 2;
@@ -137,49 +137,49 @@ private slots:
 void TestDortIslemDrawOrderCarpmaBolme::sameDraws_data()
 {
     addColumns();
-    const QString col = AltAltaIslem, row = YanYanaIslem;
+    const QString col = ColumnFormItem, row = RowFormItem;
     const QStringList none, yes { "yes" }, no { "no" };
-    const char *tekA = "Tek Basamaklı Sayılarla";
-    addRow("single-digit multiplication up to 2 without zeros", Carpma, tekA, "2", "H", none, col,
-        refTekBasamakliCarpma, { 2, 0, false });
-    addRow("single-digit multiplication up to 9 with zeros", Carpma, tekA, "9", "E", none, row, refTekBasamakliCarpma,
+    const char *singleDigits = "Tek Basamaklı Sayılarla";
+    addRow("single-digit multiplication up to 2 without zeros", Multiplication, singleDigits, "2", "H", none, col,
+        refSingleDigitMultiplication, { 2, 0, false });
+    addRow("single-digit multiplication up to 9 with zeros", Multiplication, singleDigits, "9", "E", none, row, refSingleDigitMultiplication,
         { 9, 0, true });
-    addRow("times table up to 2", Carpma, "Çarpım Tablosu", "2", "H", none, col, refCarpimTablosu, { 2, 0, false });
-    addRow("times table up to 9 with zeros", Carpma, "Çarpım Tablosu", "9", "E", none, col, refCarpimTablosu,
+    addRow("times table up to 2", Multiplication, "Çarpım Tablosu", "2", "H", none, col, refTimesTable, { 2, 0, false });
+    addRow("times table up to 9 with zeros", Multiplication, "Çarpım Tablosu", "9", "E", none, col, refTimesTable,
         { 9, 0, true });
-    addRow("table of 7", Carpma, "Rakama Özel Çarpım Tablosu", "7", "H", none, col, refRakamaOzelCarpimTablosu,
+    addRow("table of 7", Multiplication, "Rakama Özel Çarpım Tablosu", "7", "H", none, col, refTimesTableOfOneDigit,
         { 7, 0, false });
-    addRow("table of 3 with zeros", Carpma, "Rakama Özel Çarpım Tablosu", "3", "E", none, row,
-        refRakamaOzelCarpimTablosu, { 3, 0, true });
-    const char *tekEldeli = "Tek basamaklı sayı ile eldeli";
-    addRow("2 digits by up to 2", Carpma, tekEldeli, "2", "2", none, col, refTekBasamakliIleEldeli, { 2, 2 });
-    addRow("4 digits by up to 9", Carpma, tekEldeli, "4", "9", none, col, refTekBasamakliIleEldeli, { 4, 9 });
+    addRow("table of 3 with zeros", Multiplication, "Rakama Özel Çarpım Tablosu", "3", "E", none, row,
+        refTimesTableOfOneDigit, { 3, 0, true });
+    const char *singleCarry = "Tek basamaklı sayı ile eldeli";
+    addRow("2 digits by up to 2", Multiplication, singleCarry, "2", "2", none, col, refCarryBySingleDigit, { 2, 2 });
+    addRow("4 digits by up to 9", Multiplication, singleCarry, "4", "9", none, col, refCarryBySingleDigit, { 4, 9 });
     const char *basit = "Çok basamaklı sayılarla basit";
-    addRow("small digits up to 3, 3 by 2", Carpma, basit, "3", "2", { "3" }, col, refCokBasamakliBasit,
+    addRow("small digits up to 3, 3 by 2", Multiplication, basit, "3", "2", { "3" }, col, refMultiDigitSimple,
         { 3, 2, false, 3 });
-    addRow("small digits, 12 falls back to 5, 4 by 4", Carpma, basit, "4", "4", { "12" }, col, refCokBasamakliBasit,
+    addRow("small digits, 12 falls back to 5, 4 by 4", Multiplication, basit, "4", "4", { "12" }, col, refMultiDigitSimple,
         { 4, 4, false, 5 }, true);
-    addRow("small digits, cancel keeps 5, 3 by 4 not lowered", Carpma, basit, "3", "4", { "cancel" }, col,
-        refCokBasamakliBasit, { 3, 4, false, 5 }, true);
-    const char *cokEldeli = "Çok basamaklı sayılarla eldeli";
-    addRow("any digits 3 by 2", Carpma, cokEldeli, "3", "2", none, col, refCokBasamakliEldeli, { 3, 2 });
-    addRow("any digits 2 by 2, second on top when not smaller", Carpma, cokEldeli, "2", "2", none, col,
-        refCokBasamakliEldeli, { 2, 2 }, true);
-    addRow("any digits 2 by 4, not lowered", Carpma, cokEldeli, "2", "4", none, row, refCokBasamakliEldeli, { 2, 4 },
+    addRow("small digits, cancel keeps 5, 3 by 4 not lowered", Multiplication, basit, "3", "4", { "cancel" }, col,
+        refMultiDigitSimple, { 3, 4, false, 5 }, true);
+    const char *manyCarries = "Çok basamaklı sayılarla eldeli";
+    addRow("any digits 3 by 2", Multiplication, manyCarries, "3", "2", none, col, refMultiDigitCarry, { 3, 2 });
+    addRow("any digits 2 by 2, second on top when not smaller", Multiplication, manyCarries, "2", "2", none, col,
+        refMultiDigitCarry, { 2, 2 }, true);
+    addRow("any digits 2 by 4, not lowered", Multiplication, manyCarries, "2", "4", none, row, refMultiDigitCarry, { 2, 4 },
         true);
     const char *kisa = "Kısa yoldan çarpma";
-    addRow("shortcut, 2 digits by powers of ten", Carpma, kisa, "2", "E", none, row, refKisaYoldanCarpma,
+    addRow("shortcut, 2 digits by powers of ten", Multiplication, kisa, "2", "E", none, row, refShortcutMultiplication,
         { 2, 0, true });
-    addRow("shortcut, 4 digits by multiples", Carpma, kisa, "4", "H", none, row, refKisaYoldanCarpma, { 4, 0, false });
+    addRow("shortcut, 4 digits by multiples", Multiplication, kisa, "4", "H", none, row, refShortcutMultiplication, { 4, 0, false });
     const char *verM = "Verilmeyenli çarpma";
-    addRow("missing factor 2 by up to 9", Carpma, verM, "2", "9", none, col, refVerilmeyenliCarpma, { 2, 9 });
-    addRow("missing factor 4 by up to 2", Carpma, verM, "4", "2", none, col, refVerilmeyenliCarpma, { 4, 2 });
-    addRow("missing factor 3 by up to 5, row form", Carpma, verM, "3", "5", none, row, refVerilmeyenliCarpma, { 3, 5 });
+    addRow("missing factor 2 by up to 9", Multiplication, verM, "2", "9", none, col, refMissingTermMultiplication, { 2, 9 });
+    addRow("missing factor 4 by up to 2", Multiplication, verM, "4", "2", none, col, refMissingTermMultiplication, { 4, 2 });
+    addRow("missing factor 3 by up to 5, row form", Multiplication, verM, "3", "5", none, row, refMissingTermMultiplication, { 3, 5 });
 
-    const char *temel = "Temel bölme (2-3. sınıf)";
-    addRow("basic division, exact", Bolme, temel, "5", "5", no, col, refTemelBolme, { 5, 5, false });
-    addRow("basic division, with remainders", Bolme, temel, "9", "9", yes, col, refTemelBolme, { 9, 9, true });
-    addRow("basic division by 2 up to 3, with remainders", Bolme, temel, "2", "3", yes, row, refTemelBolme,
+    const char *basic = "Temel bölme (2-3. sınıf)";
+    addRow("basic division, exact", Division, basic, "5", "5", no, col, refBasicDivision, { 5, 5, false });
+    addRow("basic division, with remainders", Division, basic, "9", "9", yes, col, refBasicDivision, { 9, 9, true });
+    addRow("basic division by 2 up to 3, with remainders", Division, basic, "2", "3", yes, row, refBasicDivision,
         { 2, 3, true });
 }
 

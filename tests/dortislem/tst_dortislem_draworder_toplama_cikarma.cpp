@@ -9,12 +9,12 @@ using namespace draworder;
 
 namespace {
 
-const QString Toplama = QStringLiteral("Toplama");
-const QString Cikarma = QStringLiteral("Çıkarma");
+const QString Addition = QStringLiteral("Toplama");
+const QString Subtraction = QStringLiteral("Çıkarma");
 
 // ---- addition
 
-Ref refTekBasamakliToplama(RandomSource &r, QuestionTable &t, const Opts &o)
+Ref refSingleDigitAddition(RandomSource &r, QuestionTable &t, const Opts &o)
 {
     int p1 = 0, p2 = 0;
     for (int slot = 1; slot <= 100; ++slot) {
@@ -31,7 +31,7 @@ Ref refTekBasamakliToplama(RandomSource &r, QuestionTable &t, const Opts &o)
     return { 30 };
 }
 
-Ref refYirmidenKucukToplama(RandomSource &r, QuestionTable &t, const Opts &)
+Ref refAdditionBelowTwenty(RandomSource &r, QuestionTable &t, const Opts &)
 {
     Ref ref { 40 };
     int p1 = 0, p2 = 0;
@@ -60,7 +60,7 @@ Ref refYirmidenKucukToplama(RandomSource &r, QuestionTable &t, const Opts &)
 }
 
 // Counts the second draws of the lower digits.
-Ref refEldesizToplama(RandomSource &r, QuestionTable &t, const Opts &o)
+Ref refNoCarryAddition(RandomSource &r, QuestionTable &t, const Opts &o)
 {
     Ref ref { 10 * o.l1 + 22 };
     const int l2 = std::min(o.l2, o.l1);
@@ -118,7 +118,7 @@ void carryingPair(RandomSource &r, int l1, int l2, bool threeDigitSums, bool som
     }
 }
 
-Ref refEldeliToplama(RandomSource &r, QuestionTable &t, const Opts &o)
+Ref refCarryAddition(RandomSource &r, QuestionTable &t, const Opts &o)
 {
     Ref ref { 10 * o.l1 + 22 };
     const int l2 = std::min(o.l2, o.l1);
@@ -132,7 +132,7 @@ Ref refEldeliToplama(RandomSource &r, QuestionTable &t, const Opts &o)
     return ref;
 }
 
-Ref refIkidenFazlaSayiIle(RandomSource &r, QuestionTable &t, const Opts &o)
+Ref refMoreThanTwoNumbers(RandomSource &r, QuestionTable &t, const Opts &o)
 {
     const auto nonZero = [&] {
         int x;
@@ -157,7 +157,7 @@ Ref refIkidenFazlaSayiIle(RandomSource &r, QuestionTable &t, const Opts &o)
     return {};
 }
 
-Ref refVerilmeyenliToplama(RandomSource &r, QuestionTable &t, const Opts &o)
+Ref refMissingTermAddition(RandomSource &r, QuestionTable &t, const Opts &o)
 {
     Ref ref { 10 * o.l1 + 22 };
     const int l2 = std::min(o.l2, o.l1);
@@ -177,7 +177,7 @@ Ref refVerilmeyenliToplama(RandomSource &r, QuestionTable &t, const Opts &o)
 
 // ---- subtraction
 
-Ref refTekBasamakliCikarma(RandomSource &r, QuestionTable &t, const Opts &o)
+Ref refSingleDigitSubtraction(RandomSource &r, QuestionTable &t, const Opts &o)
 {
     const int max = o.l1;
     for (int slot = 1; slot <= 100; ++slot) {
@@ -208,7 +208,7 @@ Ref refTekBasamakliCikarma(RandomSource &r, QuestionTable &t, const Opts &o)
     return { 30 };
 }
 
-Ref refYirmidenKucukCikarma(RandomSource &r, QuestionTable &t, const Opts &)
+Ref refSubtractionBelowTwenty(RandomSource &r, QuestionTable &t, const Opts &)
 {
     for (int slot = 1; slot <= 100; ++slot) {
         int a;
@@ -220,7 +220,7 @@ Ref refYirmidenKucukCikarma(RandomSource &r, QuestionTable &t, const Opts &)
     return { 40 };
 }
 
-Ref refOnlukBozarakCikarma(RandomSource &r, QuestionTable &t, const Opts &o)
+Ref refSubtractionWithRegrouping(RandomSource &r, QuestionTable &t, const Opts &o)
 {
     const int l2 = std::min(o.l2, o.l1);
     for (int slot = 1; slot <= 100; ++slot) {
@@ -247,7 +247,7 @@ Ref refOnlukBozarakCikarma(RandomSource &r, QuestionTable &t, const Opts &o)
 }
 
 // Counts the subtrahends lowered so that the difference is not negative.
-Ref refVerilmeyenliCikarma(RandomSource &r, QuestionTable &t, const Opts &o)
+Ref refMissingTermSubtraction(RandomSource &r, QuestionTable &t, const Opts &o)
 {
     Ref ref { 10 * o.l1 + 22 };
     const int l2 = std::min(o.l2, o.l1);
@@ -292,75 +292,75 @@ private slots:
 void TestDortIslemDrawOrderToplamaCikarma::sameDraws_data()
 {
     addColumns();
-    const QString col = AltAltaIslem, row = YanYanaIslem;
+    const QString col = ColumnFormItem, row = RowFormItem;
     const QStringList none, yes { "yes" }, no { "no" };
-    const char *tekA = "Tek Basamaklı Sayılarla";
-    addRow("single-digit addition up to 3 without zeros", Toplama, tekA, "3", "H", none, col, refTekBasamakliToplama,
+    const char *singleDigits = "Tek Basamaklı Sayılarla";
+    addRow("single-digit addition up to 3 without zeros", Addition, singleDigits, "3", "H", none, col, refSingleDigitAddition,
         { 3, 0, false });
-    addRow("single-digit addition up to 9 with zeros", Toplama, tekA, "9", "E", none, row, refTekBasamakliToplama,
+    addRow("single-digit addition up to 9 with zeros", Addition, singleDigits, "9", "E", none, row, refSingleDigitAddition,
         { 9, 0, true });
-    addRow("addends below 20, a 10 lowered to 9", Toplama, "20'den Küçük Sayılarla", "", "", none, col,
-        refYirmidenKucukToplama, {}, true);
-    const char *eldesiz = "Eldesiz Toplama";
-    addRow("no carry 2 and 2, zero drawn once more", Toplama, eldesiz, "2", "2", none, col, refEldesizToplama, { 2, 2 },
+    addRow("addends below 20, a 10 lowered to 9", Addition, "20'den Küçük Sayılarla", "", "", none, col,
+        refAdditionBelowTwenty, {}, true);
+    const char *noCarry = "Eldesiz Toplama";
+    addRow("no carry 2 and 2, zero drawn once more", Addition, noCarry, "2", "2", none, col, refNoCarryAddition, { 2, 2 },
         true);
-    addRow("no carry 4 and 2, zero drawn once more", Toplama, eldesiz, "4", "2", none, col, refEldesizToplama, { 4, 2 },
+    addRow("no carry 4 and 2, zero drawn once more", Addition, noCarry, "4", "2", none, col, refNoCarryAddition, { 4, 2 },
         true);
-    addRow("no carry 3 and 4 lowered to 3", Toplama, eldesiz, "3", "4", none, row, refEldesizToplama, { 3, 4 }, true);
-    addRow("no carry 4 and 4", Toplama, eldesiz, "4", "4", none, col, refEldesizToplama, { 4, 4 }, true);
-    const char *eldeli = "Eldeli Toplama";
-    addRow("carry 2 and 2, two-digit sums", Toplama, eldeli, "2", "2", no, col, refEldeliToplama, { 2, 2, false });
-    addRow("carry 2 and 2, three-digit sums", Toplama, eldeli, "2", "2", yes, col, refEldeliToplama, { 2, 2, true });
-    addRow("carry 3 and 2", Toplama, eldeli, "3", "2", none, col, refEldeliToplama, { 3, 2 });
-    addRow("carry 4 and 4", Toplama, eldeli, "4", "4", none, col, refEldeliToplama, { 4, 4 });
-    addRow("carry 2 and 1 always, addends above 90 lowered", Toplama, eldeli, "2", "1", no, col, refEldeliToplama,
+    addRow("no carry 3 and 4 lowered to 3", Addition, noCarry, "3", "4", none, row, refNoCarryAddition, { 3, 4 }, true);
+    addRow("no carry 4 and 4", Addition, noCarry, "4", "4", none, col, refNoCarryAddition, { 4, 4 }, true);
+    const char *withCarry = "Eldeli Toplama";
+    addRow("carry 2 and 2, two-digit sums", Addition, withCarry, "2", "2", no, col, refCarryAddition, { 2, 2, false });
+    addRow("carry 2 and 2, three-digit sums", Addition, withCarry, "2", "2", yes, col, refCarryAddition, { 2, 2, true });
+    addRow("carry 3 and 2", Addition, withCarry, "3", "2", none, col, refCarryAddition, { 3, 2 });
+    addRow("carry 4 and 4", Addition, withCarry, "4", "4", none, col, refCarryAddition, { 4, 4 });
+    addRow("carry 2 and 1 always, addends above 90 lowered", Addition, withCarry, "2", "1", no, col, refCarryAddition,
         { 2, 1, false }, true);
-    addRow("carry 3 and 1 always, length kept", Toplama, eldeli, "3", "1", no, col, refEldeliToplama, { 3, 1, false });
-    addRow("carry 4 and 1 always, length kept", Toplama, eldeli, "4", "1", no, col, refEldeliToplama, { 4, 1, false });
-    addRow("carry 3 and 1, sometimes none", Toplama, eldeli, "3", "1", yes, col, refEldeliToplama, { 3, 1, true });
+    addRow("carry 3 and 1 always, length kept", Addition, withCarry, "3", "1", no, col, refCarryAddition, { 3, 1, false });
+    addRow("carry 4 and 1 always, length kept", Addition, withCarry, "4", "1", no, col, refCarryAddition, { 4, 1, false });
+    addRow("carry 3 and 1, sometimes none", Addition, withCarry, "3", "1", yes, col, refCarryAddition, { 3, 1, true });
     const char *uc = "İkiden fazla sayı ile";
-    addRow("three addends, one digit up to 4", Toplama, uc, "1", "", { "4" }, row, refIkidenFazlaSayiIle,
+    addRow("three addends, one digit up to 4", Addition, uc, "1", "", { "4" }, row, refMoreThanTwoNumbers,
         { 1, 0, false, 4 });
-    addRow("three addends, one digit, cancel keeps 7", Toplama, uc, "1", "", { "cancel" }, row, refIkidenFazlaSayiIle,
+    addRow("three addends, one digit, cancel keeps 7", Addition, uc, "1", "", { "cancel" }, row, refMoreThanTwoNumbers,
         { 1, 0, false, 7 });
-    addRow("three addends, one digit, 1 falls back to 5", Toplama, uc, "1", "", { "1" }, row, refIkidenFazlaSayiIle,
+    addRow("three addends, one digit, 1 falls back to 5", Addition, uc, "1", "", { "1" }, row, refMoreThanTwoNumbers,
         { 1, 0, false, 5 });
-    addRow("three addends up to 2 digits", Toplama, uc, "2", "", none, row, refIkidenFazlaSayiIle, { 2 });
-    addRow("three addends up to 3 digits", Toplama, uc, "3", "", none, row, refIkidenFazlaSayiIle, { 3 });
+    addRow("three addends up to 2 digits", Addition, uc, "2", "", none, row, refMoreThanTwoNumbers, { 2 });
+    addRow("three addends up to 3 digits", Addition, uc, "3", "", none, row, refMoreThanTwoNumbers, { 3 });
     const char *verA = "Verilmeyenli Toplama";
-    addRow("missing addend 1 and 1, column", Toplama, verA, "1", "1", none, col, refVerilmeyenliToplama, { 1, 1 });
-    addRow("missing addend 2 and 2, two-digit sums", Toplama, verA, "2", "2", no, col, refVerilmeyenliToplama,
+    addRow("missing addend 1 and 1, column", Addition, verA, "1", "1", none, col, refMissingTermAddition, { 1, 1 });
+    addRow("missing addend 2 and 2, two-digit sums", Addition, verA, "2", "2", no, col, refMissingTermAddition,
         { 2, 2, false });
-    addRow("missing addend 2 and 1, always a carry, row form", Toplama, verA, "2", "1", no, row, refVerilmeyenliToplama,
+    addRow("missing addend 2 and 1, always a carry, row form", Addition, verA, "2", "1", no, row, refMissingTermAddition,
         { 2, 1, false }, true);
-    addRow("missing addend 3 and 1, always a carry", Toplama, verA, "3", "1", no, col, refVerilmeyenliToplama,
+    addRow("missing addend 3 and 1, always a carry", Addition, verA, "3", "1", no, col, refMissingTermAddition,
         { 3, 1, false });
-    addRow("missing addend 4 and 3", Toplama, verA, "4", "3", none, col, refVerilmeyenliToplama, { 4, 3 });
-    addRow("missing addend 4 and 4, row form", Toplama, verA, "4", "4", none, row, refVerilmeyenliToplama, { 4, 4 });
+    addRow("missing addend 4 and 3", Addition, verA, "4", "3", none, col, refMissingTermAddition, { 4, 3 });
+    addRow("missing addend 4 and 4, row form", Addition, verA, "4", "4", none, row, refMissingTermAddition, { 4, 4 });
 
-    addRow("single-digit subtraction up to 3", Cikarma, tekA, "3", "E", none, col, refTekBasamakliCikarma,
+    addRow("single-digit subtraction up to 3", Subtraction, singleDigits, "3", "E", none, col, refSingleDigitSubtraction,
         { 3, 0, true });
-    addRow("single-digit subtraction up to 5 without zeros", Cikarma, tekA, "5", "H", none, col, refTekBasamakliCikarma,
+    addRow("single-digit subtraction up to 5 without zeros", Subtraction, singleDigits, "5", "H", none, col, refSingleDigitSubtraction,
         { 5, 0, false });
-    addRow("single-digit subtraction up to 6 with zeros", Cikarma, tekA, "6", "E", none, col, refTekBasamakliCikarma,
+    addRow("single-digit subtraction up to 6 with zeros", Subtraction, singleDigits, "6", "E", none, col, refSingleDigitSubtraction,
         { 6, 0, true });
-    addRow("single-digit subtraction up to 7 without zeros", Cikarma, tekA, "7", "H", none, row, refTekBasamakliCikarma,
+    addRow("single-digit subtraction up to 7 without zeros", Subtraction, singleDigits, "7", "H", none, row, refSingleDigitSubtraction,
         { 7, 0, false });
-    addRow("single-digit subtraction up to 9 with zeros", Cikarma, tekA, "9", "E", none, col, refTekBasamakliCikarma,
+    addRow("single-digit subtraction up to 9 with zeros", Subtraction, singleDigits, "9", "E", none, col, refSingleDigitSubtraction,
         { 9, 0, true });
-    addRow("subtraction below 20", Cikarma, "20'den Küçük Sayılar İle", "", "", none, col, refYirmidenKucukCikarma, {});
-    const char *bozarak = "Onluk Bozarak Çıkarma";
-    addRow("borrowing 2 and 2", Cikarma, bozarak, "2", "2", none, col, refOnlukBozarakCikarma, { 2, 2 });
-    addRow("borrowing 3 and 1", Cikarma, bozarak, "3", "1", none, col, refOnlukBozarakCikarma, { 3, 1 });
-    addRow("borrowing 4 and 4", Cikarma, bozarak, "4", "4", none, row, refOnlukBozarakCikarma, { 4, 4 });
-    addRow("borrowing 2 and 3 lowered to 2", Cikarma, bozarak, "2", "3", none, col, refOnlukBozarakCikarma, { 2, 3 });
+    addRow("subtraction below 20", Subtraction, "20'den Küçük Sayılar İle", "", "", none, col, refSubtractionBelowTwenty, {});
+    const char *regrouping = "Onluk Bozarak Çıkarma";
+    addRow("borrowing 2 and 2", Subtraction, regrouping, "2", "2", none, col, refSubtractionWithRegrouping, { 2, 2 });
+    addRow("borrowing 3 and 1", Subtraction, regrouping, "3", "1", none, col, refSubtractionWithRegrouping, { 3, 1 });
+    addRow("borrowing 4 and 4", Subtraction, regrouping, "4", "4", none, row, refSubtractionWithRegrouping, { 4, 4 });
+    addRow("borrowing 2 and 3 lowered to 2", Subtraction, regrouping, "2", "3", none, col, refSubtractionWithRegrouping, { 2, 3 });
     const char *verS = "Verilmeyenli Çıkarma";
-    addRow("missing term 2 and 2, subtrahend lowered", Cikarma, verS, "2", "2", none, col, refVerilmeyenliCikarma,
+    addRow("missing term 2 and 2, subtrahend lowered", Subtraction, verS, "2", "2", none, col, refMissingTermSubtraction,
         { 2, 2 }, true);
-    addRow("missing term 3 and 3, row form", Cikarma, verS, "3", "3", none, row, refVerilmeyenliCikarma, { 3, 3 },
+    addRow("missing term 3 and 3, row form", Subtraction, verS, "3", "3", none, row, refMissingTermSubtraction, { 3, 3 },
         true);
-    addRow("missing term 4 and 1", Cikarma, verS, "4", "1", none, col, refVerilmeyenliCikarma, { 4, 1 });
-    addRow("missing term 3 and 4 lowered to 3", Cikarma, verS, "3", "4", none, col, refVerilmeyenliCikarma, { 3, 4 },
+    addRow("missing term 4 and 1", Subtraction, verS, "4", "1", none, col, refMissingTermSubtraction, { 4, 1 });
+    addRow("missing term 3 and 4 lowered to 3", Subtraction, verS, "3", "4", none, col, refMissingTermSubtraction, { 3, 4 },
         true);
 }
 

@@ -11,10 +11,10 @@ using namespace dortislemtest;
 
 namespace {
 
-const QString Toplama = QStringLiteral("Toplama");
-const QString Cikarma = QStringLiteral("Çıkarma");
-const QString Carpma = QStringLiteral("Çarpma");
-const QString Bolme = QStringLiteral("Bölme");
+const QString Addition = QStringLiteral("Toplama");
+const QString Subtraction = QStringLiteral("Çıkarma");
+const QString Multiplication = QStringLiteral("Çarpma");
+const QString Division = QStringLiteral("Bölme");
 
 // Reference draws, written from the kinds' rules independently of the
 // generators, to pin the order and number of draws.
@@ -38,7 +38,7 @@ void writeStandard(QuestionTable &t, int slot, const QString &a, const QString &
     t(3, slot) = a + op + b + QStringLiteral(" =");
 }
 
-int refOnlukBozmadan(RandomSource &r, QuestionTable &t, int l1, int l2)
+int refWithoutRegrouping(RandomSource &r, QuestionTable &t, int l1, int l2)
 {
     for (int slot = 1; slot <= 100; ++slot) {
         std::vector<int> a(l1), b(l2);
@@ -54,7 +54,7 @@ int refOnlukBozmadan(RandomSource &r, QuestionTable &t, int l1, int l2)
 }
 
 // Returns how many slots needed the lowered subtrahend.
-int refBolSifirli(RandomSource &r, QuestionTable &t, int l1, int l2)
+int refManyZeros(RandomSource &r, QuestionTable &t, int l1, int l2)
 {
     int mended = 0;
     for (int slot = 1; slot <= 100; ++slot) {
@@ -83,7 +83,7 @@ int refBolSifirli(RandomSource &r, QuestionTable &t, int l1, int l2)
     return mended;
 }
 
-int refEldesizCarpma(RandomSource &r, QuestionTable &t, int l1, int l2)
+int refNoCarryMultiplication(RandomSource &r, QuestionTable &t, int l1, int l2)
 {
     for (int slot = 1; slot <= 100; ++slot) {
         int second, m;
@@ -112,7 +112,7 @@ int refEldesizCarpma(RandomSource &r, QuestionTable &t, int l1, int l2)
 }
 
 // Divisor of one digit up to p, with remainders.
-int refIleriSeviyeBolme(RandomSource &r, QuestionTable &t, int ld, int p)
+int refAdvancedDivision(RandomSource &r, QuestionTable &t, int ld, int p)
 {
     for (int slot = 1; slot <= 100; ++slot) {
         int d = r.Rastgele(8) + 2; // 10^1 - 2, always at least 10^0
@@ -151,8 +151,8 @@ private slots:
 
 void TestDortIslemGenerators::dialogs_data()
 {
-    QTest::addColumn<QString>("islem");
-    QTest::addColumn<QString>("ozellik");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("s1");
     QTest::addColumn<QString>("s2");
     QTest::addColumn<QStringList>("answers");
@@ -162,50 +162,50 @@ void TestDortIslemGenerators::dialogs_data()
     const QString threeDigits = QStringLiteral("question:İşlem sonucu 3 basamaklı olabilir mi?=");
     const QString noCarry = QStringLiteral("question:Bazen eldesiz olmasını ister misiniz?=");
     const QString remainder = QStringLiteral("question:Bölmede kalan olsun mu?=");
-    const QString eldeli = QStringLiteral("Eldeli Toplama");
-    const QString verilmeyenli = QStringLiteral("Verilmeyenli Toplama");
-    const QString ileri = QStringLiteral("İleri seviye bölme (3-4-5. sınıf)");
+    const QString withCarry = QStringLiteral("Eldeli Toplama");
+    const QString missingTerm = QStringLiteral("Verilmeyenli Toplama");
+    const QString forward = QStringLiteral("İleri seviye bölme (3-4-5. sınıf)");
 
     QTest::newRow("carrying 2 and 2 asks about three-digit sums")
-        << Toplama << eldeli << "2" << "2" << QStringList { "yes" } << QStringList { threeDigits + "yes" }
+        << Addition << withCarry << "2" << "2" << QStringList { "yes" } << QStringList { threeDigits + "yes" }
         << QStringList { site };
     QTest::newRow("carrying 2 and 4 is lowered to 2 and 2")
-        << Toplama << eldeli << "2" << "4" << QStringList() << QStringList { threeDigits + "no" }
+        << Addition << withCarry << "2" << "4" << QStringList() << QStringList { threeDigits + "no" }
         << QStringList { site };
     QTest::newRow("carrying 3 and 1 asks about sums without carry")
-        << Toplama << eldeli << "3" << "1" << QStringList() << QStringList { noCarry + "no" } << QStringList { site };
+        << Addition << withCarry << "3" << "1" << QStringList() << QStringList { noCarry + "no" } << QStringList { site };
     QTest::newRow("carrying 3 and 2 asks nothing")
-        << Toplama << eldeli << "3" << "2" << QStringList() << QStringList() << QStringList();
+        << Addition << withCarry << "3" << "2" << QStringList() << QStringList() << QStringList();
     QTest::newRow("missing term 1 and 1 asks nothing")
-        << Toplama << verilmeyenli << "1" << "1" << QStringList() << QStringList() << QStringList();
+        << Addition << missingTerm << "1" << "1" << QStringList() << QStringList() << QStringList();
     QTest::newRow("missing term 2 and 1 asks about sums without carry")
-        << Toplama << verilmeyenli << "2" << "1" << QStringList() << QStringList { noCarry + "no" }
+        << Addition << missingTerm << "2" << "1" << QStringList() << QStringList { noCarry + "no" }
         << QStringList { site };
     QTest::newRow("missing term 2 and 2 asks about three-digit sums")
-        << Toplama << verilmeyenli << "2" << "2" << QStringList() << QStringList { threeDigits + "no" }
+        << Addition << missingTerm << "2" << "2" << QStringList() << QStringList { threeDigits + "no" }
         << QStringList { site };
     QTest::newRow("three addends of one digit ask for the largest digit")
-        << Toplama << "İkiden fazla sayı ile" << "1" << "" << QStringList { "cancel" }
+        << Addition << "İkiden fazla sayı ile" << "1" << "" << QStringList { "cancel" }
         << QStringList { "input:Tek basamaklı toplama seçtiniz.\n En büyük hangi rakam olsun?=7" }
         << QStringList { site };
     QTest::newRow("three addends of two digits ask nothing")
-        << Toplama << "İkiden fazla sayı ile" << "2" << "" << QStringList() << QStringList() << QStringList();
+        << Addition << "İkiden fazla sayı ile" << "2" << "" << QStringList() << QStringList() << QStringList();
     QTest::newRow("borrowing subtraction asks nothing")
-        << Cikarma << "Onluk Bozarak Çıkarma" << "3" << "3" << QStringList() << QStringList() << QStringList();
+        << Subtraction << "Onluk Bozarak Çıkarma" << "3" << "3" << QStringList() << QStringList() << QStringList();
     QTest::newRow("small-digit multiplication asks for the largest digit")
-        << Carpma << "Çok basamaklı sayılarla basit" << "3" << "2" << QStringList { "4" }
+        << Multiplication << "Çok basamaklı sayılarla basit" << "3" << "2" << QStringList { "4" }
         << QStringList { "input:Çarpma işleminde en büyük rakam kaç olsun?=4" } << QStringList { site };
     QTest::newRow("basic division asks about remainders")
-        << Bolme << "Temel bölme (2-3. sınıf)" << "5" << "5" << QStringList { "yes" }
+        << Division << "Temel bölme (2-3. sınıf)" << "5" << "5" << QStringList { "yes" }
         << QStringList { remainder + "yes" } << QStringList { site };
     QTest::newRow("advanced division by one digit asks its largest value first")
-        << Bolme << ileri << "3" << "1" << QStringList { "7", "no" }
+        << Division << forward << "3" << "1" << QStringList { "7", "no" }
         << QStringList { "input:Bölen sayının değeri en fazla kaç olsun?=7", remainder + "no" }
         << QStringList { site, site };
     QTest::newRow("advanced division by two digits asks about remainders only")
-        << Bolme << ileri << "3" << "2" << QStringList() << QStringList { remainder + "no" } << QStringList { site };
+        << Division << forward << "3" << "2" << QStringList() << QStringList { remainder + "no" } << QStringList { site };
     QTest::newRow("advanced division with a longer divisor gives the notice")
-        << Bolme << ileri << "2" << "3" << QStringList()
+        << Division << forward << "2" << "3" << QStringList()
         << QStringList { "notice:Böleni bölünenden büyük seçmeye çalışıyorunuz!\nBir daha olmasın. :)",
                          remainder + "no" }
         << QStringList { applicationTitle(), site };
@@ -213,44 +213,44 @@ void TestDortIslemGenerators::dialogs_data()
 
 void TestDortIslemGenerators::dialogs()
 {
-    QFETCH(QString, islem);
-    QFETCH(QString, ozellik);
+    QFETCH(QString, operation);
+    QFETCH(QString, kind);
     QFETCH(QString, s1);
     QFETCH(QString, s2);
     QFETCH(QStringList, answers);
     QFETCH(QStringList, log);
     QFETCH(QStringList, captions);
-    const Run r = run(islem, ozellik, s1, s2, 5, answers);
+    const Run r = run(operation, kind, s1, s2, 5, answers);
     QCOMPARE(r.log, log);
     QCOMPARE(r.captions, captions);
 }
 
 void TestDortIslemGenerators::numberAnswers_data()
 {
-    QTest::addColumn<QString>("islem");
-    QTest::addColumn<QString>("ozellik");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("s1");
     QTest::addColumn<QString>("s2");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("largest"); // the value the sheet is drawn with
     const QString uc = QStringLiteral("İkiden fazla sayı ile");
     const QString basit = QStringLiteral("Çok basamaklı sayılarla basit");
-    const QString ileri = QStringLiteral("İleri seviye bölme (3-4-5. sınıf)");
-    QTest::newRow("three addends, 3") << Toplama << uc << "1" << "" << "3" << 3;
-    QTest::newRow("three addends, 9 kept") << Toplama << uc << "1" << "" << "9" << 9;
-    QTest::newRow("three addends, 2 kept") << Toplama << uc << "1" << "" << "2" << 2;
-    QTest::newRow("three addends, 1 falls back") << Toplama << uc << "1" << "" << "1" << 5;
-    QTest::newRow("three addends, 10 falls back") << Toplama << uc << "1" << "" << "10" << 5;
-    QTest::newRow("three addends, -3 falls back") << Toplama << uc << "1" << "" << "-3" << 5;
-    QTest::newRow("three addends, cancel keeps 7") << Toplama << uc << "1" << "" << "cancel" << 7;
-    QTest::newRow("small digits, 3") << Carpma << basit << "3" << "2" << "3" << 3;
-    QTest::newRow("small digits, 0 falls back") << Carpma << basit << "3" << "2" << "0" << 5;
-    QTest::newRow("small digits, 12 falls back") << Carpma << basit << "4" << "4" << "12" << 5;
-    QTest::newRow("small digits, cancel keeps 5") << Carpma << basit << "2" << "2" << "cancel" << 5;
-    QTest::newRow("divisor up to 8") << Bolme << ileri << "3" << "1" << "8" << 8;
-    QTest::newRow("divisor, 1 falls back") << Bolme << ileri << "4" << "1" << "1" << 5;
-    QTest::newRow("divisor, 99 falls back") << Bolme << ileri << "2" << "1" << "99" << 5;
-    QTest::newRow("divisor, cancel keeps 5") << Bolme << ileri << "5" << "1" << "cancel" << 5;
+    const QString forward = QStringLiteral("İleri seviye bölme (3-4-5. sınıf)");
+    QTest::newRow("three addends, 3") << Addition << uc << "1" << "" << "3" << 3;
+    QTest::newRow("three addends, 9 kept") << Addition << uc << "1" << "" << "9" << 9;
+    QTest::newRow("three addends, 2 kept") << Addition << uc << "1" << "" << "2" << 2;
+    QTest::newRow("three addends, 1 falls back") << Addition << uc << "1" << "" << "1" << 5;
+    QTest::newRow("three addends, 10 falls back") << Addition << uc << "1" << "" << "10" << 5;
+    QTest::newRow("three addends, -3 falls back") << Addition << uc << "1" << "" << "-3" << 5;
+    QTest::newRow("three addends, cancel keeps 7") << Addition << uc << "1" << "" << "cancel" << 7;
+    QTest::newRow("small digits, 3") << Multiplication << basit << "3" << "2" << "3" << 3;
+    QTest::newRow("small digits, 0 falls back") << Multiplication << basit << "3" << "2" << "0" << 5;
+    QTest::newRow("small digits, 12 falls back") << Multiplication << basit << "4" << "4" << "12" << 5;
+    QTest::newRow("small digits, cancel keeps 5") << Multiplication << basit << "2" << "2" << "cancel" << 5;
+    QTest::newRow("divisor up to 8") << Division << forward << "3" << "1" << "8" << 8;
+    QTest::newRow("divisor, 1 falls back") << Division << forward << "4" << "1" << "1" << 5;
+    QTest::newRow("divisor, 99 falls back") << Division << forward << "2" << "1" << "99" << 5;
+    QTest::newRow("divisor, cancel keeps 5") << Division << forward << "5" << "1" << "cancel" << 5;
 }
 
 // The answer (or its fallback) bounds the sheet and is reached: the third
@@ -258,26 +258,26 @@ void TestDortIslemGenerators::numberAnswers_data()
 // to m; one-digit divisors run 2..p.
 void TestDortIslemGenerators::numberAnswers()
 {
-    QFETCH(QString, islem);
-    QFETCH(QString, ozellik);
+    QFETCH(QString, operation);
+    QFETCH(QString, kind);
     QFETCH(QString, s1);
     QFETCH(QString, s2);
     QFETCH(QString, answer);
     QFETCH(int, largest);
     int seen = INT_MIN;
     for (uint32_t seed : seeds()) {
-        const Run r = run(islem, ozellik, s1, s2, seed, { answer, "yes" });
+        const Run r = run(operation, kind, s1, s2, seed, { answer, "yes" });
         for (int slot = 1; slot <= 100; ++slot) {
             const QuestionTable &t = r.table;
             const QString at = where(seed, slot, t);
-            if (islem == Toplama) {
+            if (operation == Addition) {
                 const QStringList p = t(3, slot).split(' ');
                 QVERIFY2(p.size() == 6, qPrintable(at));
                 const int a = p[0].toInt(), b = p[2].toInt(), c = p[4].toInt();
                 QVERIFY2(a >= 1 && a <= largest - 1 && b >= 1 && b <= largest - 1, qPrintable(at));
                 QVERIFY2(c >= 0 && c <= largest, qPrintable(at));
                 seen = std::max(seen, c);
-            } else if (islem == Carpma) {
+            } else if (operation == Multiplication) {
                 for (int row = 0; row < 2; ++row) {
                     for (QChar ch : t(row, slot)) {
                         QVERIFY2(ch.digitValue() <= largest, qPrintable(at));
@@ -296,27 +296,27 @@ void TestDortIslemGenerators::numberAnswers()
 
 void TestDortIslemGenerators::nonNumbers_data()
 {
-    QTest::addColumn<QString>("islem");
-    QTest::addColumn<QString>("ozellik");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("s1");
     QTest::addColumn<QString>("s2");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("three addends, letters") << Toplama << "İkiden fazla sayı ile" << "1" << "" << "yedi";
-    QTest::newRow("three addends, empty answer") << Toplama << "İkiden fazla sayı ile" << "1" << "" << "";
-    QTest::newRow("small digits, decimal answer") << Carpma << "Çok basamaklı sayılarla basit" << "3" << "2"
+    QTest::newRow("three addends, letters") << Addition << "İkiden fazla sayı ile" << "1" << "" << "yedi";
+    QTest::newRow("three addends, empty answer") << Addition << "İkiden fazla sayı ile" << "1" << "" << "";
+    QTest::newRow("small digits, decimal answer") << Multiplication << "Çok basamaklı sayılarla basit" << "3" << "2"
                                                   << "3,5";
-    QTest::newRow("advanced division, letters") << Bolme << "İleri seviye bölme (3-4-5. sınıf)" << "3" << "1"
+    QTest::newRow("advanced division, letters") << Division << "İleri seviye bölme (3-4-5. sınıf)" << "3" << "1"
                                                 << "beş";
-    QTest::newRow("empty first list") << Toplama << "Eldesiz Toplama" << "" << "2" << "";
-    QTest::newRow("empty second list") << Bolme << "Temel bölme (2-3. sınıf)" << "5" << "" << "";
-    QTest::newRow("empty list under a yes/no kind") << Carpma << "Tek Basamaklı Sayılarla" << "" << "E" << "";
+    QTest::newRow("empty first list") << Addition << "Eldesiz Toplama" << "" << "2" << "";
+    QTest::newRow("empty second list") << Division << "Temel bölme (2-3. sınıf)" << "5" << "" << "";
+    QTest::newRow("empty list under a yes/no kind") << Multiplication << "Tek Basamaklı Sayılarla" << "" << "E" << "";
 }
 
 // A text that is not a whole number stops the generator before it writes a slot.
 void TestDortIslemGenerators::nonNumbers()
 {
-    QFETCH(QString, islem);
-    QFETCH(QString, ozellik);
+    QFETCH(QString, operation);
+    QFETCH(QString, kind);
     QFETCH(QString, s1);
     QFETCH(QString, s2);
     QFETCH(QString, answer);
@@ -325,7 +325,7 @@ void TestDortIslemGenerators::nonNumbers()
     rng.seed(9);
     ScriptedDialogs dialogs;
     dialogs.answers.push_back(answer);
-    QVERIFY_THROWS_EXCEPTION(ConversionError, generate(rng, { islem, ozellik, s1, s2, AltAltaIslem }, dialogs));
+    QVERIFY_THROWS_EXCEPTION(ConversionError, generate(rng, { operation, kind, s1, s2, ColumnFormItem }, dialogs));
 }
 
 void TestDortIslemGenerators::unknownPairWritesNothing()
@@ -334,48 +334,48 @@ void TestDortIslemGenerators::unknownPairWritesNothing()
     rng.seed(3);
     const uint64_t state = rng.state();
     ScriptedDialogs dialogs;
-    const auto sayfa = generate(rng, { Toplama, "20'den Küçük Sayılar İle", "", "", AltAltaIslem }, dialogs);
-    QVERIFY(!sayfa); // no sheet, so no table and no rule
+    const auto page = generate(rng, { Addition, "20'den Küçük Sayılar İle", "", "", ColumnFormItem }, dialogs);
+    QVERIFY(!page); // no sheet, so no table and no rule
     QCOMPARE(rng.state(), state);
 }
 
 void TestDortIslemGenerators::drawOrder_data()
 {
-    QTest::addColumn<QString>("islem");
-    QTest::addColumn<QString>("ozellik");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("l1");
     QTest::addColumn<int>("l2");
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<Reference>("reference");
     QTest::addColumn<bool>("mends"); // the lowered subtrahend occurs over the seeds
-    const Reference bozmadan = refOnlukBozmadan, sifirli = refBolSifirli, eldesiz = refEldesizCarpma;
-    const Reference ileri = [](RandomSource &r, QuestionTable &t, int l1, int) {
-        return refIleriSeviyeBolme(r, t, l1, 6);
+    const Reference noRegrouping = refWithoutRegrouping, withZeros = refManyZeros, noCarryRef = refNoCarryMultiplication;
+    const Reference forward = [](RandomSource &r, QuestionTable &t, int l1, int) {
+        return refAdvancedDivision(r, t, l1, 6);
     };
     QTest::newRow("borrowless subtraction 2 and 1")
-        << Cikarma << "Onluk Bozmadan Çıkarma" << 2 << 1 << QStringList() << bozmadan << false;
+        << Subtraction << "Onluk Bozmadan Çıkarma" << 2 << 1 << QStringList() << noRegrouping << false;
     QTest::newRow("borrowless subtraction 4 and 3")
-        << Cikarma << "Onluk Bozmadan Çıkarma" << 4 << 3 << QStringList() << bozmadan << false;
+        << Subtraction << "Onluk Bozmadan Çıkarma" << 4 << 3 << QStringList() << noRegrouping << false;
     QTest::newRow("many zeros, equal lengths 2")
-        << Cikarma << "Bol Sıfırlı Çıkarma" << 2 << 2 << QStringList() << sifirli << true;
+        << Subtraction << "Bol Sıfırlı Çıkarma" << 2 << 2 << QStringList() << withZeros << true;
     QTest::newRow("many zeros, equal lengths 3")
-        << Cikarma << "Bol Sıfırlı Çıkarma" << 3 << 3 << QStringList() << sifirli << true;
-    QTest::newRow("many zeros 4 and 2") << Cikarma << "Bol Sıfırlı Çıkarma" << 4 << 2 << QStringList() << sifirli
+        << Subtraction << "Bol Sıfırlı Çıkarma" << 3 << 3 << QStringList() << withZeros << true;
+    QTest::newRow("many zeros 4 and 2") << Subtraction << "Bol Sıfırlı Çıkarma" << 4 << 2 << QStringList() << withZeros
                                         << false;
     QTest::newRow("multiplication without carry by 2 digits")
-        << Carpma << "Eldesiz çarpma" << 3 << 2 << QStringList() << eldesiz << false;
+        << Multiplication << "Eldesiz çarpma" << 3 << 2 << QStringList() << noCarryRef << false;
     QTest::newRow("multiplication without carry by 1 digit")
-        << Carpma << "Eldesiz çarpma" << 4 << 1 << QStringList() << eldesiz << false;
+        << Multiplication << "Eldesiz çarpma" << 4 << 1 << QStringList() << noCarryRef << false;
     QTest::newRow("advanced division by one digit with remainders")
-        << Bolme << "İleri seviye bölme (3-4-5. sınıf)" << 3 << 1 << QStringList { "6", "yes" } << ileri << false;
+        << Division << "İleri seviye bölme (3-4-5. sınıf)" << 3 << 1 << QStringList { "6", "yes" } << forward << false;
 }
 
 // The table and the random state after the sheet equal those of the
 // reference draws from the same seed: same numbers, same count of draws.
 void TestDortIslemGenerators::drawOrder()
 {
-    QFETCH(QString, islem);
-    QFETCH(QString, ozellik);
+    QFETCH(QString, operation);
+    QFETCH(QString, kind);
     QFETCH(int, l1);
     QFETCH(int, l2);
     QFETCH(QStringList, answers);
@@ -386,15 +386,15 @@ void TestDortIslemGenerators::drawOrder()
         RandomSource rng, expectedRng;
         rng.seed(seed);
         expectedRng.seed(seed);
-        QuestionTable table(kSatirSayisi, kSoruSayisi + 1), expected(kSatirSayisi, kSoruSayisi + 1);
+        QuestionTable table(kRowCount, kQuestionCount + 1), expected(kRowCount, kQuestionCount + 1);
         ScriptedDialogs dialogs;
         for (const auto &a : answers)
             dialogs.answers.push_back(a);
-        table = generate(rng, { islem, ozellik, QString::number(l1), QString::number(l2), AltAltaIslem }, dialogs)
+        table = generate(rng, { operation, kind, QString::number(l1), QString::number(l2), ColumnFormItem }, dialogs)
                     ->SoruMetinleri;
         mended += reference(expectedRng, expected, l1, l2);
         for (int slot = 1; slot <= 100; ++slot)
-            QCOMPARE(table(YanYana, slot), expected(YanYana, slot));
+            QCOMPARE(table(Row, slot), expected(Row, slot));
         QVERIFY(table == expected);
         QCOMPARE(rng.state(), expectedRng.state());
     }

@@ -156,7 +156,7 @@ void TestDortIslemPage::rowFormSlotOrder()
         firstPair[1] << k;
     firstPair[1] << 50;
 
-    const PageTemplate p = buildQuickRepYanyana();
+    const PageTemplate p = buildQuickRepRowForm();
     const int lefts[] = {12, 191, 372, 552};
     for (int column = 0; column < 4; ++column) {
         QList<QPair<int, int>> byTop; // top, slot
@@ -198,7 +198,7 @@ void TestDortIslemPage::rowFormOffGridCells()
 {
     QFETCH(int, slot);
     QFETCH(QRect, box);
-    const PageTemplate p = buildQuickRepYanyana();
+    const PageTemplate p = buildQuickRepRowForm();
     QCOMPARE(p.element(rowCell(slot)).box, box);
 
     // Every other cell sits on the grid: a column's left edge and a line's top.
@@ -237,12 +237,12 @@ void TestDortIslemPage::fillers()
         QList<QPair<int, QString>> cells;
         if (page == "QuickRep1") {
             const ColumnCells c = columnCells(k);
-            cells = {{UstSayi, c.upper}, {AltSayi, c.lower}, {Sonuc, c.result}};
+            cells = {{UpperNumber, c.upper}, {LowerNumber, c.lower}, {Result, c.result}};
         } else if (page == "QuickRep2") {
             const DivisionCells c = divisionCells(k);
-            cells = {{UstSayi, c.dividend}, {AltSayi, c.divisor}};
+            cells = {{UpperNumber, c.dividend}, {LowerNumber, c.divisor}};
         } else {
-            cells = {{YanYana, rowCell(k)}};
+            cells = {{Row, rowCell(k)}};
         }
         return cells;
     };

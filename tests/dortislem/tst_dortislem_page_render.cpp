@@ -48,8 +48,8 @@ void TestDortIslemPageRender::renderedColumnForm()
     PageTemplate p = buildQuickRep1();
     QuestionTable t(4, 101);
     for (int k = 1; k <= 50; ++k) {
-        t(UstSayi, k) = QStringLiteral("4527");
-        t(AltSayi, k) = QStringLiteral("385");
+        t(UpperNumber, k) = QStringLiteral("4527");
+        t(LowerNumber, k) = QStringLiteral("385");
     }
     AltAltaDoldur(p, t);
     CizgiAyarla(p, 62, QStringLiteral("x"));
@@ -74,9 +74,9 @@ void TestDortIslemPageRender::renderedDivisionBracket()
     PageTemplate p = buildQuickRep2();
     QuestionTable t(4, 101);
     for (int k = 1; k <= 35; ++k) {
-        t(UstSayi, k) = QStringLiteral("40596");
+        t(UpperNumber, k) = QStringLiteral("40596");
         // The widest three-digit divisor.
-        t(AltSayi, k) = QStringLiteral("888");
+        t(LowerNumber, k) = QStringLiteral("888");
     }
     BolmeDoldur(p, t);
     const QImage img = renderPageImage(p);
@@ -104,10 +104,10 @@ void TestDortIslemPageRender::renderedDivisionBracket()
 void TestDortIslemPageRender::renderedLongestRowText()
 {
     // A missing-term sum of two four-digit numbers is the longest row text.
-    PageTemplate p = buildQuickRepYanyana();
+    PageTemplate p = buildQuickRepRowForm();
     QuestionTable t(4, 101);
     for (int k = 1; k <= 100; ++k)
-        t(YanYana, k) = QStringLiteral("9999 + ..... = 19998");
+        t(Row, k) = QStringLiteral("9999 + ..... = 19998");
     YanYanaDoldur(p, t);
     const QImage img = renderPageImage(p);
     const int separators[] = {180, 361, 541, 718};
@@ -133,9 +133,9 @@ void TestDortIslemPageRender::renderedStarMasks()
     PageTemplate p = buildQuickRep1();
     QuestionTable t(4, 101);
     for (int k = 1; k <= 50; ++k) {
-        t(UstSayi, k) = QStringLiteral("* * * *");
-        t(AltSayi, k) = QStringLiteral("* * * *");
-        t(Sonuc, k) = QStringLiteral("* * * * *");
+        t(UpperNumber, k) = QStringLiteral("* * * *");
+        t(LowerNumber, k) = QStringLiteral("* * * *");
+        t(Result, k) = QStringLiteral("* * * * *");
     }
     AltAltaDoldur(p, t);
     CizgiAyarla(p, 62, QStringLiteral("+"));

@@ -7,8 +7,8 @@ using namespace dortislemtest;
 
 namespace {
 
-const QString Toplama = QStringLiteral("Toplama");
-const QString Cikarma = QStringLiteral("Çıkarma");
+const QString Addition = QStringLiteral("Toplama");
+const QString Subtraction = QStringLiteral("Çıkarma");
 
 int digitAt(int n, int p)
 {
@@ -29,31 +29,31 @@ class TestDortIslemToplamaCikarma : public QObject
 {
     Q_OBJECT
 private slots:
-    void tekBasamakliToplama_data();
-    void tekBasamakliToplama();
-    void yirmidenKucukToplama();
-    void eldesizToplama_data();
-    void eldesizToplama();
-    void eldeliToplama_data();
-    void eldeliToplama();
-    void ikidenFazlaSayiIle_data();
-    void ikidenFazlaSayiIle();
-    void verilmeyenliToplama_data();
-    void verilmeyenliToplama();
-    void tekBasamakliCikarma_data();
-    void tekBasamakliCikarma();
-    void yirmidenKucukCikarma();
-    void onlukBozmadanCikarma_data();
-    void onlukBozmadanCikarma();
-    void onlukBozarakCikarma_data();
-    void onlukBozarakCikarma();
-    void bolSifirliCikarma_data();
-    void bolSifirliCikarma();
-    void verilmeyenliCikarma_data();
-    void verilmeyenliCikarma();
+    void singleDigitAddition_data();
+    void singleDigitAddition();
+    void additionBelowTwenty();
+    void noCarryAddition_data();
+    void noCarryAddition();
+    void carryAddition_data();
+    void carryAddition();
+    void moreThanTwoNumbers_data();
+    void moreThanTwoNumbers();
+    void missingTermAddition_data();
+    void missingTermAddition();
+    void singleDigitSubtraction_data();
+    void singleDigitSubtraction();
+    void subtractionBelowTwenty();
+    void subtractionWithoutRegrouping_data();
+    void subtractionWithoutRegrouping();
+    void subtractionWithRegrouping_data();
+    void subtractionWithRegrouping();
+    void manyZerosSubtraction_data();
+    void manyZerosSubtraction();
+    void missingTermSubtraction_data();
+    void missingTermSubtraction();
 };
 
-void TestDortIslemToplamaCikarma::tekBasamakliToplama_data()
+void TestDortIslemToplamaCikarma::singleDigitAddition_data()
 {
     QTest::addColumn<int>("max");
     QTest::addColumn<bool>("zeros");
@@ -65,13 +65,13 @@ void TestDortIslemToplamaCikarma::tekBasamakliToplama_data()
 
 // Addends 0 (or 1) to max; a first addend never repeats either of the two
 // before it, and the first two slots never start with 0.
-void TestDortIslemToplamaCikarma::tekBasamakliToplama()
+void TestDortIslemToplamaCikarma::singleDigitAddition()
 {
     QFETCH(int, max);
     QFETCH(bool, zeros);
     bool zeroSeen = false;
     for (uint32_t seed : seeds()) {
-        const Run r = run(Toplama, "Tek Basamaklı Sayılarla", QString::number(max), zeros ? "E" : "H", seed);
+        const Run r = run(Addition, "Tek Basamaklı Sayılarla", QString::number(max), zeros ? "E" : "H", seed);
         for (int slot = 1; slot <= 100; ++slot) {
             const auto [a, b] = pairAt(r.table, slot);
             const QString at = where(seed, slot, r.table);
@@ -89,11 +89,11 @@ void TestDortIslemToplamaCikarma::tekBasamakliToplama()
 
 // One addend in four below 10, the others 10 to 17 with a one-digit second
 // addend and a sum up to 20; no first addend repeats the two before it.
-void TestDortIslemToplamaCikarma::yirmidenKucukToplama()
+void TestDortIslemToplamaCikarma::additionBelowTwenty()
 {
     int small = 0;
     for (uint32_t seed : seeds()) {
-        const Run r = run(Toplama, "20'den Küçük Sayılarla", "", "", seed);
+        const Run r = run(Addition, "20'den Küçük Sayılarla", "", "", seed);
         for (int slot = 1; slot <= 100; ++slot) {
             const auto [a, b] = pairAt(r.table, slot);
             const QString at = where(seed, slot, r.table);
@@ -109,7 +109,7 @@ void TestDortIslemToplamaCikarma::yirmidenKucukToplama()
     QVERIFY2(small > total / 8 && small < total * 3 / 8, qPrintable(QString::number(small)));
 }
 
-void TestDortIslemToplamaCikarma::eldesizToplama_data()
+void TestDortIslemToplamaCikarma::noCarryAddition_data()
 {
     QTest::addColumn<int>("l1");
     QTest::addColumn<QString>("l2");
@@ -121,13 +121,13 @@ void TestDortIslemToplamaCikarma::eldesizToplama_data()
 }
 
 // Fixed digit counts, no 9 in the upper number, and no column sum above 9.
-void TestDortIslemToplamaCikarma::eldesizToplama()
+void TestDortIslemToplamaCikarma::noCarryAddition()
 {
     QFETCH(int, l1);
     QFETCH(QString, l2);
     QFETCH(int, lowerDigits);
     for (uint32_t seed : seeds()) {
-        const Run r = run(Toplama, "Eldesiz Toplama", QString::number(l1), l2, seed);
+        const Run r = run(Addition, "Eldesiz Toplama", QString::number(l1), l2, seed);
         for (int slot = 1; slot <= 100; ++slot) {
             const auto [a, b] = pairAt(r.table, slot);
             const QString at = where(seed, slot, r.table);
@@ -139,7 +139,7 @@ void TestDortIslemToplamaCikarma::eldesizToplama()
     }
 }
 
-void TestDortIslemToplamaCikarma::eldeliToplama_data()
+void TestDortIslemToplamaCikarma::carryAddition_data()
 {
     QTest::addColumn<int>("l1");
     QTest::addColumn<QString>("l2");
@@ -166,7 +166,7 @@ void TestDortIslemToplamaCikarma::eldeliToplama_data()
 // The first addend always has l1 digits (the carry case of one-digit second
 // addends included); the second addend, the sum bound, three-digit sums and
 // the units carry follow the options and answers.
-void TestDortIslemToplamaCikarma::eldeliToplama()
+void TestDortIslemToplamaCikarma::carryAddition()
 {
     QFETCH(int, l1);
     QFETCH(QString, l2);
@@ -179,7 +179,7 @@ void TestDortIslemToplamaCikarma::eldeliToplama()
     bool longSeen = false;
     bool noCarrySeen = false;
     for (uint32_t seed : seeds()) {
-        const Run r = run(Toplama, "Eldeli Toplama", QString::number(l1), l2, seed, answers);
+        const Run r = run(Addition, "Eldeli Toplama", QString::number(l1), l2, seed, answers);
         for (int slot = 1; slot <= 100; ++slot) {
             const auto [a, b] = pairAt(r.table, slot);
             const QString at = where(seed, slot, r.table);
@@ -197,7 +197,7 @@ void TestDortIslemToplamaCikarma::eldeliToplama()
     QVERIFY(noCarrySeen != unitsCarry);
 }
 
-void TestDortIslemToplamaCikarma::ikidenFazlaSayiIle_data()
+void TestDortIslemToplamaCikarma::moreThanTwoNumbers_data()
 {
     QTest::addColumn<int>("l");
     QTest::newRow("up to two digits") << 2;
@@ -205,13 +205,13 @@ void TestDortIslemToplamaCikarma::ikidenFazlaSayiIle_data()
 }
 
 // Three addends of 1 to 10^l - 1: up to l digits, shorter ones included.
-void TestDortIslemToplamaCikarma::ikidenFazlaSayiIle()
+void TestDortIslemToplamaCikarma::moreThanTwoNumbers()
 {
     QFETCH(int, l);
     bool shortSeen = false;
     bool fullSeen = false;
     for (uint32_t seed : seeds()) {
-        const Run r = run(Toplama, "İkiden fazla sayı ile", QString::number(l), "", seed);
+        const Run r = run(Addition, "İkiden fazla sayı ile", QString::number(l), "", seed);
         for (int slot = 1; slot <= 100; ++slot) {
             const QStringList p = r.table(3, slot).split(' ');
             QVERIFY2(p.size() == 6, qPrintable(where(seed, slot, r.table)));
@@ -226,16 +226,16 @@ void TestDortIslemToplamaCikarma::ikidenFazlaSayiIle()
     QVERIFY(shortSeen && fullSeen);
 }
 
-void TestDortIslemToplamaCikarma::verilmeyenliToplama_data()
+void TestDortIslemToplamaCikarma::missingTermAddition_data()
 {
     QTest::addColumn<int>("l1");
     QTest::addColumn<QString>("l2");
     QTest::addColumn<int>("lowerDigits");
-    QTest::addColumn<QString>("duzen");
+    QTest::addColumn<QString>("layout");
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<int>("sumMax"); // 0: no bound
     QTest::addColumn<bool>("unitsCarry");
-    const QString alt = AltAltaIslem, yan = YanYanaIslem;
+    const QString alt = ColumnFormItem, yan = RowFormItem;
     QTest::newRow("1 and 1, column") << 1 << "1" << 1 << alt << QStringList() << 0 << false;
     QTest::newRow("2 and 2, column, sums stay two digits")
         << 2 << "2" << 2 << alt << QStringList { "no" } << 99 << false;
@@ -248,23 +248,23 @@ void TestDortIslemToplamaCikarma::verilmeyenliToplama_data()
 // One term hidden per question, each of the three in turn over the sheet; the
 // star masks have the hidden number's length, the row form shows "....."; the
 // addends keep their digit counts.
-void TestDortIslemToplamaCikarma::verilmeyenliToplama()
+void TestDortIslemToplamaCikarma::missingTermAddition()
 {
     QFETCH(int, l1);
     QFETCH(QString, l2);
     QFETCH(int, lowerDigits);
-    QFETCH(QString, duzen);
+    QFETCH(QString, layout);
     QFETCH(QStringList, answers);
     QFETCH(int, sumMax);
     QFETCH(bool, unitsCarry);
     int hidden[3] = {};
     for (uint32_t seed : seeds()) {
-        const Run r = run(Toplama, "Verilmeyenli Toplama", QString::number(l1), l2, seed, answers, duzen);
-        QCOMPARE(r.result.cizgiGenislik, 10 * l1 + 22);
+        const Run r = run(Addition, "Verilmeyenli Toplama", QString::number(l1), l2, seed, answers, layout);
+        QCOMPARE(r.result.ruleWidth, 10 * l1 + 22);
         for (int slot = 1; slot <= 100; ++slot) {
             const QString at = where(seed, slot, r.table);
             Terms terms;
-            const QString fault = readMissing(r.table, slot, Op::Add, duzen == YanYanaIslem, terms);
+            const QString fault = readMissing(r.table, slot, Op::Add, layout == RowFormItem, terms);
             QVERIFY2(fault.isEmpty(), qPrintable(at + " " + fault));
             QVERIFY2(digits(terms.upper) == l1 && digits(terms.lower) == lowerDigits, qPrintable(at));
             QVERIFY2(sumMax == 0 || terms.result <= sumMax, qPrintable(at));
@@ -275,7 +275,7 @@ void TestDortIslemToplamaCikarma::verilmeyenliToplama()
     QVERIFY(hidden[0] > 0 && hidden[1] > 0 && hidden[2] > 0);
 }
 
-void TestDortIslemToplamaCikarma::tekBasamakliCikarma_data()
+void TestDortIslemToplamaCikarma::singleDigitSubtraction_data()
 {
     QTest::addColumn<int>("max");
     QTest::addColumn<bool>("zeros");
@@ -288,14 +288,14 @@ void TestDortIslemToplamaCikarma::tekBasamakliCikarma_data()
 
 // Minuends up to max, subtrahends never above the minuend; 0 only where zeros
 // are allowed and max is above 5; with max up to 5 minuends start at 2.
-void TestDortIslemToplamaCikarma::tekBasamakliCikarma()
+void TestDortIslemToplamaCikarma::singleDigitSubtraction()
 {
     QFETCH(int, max);
     QFETCH(bool, zeros);
     QFETCH(bool, zerosOccur);
     bool zeroSeen = false;
     for (uint32_t seed : seeds()) {
-        const Run r = run(Cikarma, "Tek Basamaklı Sayılarla", QString::number(max), zeros ? "E" : "H", seed);
+        const Run r = run(Subtraction, "Tek Basamaklı Sayılarla", QString::number(max), zeros ? "E" : "H", seed);
         for (int slot = 1; slot <= 100; ++slot) {
             const auto [a, b] = pairAt(r.table, slot);
             const QString at = where(seed, slot, r.table);
@@ -307,10 +307,10 @@ void TestDortIslemToplamaCikarma::tekBasamakliCikarma()
     QCOMPARE(zeroSeen, zerosOccur);
 }
 
-void TestDortIslemToplamaCikarma::yirmidenKucukCikarma()
+void TestDortIslemToplamaCikarma::subtractionBelowTwenty()
 {
     for (uint32_t seed : seeds()) {
-        const Run r = run(Cikarma, "20'den Küçük Sayılar İle", "", "", seed);
+        const Run r = run(Subtraction, "20'den Küçük Sayılar İle", "", "", seed);
         for (int slot = 1; slot <= 100; ++slot) {
             const auto [a, b] = pairAt(r.table, slot);
             QVERIFY2(a >= 10 && a <= 19 && b >= 1 && b <= 9, qPrintable(where(seed, slot, r.table)));
@@ -318,7 +318,7 @@ void TestDortIslemToplamaCikarma::yirmidenKucukCikarma()
     }
 }
 
-void TestDortIslemToplamaCikarma::onlukBozmadanCikarma_data()
+void TestDortIslemToplamaCikarma::subtractionWithoutRegrouping_data()
 {
     QTest::addColumn<int>("l1");
     QTest::addColumn<QString>("l2");
@@ -330,13 +330,13 @@ void TestDortIslemToplamaCikarma::onlukBozmadanCikarma_data()
 }
 
 // No column needs a borrow, no digit is 0, and the minuend's units digit is never 1.
-void TestDortIslemToplamaCikarma::onlukBozmadanCikarma()
+void TestDortIslemToplamaCikarma::subtractionWithoutRegrouping()
 {
     QFETCH(int, l1);
     QFETCH(QString, l2);
     QFETCH(int, lowerDigits);
     for (uint32_t seed : seeds()) {
-        const Run r = run(Cikarma, "Onluk Bozmadan Çıkarma", QString::number(l1), l2, seed);
+        const Run r = run(Subtraction, "Onluk Bozmadan Çıkarma", QString::number(l1), l2, seed);
         for (int slot = 1; slot <= 100; ++slot) {
             const auto [a, b] = pairAt(r.table, slot);
             const QString at = where(seed, slot, r.table);
@@ -349,7 +349,7 @@ void TestDortIslemToplamaCikarma::onlukBozmadanCikarma()
     }
 }
 
-void TestDortIslemToplamaCikarma::onlukBozarakCikarma_data()
+void TestDortIslemToplamaCikarma::subtractionWithRegrouping_data()
 {
     QTest::addColumn<int>("l1");
     QTest::addColumn<QString>("l2");
@@ -362,13 +362,13 @@ void TestDortIslemToplamaCikarma::onlukBozarakCikarma_data()
 
 // Every question borrows in the units column and none goes negative; with
 // equal lengths the minuend leads with 3 to 9 and the subtrahend with less.
-void TestDortIslemToplamaCikarma::onlukBozarakCikarma()
+void TestDortIslemToplamaCikarma::subtractionWithRegrouping()
 {
     QFETCH(int, l1);
     QFETCH(QString, l2);
     QFETCH(int, lowerDigits);
     for (uint32_t seed : seeds()) {
-        const Run r = run(Cikarma, "Onluk Bozarak Çıkarma", QString::number(l1), l2, seed);
+        const Run r = run(Subtraction, "Onluk Bozarak Çıkarma", QString::number(l1), l2, seed);
         for (int slot = 1; slot <= 100; ++slot) {
             const auto [a, b] = pairAt(r.table, slot);
             const QString at = where(seed, slot, r.table);
@@ -382,7 +382,7 @@ void TestDortIslemToplamaCikarma::onlukBozarakCikarma()
     }
 }
 
-void TestDortIslemToplamaCikarma::bolSifirliCikarma_data()
+void TestDortIslemToplamaCikarma::manyZerosSubtraction_data()
 {
     QTest::addColumn<int>("l1");
     QTest::addColumn<QString>("l2");
@@ -396,7 +396,7 @@ void TestDortIslemToplamaCikarma::bolSifirliCikarma_data()
 
 // Minuends mostly of zeros, fixed lengths, subtrahend digits below 9 except
 // the leading one, and never a negative difference.
-void TestDortIslemToplamaCikarma::bolSifirliCikarma()
+void TestDortIslemToplamaCikarma::manyZerosSubtraction()
 {
     QFETCH(int, l1);
     QFETCH(QString, l2);
@@ -404,7 +404,7 @@ void TestDortIslemToplamaCikarma::bolSifirliCikarma()
     int zeros = 0;
     int others = 0;
     for (uint32_t seed : seeds()) {
-        const Run r = run(Cikarma, "Bol Sıfırlı Çıkarma", QString::number(l1), l2, seed);
+        const Run r = run(Subtraction, "Bol Sıfırlı Çıkarma", QString::number(l1), l2, seed);
         for (int slot = 1; slot <= 100; ++slot) {
             const auto [a, b] = pairAt(r.table, slot);
             const QString at = where(seed, slot, r.table);
@@ -419,36 +419,36 @@ void TestDortIslemToplamaCikarma::bolSifirliCikarma()
     QVERIFY2(zeros > 2 * others, qPrintable(QStringLiteral("%1 zeros, %2 others").arg(zeros).arg(others)));
 }
 
-void TestDortIslemToplamaCikarma::verilmeyenliCikarma_data()
+void TestDortIslemToplamaCikarma::missingTermSubtraction_data()
 {
     QTest::addColumn<int>("l1");
     QTest::addColumn<QString>("l2");
     QTest::addColumn<int>("lowerDigits");
-    QTest::addColumn<QString>("duzen");
-    QTest::newRow("2 and 2, column") << 2 << "2" << 2 << AltAltaIslem;
-    QTest::newRow("3 and 3, column") << 3 << "3" << 3 << AltAltaIslem;
-    QTest::newRow("4 and 1, column") << 4 << "1" << 1 << AltAltaIslem;
-    QTest::newRow("2 and 2, row form") << 2 << "2" << 2 << YanYanaIslem;
-    QTest::newRow("4 and 3, row form") << 4 << "3" << 3 << YanYanaIslem;
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("2 and 2, column") << 2 << "2" << 2 << ColumnFormItem;
+    QTest::newRow("3 and 3, column") << 3 << "3" << 3 << ColumnFormItem;
+    QTest::newRow("4 and 1, column") << 4 << "1" << 1 << ColumnFormItem;
+    QTest::newRow("2 and 2, row form") << 2 << "2" << 2 << RowFormItem;
+    QTest::newRow("4 and 3, row form") << 4 << "3" << 3 << RowFormItem;
 }
 
 // One term hidden per question, masks as in the addition kind (the
 // difference's stars follow its own length), lengths fixed, no zero in the
 // minuend and never a negative difference.
-void TestDortIslemToplamaCikarma::verilmeyenliCikarma()
+void TestDortIslemToplamaCikarma::missingTermSubtraction()
 {
     QFETCH(int, l1);
     QFETCH(QString, l2);
     QFETCH(int, lowerDigits);
-    QFETCH(QString, duzen);
+    QFETCH(QString, layout);
     int hidden[3] = {};
     for (uint32_t seed : seeds()) {
-        const Run r = run(Cikarma, "Verilmeyenli Çıkarma", QString::number(l1), l2, seed, {}, duzen);
-        QCOMPARE(r.result.cizgiGenislik, 10 * l1 + 22);
+        const Run r = run(Subtraction, "Verilmeyenli Çıkarma", QString::number(l1), l2, seed, {}, layout);
+        QCOMPARE(r.result.ruleWidth, 10 * l1 + 22);
         for (int slot = 1; slot <= 100; ++slot) {
             const QString at = where(seed, slot, r.table);
             Terms terms;
-            const QString fault = readMissing(r.table, slot, Op::Sub, duzen == YanYanaIslem, terms);
+            const QString fault = readMissing(r.table, slot, Op::Sub, layout == RowFormItem, terms);
             QVERIFY2(fault.isEmpty(), qPrintable(at + " " + fault));
             QVERIFY2(digits(terms.upper) == l1 && digits(terms.lower) == lowerDigits, qPrintable(at));
             QVERIFY2(!QString::number(terms.upper).contains('0'), qPrintable(at));

@@ -7,7 +7,7 @@ using namespace dortislemtest;
 
 // The four operations window: its controls, the option cascade, the copies
 // list on activation and its place in the application.
-class TestDortIslemWindow : public DortIslemFixture
+class TestDortIslemWindow : public FourOperationsFixture
 {
     Q_OBJECT
 private slots:
@@ -93,21 +93,21 @@ private slots:
     {
         QTest::addColumn<QStringList>("actions");
         QTest::addColumn<QStringList>("expected");
-        const QString toplama = QStringLiteral("ComboBox1=Toplama");
-        const QString eldeli = QStringLiteral("ComboBox2=Eldeli Toplama");
-        const QString hazirla = QStringLiteral("click:ButtonHazirla");
-        const QString yanYana = QStringLiteral("ComboBox6=Yan yana işlem");
-        const QString ileri = QStringLiteral("ComboBox2=İleri seviye bölme (3-4-5. sınıf)");
-        const QString bolme = QStringLiteral("ComboBox1=Bölme");
+        const QString addition = QStringLiteral("ComboBox1=Toplama");
+        const QString withCarry = QStringLiteral("ComboBox2=Eldeli Toplama");
+        const QString prepare = QStringLiteral("click:ButtonHazirla");
+        const QString rowForm = QStringLiteral("ComboBox6=Yan yana işlem");
+        const QString forward = QStringLiteral("ComboBox2=İleri seviye bölme (3-4-5. sınıf)");
+        const QString division = QStringLiteral("ComboBox1=Bölme");
 
         QTest::newRow("operation lists its kinds, none chosen")
-            << QStringList{toplama}
+            << QStringList{addition}
             << QStringList{"ComboBox2.items=Tek Basamaklı Sayılarla|20'den Küçük Sayılarla|Eldesiz Toplama|"
                            "Eldeli Toplama|İkiden fazla sayı ile|Verilmeyenli Toplama",
                            "ComboBox2.selected=", "ButtonHazirla.enabled=0", "ButtonBak.enabled=0",
                            "ComboBox3.visible=0", "Label5.visible=0", "ComboBox6.count=0", "ComboBox5.visible=0"};
         QTest::newRow("kind with two options")
-            << QStringList{toplama, eldeli}
+            << QStringList{addition, withCarry}
             << QStringList{"Label5.visible=1", "Label5.text=1. Sayının basamak sayısı:", "ComboBox3.items=2|3|4",
                            "ComboBox3.selected=3", "Label6.text=2. Sayının basamak sayısı:", "ComboBox4.items=1|2|3|4",
                            "ComboBox4.selected=2", "ComboBox6.items=Alt alta işlem|Yan yana işlem",
@@ -120,7 +120,7 @@ private slots:
             << QStringList{"Label5.visible=0", "ComboBox3.visible=0", "Label6.visible=0", "ComboBox4.visible=0",
                            "ComboBox6.count=2", "ButtonHazirla.enabled=1"};
         QTest::newRow("more than two addends: row form only, one option")
-            << QStringList{toplama, "ComboBox2=İkiden fazla sayı ile"}
+            << QStringList{addition, "ComboBox2=İkiden fazla sayı ile"}
             << QStringList{"ComboBox6.items=Yan yana işlem", "ComboBox6.selected=Yan yana işlem",
                            "Label5.text=En fazla kaç basamaklı olsun?", "ComboBox3.items=1|2|3",
                            "ComboBox3.selected=2", "Label6.visible=0", "ComboBox4.visible=0",
@@ -130,72 +130,72 @@ private slots:
             << QStringList{"ComboBox2.count=9", "ComboBox6.items=Yan yana işlem", "ComboBox4.items=E|H",
                            "ComboBox4.selected=E", "Label6.text=Sadece 10, 100 1000 ile mi?"};
         QTest::newRow("row layout leaves only normal spacing, disabled")
-            << QStringList{toplama, eldeli, yanYana}
+            << QStringList{addition, withCarry, rowForm}
             << QStringList{"ComboBox7.items=Normal satır boşluğu", "ComboBox7.selected=Normal satır boşluğu",
                            "ComboBox7.enabled=0", "ButtonHazirla.enabled=1"};
         QTest::newRow("a new kind refills spacing but keeps it disabled")
-            << QStringList{toplama, eldeli, yanYana, "ComboBox2=Eldesiz Toplama"}
+            << QStringList{addition, withCarry, rowForm, "ComboBox2=Eldesiz Toplama"}
             << QStringList{"ComboBox6.selected=Alt alta işlem",
                            "ComboBox7.items=Normal satır boşluğu|Büyük satır boşluğu", "ComboBox7.enabled=0"};
         QTest::newRow("column layout makes spacing selectable again")
-            << QStringList{toplama, eldeli, yanYana, "ComboBox6=Alt alta işlem"}
+            << QStringList{addition, withCarry, rowForm, "ComboBox6=Alt alta işlem"}
             << QStringList{"ComboBox7.items=Normal satır boşluğu|Büyük satır boşluğu", "ComboBox7.enabled=1",
                            "ComboBox7.selected=Normal satır boşluğu"};
         QTest::newRow("advanced division starts with divisor lengths 1-3")
-            << QStringList{bolme, ileri}
+            << QStringList{division, forward}
             << QStringList{"Label5.text=Bölünen en fazla kaç basamaklı?", "ComboBox3.items=2|3|4|5",
                            "ComboBox3.selected=3", "Label6.text=Bölen en fazla kaç basamaklı?",
                            "ComboBox4.items=1|2|3", "ComboBox4.selected=2"};
         QTest::newRow("advanced division, dividend 2 digits: divisor 1")
-            << QStringList{bolme, ileri, "ComboBox3=2"} << QStringList{"ComboBox4.items=1", "ComboBox4.selected=1"};
+            << QStringList{division, forward, "ComboBox3=2"} << QStringList{"ComboBox4.items=1", "ComboBox4.selected=1"};
         QTest::newRow("advanced division, dividend 3 digits: divisor 1-2")
-            << QStringList{bolme, ileri, "ComboBox3=3"} << QStringList{"ComboBox4.items=1|2", "ComboBox4.selected=1"};
+            << QStringList{division, forward, "ComboBox3=3"} << QStringList{"ComboBox4.items=1|2", "ComboBox4.selected=1"};
         QTest::newRow("advanced division, dividend 4 digits: divisor 1-3")
-            << QStringList{bolme, ileri, "ComboBox3=4"} << QStringList{"ComboBox4.items=1|2|3"};
+            << QStringList{division, forward, "ComboBox3=4"} << QStringList{"ComboBox4.items=1|2|3"};
         QTest::newRow("advanced division, dividend 5 digits: divisor 1-3")
-            << QStringList{bolme, ileri, "ComboBox3=5", "ComboBox3=2", "ComboBox3=5"}
+            << QStringList{division, forward, "ComboBox3=5", "ComboBox3=2", "ComboBox3=5"}
             << QStringList{"ComboBox4.items=1|2|3", "ComboBox4.selected=1"};
         QTest::newRow("carry-free addition rebuilds 2..N")
-            << QStringList{toplama, "ComboBox2=Eldesiz Toplama", "ComboBox3=3"}
+            << QStringList{addition, "ComboBox2=Eldesiz Toplama", "ComboBox3=3"}
             << QStringList{"ComboBox4.items=2|3", "ComboBox4.selected=2"};
         QTest::newRow("addition with carry rebuilds 1..N")
-            << QStringList{toplama, eldeli, "ComboBox3=2"} << QStringList{"ComboBox4.items=1|2", "ComboBox4.selected=1"};
+            << QStringList{addition, withCarry, "ComboBox3=2"} << QStringList{"ComboBox4.items=1|2", "ComboBox4.selected=1"};
         QTest::newRow("long multiplication rebuilds 2..N")
             << QStringList{"ComboBox1=Çarpma", "ComboBox2=Çok basamaklı sayılarla basit", "ComboBox3=4"}
             << QStringList{"ComboBox4.items=2|3|4", "ComboBox4.selected=2"};
         QTest::newRow("basic division keeps its second list")
-            << QStringList{bolme, "ComboBox2=Temel bölme (2-3. sınıf)", "ComboBox3=2"}
+            << QStringList{division, "ComboBox2=Temel bölme (2-3. sınıf)", "ComboBox3=2"}
             << QStringList{"ComboBox4.count=8", "ComboBox4.selected=5"};
         QTest::newRow("sheet ready")
-            << QStringList{toplama, eldeli, hazirla}
+            << QStringList{addition, withCarry, prepare}
             << QStringList{"ButtonBak.enabled=1", "ButtonYazdir.enabled=1", "ButtonHazirla.enabled=1",
                            "ComboBox5.visible=1", "Label7.visible=1", "ComboBox5.selected=1"};
         QTest::newRow("layout change after a sheet disables output only")
-            << QStringList{toplama, eldeli, hazirla, "ComboBox5=7", yanYana}
+            << QStringList{addition, withCarry, prepare, "ComboBox5=7", rowForm}
             << QStringList{"ButtonBak.enabled=0", "ButtonYazdir.enabled=0", "ButtonHazirla.enabled=1",
                            "ComboBox5.visible=1", "ComboBox5.selected=7", "ComboBox3.selected=3"};
         QTest::newRow("spacing change after a sheet disables output")
-            << QStringList{toplama, eldeli, hazirla, "ComboBox7=Büyük satır boşluğu"}
+            << QStringList{addition, withCarry, prepare, "ComboBox7=Büyük satır boşluğu"}
             << QStringList{"ButtonBak.enabled=0", "ButtonYazdir.enabled=0", "ButtonHazirla.enabled=1"};
         QTest::newRow("same spacing again also disables output")
-            << QStringList{toplama, eldeli, hazirla, "ComboBox7=Normal satır boşluğu"}
+            << QStringList{addition, withCarry, prepare, "ComboBox7=Normal satır boşluğu"}
             << QStringList{"ButtonBak.enabled=0"};
         QTest::newRow("option change keeps the sheet")
-            << QStringList{toplama, eldeli, hazirla, "ComboBox3=2", "ComboBox4=2"}
+            << QStringList{addition, withCarry, prepare, "ComboBox3=2", "ComboBox4=2"}
             << QStringList{"ButtonBak.enabled=1", "ButtonYazdir.enabled=1", "ComboBox4.items=1|2"};
         QTest::newRow("same kind again restores its defaults")
-            << QStringList{toplama, eldeli, "ComboBox3=4", "ComboBox4=4", hazirla, eldeli}
+            << QStringList{addition, withCarry, "ComboBox3=4", "ComboBox4=4", prepare, withCarry}
             << QStringList{"ComboBox3.selected=3", "ComboBox4.items=1|2|3|4", "ComboBox4.selected=2",
                            "ButtonBak.enabled=0", "ButtonYazdir.enabled=0", "ButtonHazirla.enabled=1",
                            "ComboBox5.visible=0", "Label7.visible=0"};
         QTest::newRow("new operation after a sheet")
-            << QStringList{toplama, eldeli, hazirla, "ComboBox1=Çarpma"}
+            << QStringList{addition, withCarry, prepare, "ComboBox1=Çarpma"}
             << QStringList{"ComboBox2.count=9", "ComboBox2.selected=", "ButtonHazirla.enabled=0",
                            "ButtonBak.enabled=0", "ButtonYazdir.enabled=0", "ComboBox3.visible=0",
                            "ComboBox4.visible=0", "Label6.visible=0", "ComboBox3.count=0",
                            "ComboBox6.items=Alt alta işlem|Yan yana işlem", "ComboBox5.visible=1"};
         QTest::newRow("same operation again empties the kind")
-            << QStringList{toplama, eldeli, toplama}
+            << QStringList{addition, withCarry, addition}
             << QStringList{"ComboBox2.count=6", "ComboBox2.selected=", "ButtonHazirla.enabled=0"};
     }
 
@@ -244,13 +244,13 @@ private slots:
         QCOMPARE(windowEntries().at(1).className, QStringLiteral("TFormSorulikAltAltaTamSayfa"));
         WindowSet set;
         set.createAll();
-        SorulikWindow *dort = set.find(QStringLiteral("TFormSorulikAltAltaTamSayfa"));
-        QVERIFY(dort);
-        QVERIFY(!dort->isVisible());
+        SorulikWindow *four = set.find(QStringLiteral("TFormSorulikAltAltaTamSayfa"));
+        QVERIFY(four);
+        QVERIFY(!four->isVisible());
         auto *button = set.find(QStringLiteral("TFormSorulikAna"))->findChild<QPushButton *>(QStringLiteral("ButtonDort"));
         QVERIFY(button->isEnabled());
         button->click();
-        QVERIFY(dort->isVisible());
+        QVERIFY(four->isVisible());
     }
 };
 

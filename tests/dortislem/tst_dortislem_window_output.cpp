@@ -145,7 +145,7 @@ public:
 
 // The four operations window through the scripted driver and through the
 // real print spooler.
-class TestDortIslemWindowOutput : public DortIslemFixture
+class TestDortIslemWindowOutput : public FourOperationsFixture
 {
     Q_OBJECT
 private slots:

@@ -6,7 +6,7 @@ using namespace dortislemtest;
 // The four operations window's request, preview and print: what reaches the
 // generator, which template is filled, footer, rule lines, spacing, a typed
 // answer that is not a number, and the copy count.
-class TestDortIslemRequest : public DortIslemFixture
+class TestDortIslemRequest : public FourOperationsFixture
 {
     Q_OBJECT
 private slots:
@@ -100,16 +100,16 @@ private slots:
         PageTemplate &p = page(chosen);
         for (int slot : {1, 5, 35}) {
             if (chosen == QLatin1String("QuickRep1")) {
-                QCOMPARE(p.text(columnCells(slot).upper), t(UstSayi, slot));
-                QCOMPARE(p.text(columnCells(slot).lower), t(AltSayi, slot));
+                QCOMPARE(p.text(columnCells(slot).upper), t(UpperNumber, slot));
+                QCOMPARE(p.text(columnCells(slot).lower), t(LowerNumber, slot));
             } else if (chosen == QLatin1String("QuickRep2")) {
-                QCOMPARE(p.text(divisionCells(slot).dividend), t(UstSayi, slot));
-                QCOMPARE(p.text(divisionCells(slot).divisor), t(AltSayi, slot));
+                QCOMPARE(p.text(divisionCells(slot).dividend), t(UpperNumber, slot));
+                QCOMPARE(p.text(divisionCells(slot).divisor), t(LowerNumber, slot));
             } else {
-                QCOMPARE(p.text(rowCell(slot)), t(YanYana, slot));
+                QCOMPARE(p.text(rowCell(slot)), t(Row, slot));
             }
         }
-        QVERIFY(!t(YanYana, 1).isEmpty());
+        QVERIFY(!t(Row, 1).isEmpty());
     }
 
     void ruleLines_data()
@@ -117,18 +117,18 @@ private slots:
         QTest::addColumn<QStringList>("actions");
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("sign");
-        const QString hazirla = QStringLiteral("click:ButtonHazirla");
+        const QString prepare = QStringLiteral("click:ButtonHazirla");
         QTest::newRow("single-digit addition: 30 px")
-            << QStringList{"ComboBox1=Toplama", "ComboBox2=Tek Basamaklı Sayılarla", hazirla} << 30 << "+";
+            << QStringList{"ComboBox1=Toplama", "ComboBox2=Tek Basamaklı Sayılarla", prepare} << 30 << "+";
         QTest::newRow("four-digit multiplication in a row still sets the columns")
             << QStringList{"ComboBox1=Çarpma", "ComboBox2=Çok basamaklı sayılarla eldeli", "ComboBox3=4",
-                           "ComboBox6=Yan yana işlem", hazirla}
+                           "ComboBox6=Yan yana işlem", prepare}
             << 62 << "x";
         // A sheet depends on its settings alone: nothing of an earlier sheet
         // stays on the column template.
         QTest::newRow("division leaves the column template as designed")
-            << QStringList{"ComboBox1=Çıkarma", "ComboBox2=Onluk Bozarak Çıkarma", "ComboBox3=3", hazirla,
-                           "ComboBox1=Bölme", "ComboBox2=Temel bölme (2-3. sınıf)", hazirla}
+            << QStringList{"ComboBox1=Çıkarma", "ComboBox2=Onluk Bozarak Çıkarma", "ComboBox3=3", prepare,
+                           "ComboBox1=Bölme", "ComboBox2=Temel bölme (2-3. sınıf)", prepare}
             << 50 << "+";
     }
 
@@ -182,19 +182,19 @@ private slots:
         QTest::addColumn<QStringList>("actions");
         QTest::addColumn<bool>("columnEvenRows");
         QTest::addColumn<bool>("divisionEvenRows");
-        const QString hazirla = QStringLiteral("click:ButtonHazirla");
-        const QString buyuk = QStringLiteral("ComboBox7=Büyük satır boşluğu");
-        const QStringList eldeli{"ComboBox1=Toplama", "ComboBox2=Eldeli Toplama"};
-        QTest::newRow("normal spacing prints every row") << eldeli + QStringList{hazirla} << true << true;
-        QTest::newRow("big spacing on the column form") << eldeli + QStringList{buyuk, hazirla} << false << true;
+        const QString prepare = QStringLiteral("click:ButtonHazirla");
+        const QString large = QStringLiteral("ComboBox7=Büyük satır boşluğu");
+        const QStringList withCarry{"ComboBox1=Toplama", "ComboBox2=Eldeli Toplama"};
+        QTest::newRow("normal spacing prints every row") << withCarry + QStringList{prepare} << true << true;
+        QTest::newRow("big spacing on the column form") << withCarry + QStringList{large, prepare} << false << true;
         QTest::newRow("big spacing on division goes to long division")
-            << QStringList{"ComboBox1=Bölme", "ComboBox2=Temel bölme (2-3. sınıf)", buyuk, hazirla} << true << false;
+            << QStringList{"ComboBox1=Bölme", "ComboBox2=Temel bölme (2-3. sınıf)", large, prepare} << true << false;
         QTest::newRow("normal spacing brings the rows back")
-            << eldeli + QStringList{buyuk, hazirla, "ComboBox7=Normal satır boşluğu", hazirla} << true << true;
+            << withCarry + QStringList{large, prepare, "ComboBox7=Normal satır boşluğu", prepare} << true << true;
         QTest::newRow("row layout leaves the column template as designed")
-            << eldeli + QStringList{buyuk, hazirla, "ComboBox6=Yan yana işlem", hazirla} << true << true;
+            << withCarry + QStringList{large, prepare, "ComboBox6=Yan yana işlem", prepare} << true << true;
         QTest::newRow("row-only kind ignores a big spacing")
-            << QStringList{"ComboBox1=Toplama", "ComboBox2=İkiden fazla sayı ile", buyuk, hazirla} << true << true;
+            << QStringList{"ComboBox1=Toplama", "ComboBox2=İkiden fazla sayı ile", large, prepare} << true << true;
     }
 
     void spacing()
@@ -252,7 +252,7 @@ private slots:
         checkAll({"ButtonBak.enabled=1", "ButtonYazdir.enabled=1", "ComboBox5.visible=1", "ComboBox5.selected=3",
                   "Label7.visible=1"});
         QCOMPARE(*w().questionTable(), table);
-        QVERIFY(!table(UstSayi, 1).isEmpty());
+        QVERIFY(!table(UpperNumber, 1).isEmpty());
 
         QVERIFY(steps({"click:ButtonBak", "click:ButtonYazdir"}).isEmpty());
         QCOMPARE(m_output->jobs, (QStringList{"preview:QuickRep1", "print:QuickRep1x3 all:3,3,3"}));

@@ -15,7 +15,7 @@ using namespace hesapmakinesi;
 
 namespace {
 
-const QString kPencere = QStringLiteral("TFormHesapMakinesi");
+const QString kWindow = QStringLiteral("TFormHesapMakinesi");
 
 // Every control of the written-method display.
 const QStringList &displayLabels()
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Öğrencilerin kullanımı içindir."));
         QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("Panel2"))->text(), QStringLiteral("Yayın tarihi: 03/04/2009"));
         compareDisplays(fromWindow(*m_window), expected({}));
-        QCOMPARE(m_window->ekran(), Screen{});
+        QCOMPARE(m_window->display(), Screen{});
     }
 
     void inputRule()
@@ -280,13 +280,13 @@ private slots:
         QTest::newRow("decimal comma, multiplication") << "2,5" << "x" << "4" << QStringList{} << notNumber.arg("2,5");
         QTest::newRow("letters as divisor") << "10" << "/" << "iki" << QStringList{} << notNumber.arg("iki");
         QTest::newRow("divide by 0") << "5" << "/" << "0" << QStringList{"LabelSayi1=5", "LabelBolen=0"}
-                                     << QStringLiteral("error:") + sifiraBolmeMesaji();
+                                     << QStringLiteral("error:") + divisionByZeroMessage();
         QTest::newRow("divide 0 by 00") << "0" << "/" << "00" << QStringList{"LabelSayi1=0", "LabelBolen=00"}
-                                        << QStringLiteral("error:") + sifiraBolmeMesaji();
+                                        << QStringLiteral("error:") + divisionByZeroMessage();
         QTest::newRow("negative first factor") << "-3" << "x" << "4" << QStringList{}
-                                               << QStringLiteral("notice:") + negatifCarpmaMesaji();
+                                               << QStringLiteral("notice:") + negativeMultiplicationMessage();
         QTest::newRow("negative second factor") << "99999" << "x" << "-9999" << QStringList{}
-                                                << QStringLiteral("notice:") + negatifCarpmaMesaji();
+                                                << QStringLiteral("notice:") + negativeMultiplicationMessage();
     }
     void refused()
     {
@@ -365,8 +365,8 @@ private slots:
         const int samples[] = {0, 1, 7, 10, 99, 305, 1000, 4096, 12345, 50505, 99999};
         for (int a : samples)
             for (int b : samples) {
-                const Screen e = carp(QString::number(a), QString::number(b)).ekran;
-                const QString rows[] = {e.sonuc, e.s[2], e.s[3], e.s[4], e.s[5]};
+                const Screen e = multiply(QString::number(a), QString::number(b)).display;
+                const QString rows[] = {e.result, e.s[2], e.s[3], e.s[4], e.s[5]};
                 const int n = QString::number(b).size();
                 qint64 sum = 0, place = 1;
                 for (int k = 0; k < n; ++k, place *= 10) {
@@ -394,24 +394,24 @@ private slots:
         const int samples[] = {-9999, -470, -47, -5, -1, 0, 1, 3, 5, 47, 470, 9999, 99999};
         for (int a : samples)
             for (int b : samples) {
-                const Islem r = bol(QString::number(a), QString::number(b));
+                const Operator r = bol(QString::number(a), QString::number(b));
                 if (b == 0) {
-                    QCOMPARE(r.hata, sifiraBolmeMesaji());
+                    QCOMPARE(r.error, divisionByZeroMessage());
                     continue;
                 }
-                const int q = r.ekran.bolum.toInt();
-                const int rest = (q <= 9 ? r.ekran.sonuc : r.ekran.s[3]).toInt();
+                const int q = r.display.quotient.toInt();
+                const int rest = (q <= 9 ? r.display.result : r.display.s[3]).toInt();
                 QCOMPARE(q * b + rest, a);
                 QVERIFY(qAbs(rest) < qAbs(b));
                 QVERIFY(rest == 0 || (rest < 0) == (a < 0));
                 if (q <= 9)
-                    QCOMPARE(r.ekran.sayi2, QString::number(q * b));
+                    QCOMPARE(r.display.number2, QString::number(q * b));
             }
     }
 
     void longTextsAreRefused()
     {
-        QVERIFY_THROWS_EXCEPTION(ConversionError, topla(QStringLiteral("123456"), QStringLiteral("1")));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, add(QStringLiteral("123456"), QStringLiteral("1")));
     }
 
     void menuButtonShowsTheWindow()
@@ -420,7 +420,7 @@ private slots:
         windows.createAll();
         auto *button = windows.find(QStringLiteral("TFormSorulikAna"))->findChild<QPushButton *>(QStringLiteral("ButtonHesapMakinesi"));
         QVERIFY(button->isEnabled());
-        auto *w = windows.find(kPencere);
+        auto *w = windows.find(kWindow);
         QVERIFY(!w->isVisible());
         button->click();
         QVERIFY(w->isVisible());
@@ -447,7 +447,7 @@ private slots:
             << QStringList{};
         QTest::newRow("divide by zero after a subtraction")
             << QStringList{"EditSayi1=12", "EditSayi2=3", "ButtonCikar", "EditSayi2=0", "ButtonBol"}
-            << QStringList{"LabelSayi1=12", "LabelBolen=0"} << QStringList{"error:" + sifiraBolmeMesaji()};
+            << QStringList{"LabelSayi1=12", "LabelBolen=0"} << QStringList{"error:" + divisionByZeroMessage()};
         QTest::newRow("a lone minus")
             << QStringList{"EditSayi1=-", "EditSayi2=3", "ButtonTopla"} << QStringList{}
             << QStringList{"error:\"-\" geçerli bir tam sayı değil."};
@@ -460,8 +460,8 @@ private slots:
         QStringList args{QStringLiteral("--today"), QStringLiteral("2011-10-01"),
                          QStringLiteral("click:TFormSorulikAna.ButtonHesapMakinesi")};
         for (const QString &s : steps)
-            args << (s.contains(QLatin1Char('=')) ? QStringLiteral("type:%1.%2") : QStringLiteral("click:%1.%2")).arg(kPencere, s);
-        args << QStringLiteral("dump-window:%1").arg(kPencere);
+            args << (s.contains(QLatin1Char('=')) ? QStringLiteral("type:%1.%2") : QStringLiteral("click:%1.%2")).arg(kWindow, s);
+        args << QStringLiteral("dump-window:%1").arg(kWindow);
         const ScriptRun run = runDriver(args);
         QCOMPARE(run.exitCode, 0);
         QStringList said;
@@ -474,8 +474,8 @@ private slots:
     void driverCannotPressWithAnEmptyField()
     {
         const ScriptRun run = runDriver({QStringLiteral("--today"), QStringLiteral("2011-10-01"),
-                                         QStringLiteral("type:%1.EditSayi1=4").arg(kPencere),
-                                         QStringLiteral("click:%1.ButtonTopla").arg(kPencere)});
+                                         QStringLiteral("type:%1.EditSayi1=4").arg(kWindow),
+                                         QStringLiteral("click:%1.ButtonTopla").arg(kWindow)});
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.errors.contains(QStringLiteral("ButtonTopla is disabled")));
     }

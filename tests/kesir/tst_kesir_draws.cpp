@@ -193,31 +193,31 @@ void TestKesirDraws::everyGeneratorReplays_data()
     const QString add = QStringLiteral("+"), sub = QStringLiteral("-"), mul = QStringLiteral("x"),
                   div = QStringLiteral("÷");
     using namespace std::placeholders;
-    QTest::newRow("Toplama, Basit, Eşit") << &generateToplamaBasitEsit << Replay(addEqualProper) << add << false;
+    QTest::newRow("Toplama, Basit, Eşit") << &generateAdditionProperEqual << Replay(addEqualProper) << add << false;
     QTest::newRow("Toplama, Basit, Farklı")
-        << &generateToplamaBasitFarkli << Replay(std::bind(addPairProper, _1, false)) << add << false;
+        << &generateAdditionProperDifferent << Replay(std::bind(addPairProper, _1, false)) << add << false;
     QTest::newRow("Toplama, Basit, Katı")
-        << &generateToplamaBasitKati << Replay(std::bind(addPairProper, _1, true)) << add << false;
+        << &generateAdditionProperMultiple << Replay(std::bind(addPairProper, _1, true)) << add << false;
     QTest::newRow("Toplama, Tam, Eşit: wholes after the numerators")
-        << &generateToplamaTamEsit << Replay(addEqualMixed) << add << true;
+        << &generateAdditionMixedEqual << Replay(addEqualMixed) << add << true;
     QTest::newRow("Toplama, Tam, Farklı: wholes first")
-        << &generateToplamaTamFarkli << Replay(std::bind(addPairMixed, _1, false)) << add << true;
+        << &generateAdditionMixedDifferent << Replay(std::bind(addPairMixed, _1, false)) << add << true;
     QTest::newRow("Toplama, Tam, Katı: wholes first")
-        << &generateToplamaTamKati << Replay(std::bind(addPairMixed, _1, true)) << add << true;
-    QTest::newRow("Çıkarma, Basit, Eşit") << &generateCikarmaBasitEsit << Replay(subEqualProper) << sub << false;
+        << &generateAdditionMixedMultiple << Replay(std::bind(addPairMixed, _1, true)) << add << true;
+    QTest::newRow("Çıkarma, Basit, Eşit") << &generateSubtractionProperEqual << Replay(subEqualProper) << sub << false;
     QTest::newRow("Çıkarma, Basit, Farklı")
-        << &generateCikarmaBasitFarkli << Replay(std::bind(subPairProper, _1, false)) << sub << false;
+        << &generateSubtractionProperDifferent << Replay(std::bind(subPairProper, _1, false)) << sub << false;
     QTest::newRow("Çıkarma, Basit, Katı")
-        << &generateCikarmaBasitKati << Replay(std::bind(subPairProper, _1, true)) << sub << false;
-    QTest::newRow("Çıkarma, Tam, Eşit") << &generateCikarmaTamEsit << Replay(subEqualMixed) << sub << true;
+        << &generateSubtractionProperMultiple << Replay(std::bind(subPairProper, _1, true)) << sub << false;
+    QTest::newRow("Çıkarma, Tam, Eşit") << &generateSubtractionMixedEqual << Replay(subEqualMixed) << sub << true;
     QTest::newRow("Çıkarma, Tam, Farklı: mixed rule")
-        << &generateCikarmaTamFarkli << Replay(std::bind(subPairMixed, _1, false)) << sub << true;
+        << &generateSubtractionMixedDifferent << Replay(std::bind(subPairMixed, _1, false)) << sub << true;
     QTest::newRow("Çıkarma, Tam, Katı: mixed rule")
-        << &generateCikarmaTamKati << Replay(std::bind(subPairMixed, _1, true)) << sub << true;
-    QTest::newRow("Çarpma, Basit") << &generateCarpmaBasit << Replay(mulProper) << mul << false;
-    QTest::newRow("Çarpma, Tam: wholes first") << &generateCarpmaTam << Replay(mulMixed) << mul << true;
-    QTest::newRow("Bölme, Basit") << &generateBolmeBasit << Replay(mulProper) << div << false;
-    QTest::newRow("Bölme, Tam: wholes first") << &generateBolmeTam << Replay(mulMixed) << div << true;
+        << &generateSubtractionMixedMultiple << Replay(std::bind(subPairMixed, _1, true)) << sub << true;
+    QTest::newRow("Çarpma, Basit") << &generateMultiplicationProper << Replay(mulProper) << mul << false;
+    QTest::newRow("Çarpma, Tam: wholes first") << &generateMultiplicationMixed << Replay(mulMixed) << mul << true;
+    QTest::newRow("Bölme, Basit") << &generateDivisionProper << Replay(mulProper) << div << false;
+    QTest::newRow("Bölme, Tam: wholes first") << &generateDivisionMixed << Replay(mulMixed) << div << true;
 }
 
 void TestKesirDraws::everyGeneratorReplays()

@@ -32,12 +32,12 @@ int plainNumber(const QString &text)
 Read readSlot(const QuestionTable &t, int s)
 {
     Read r;
-    r.p1 = plainNumber(t(Pay1, s));
-    r.d1 = plainNumber(t(Payda1, s));
-    r.p2 = plainNumber(t(Pay2, s));
-    r.d2 = plainNumber(t(Payda2, s));
-    r.w1 = t(Tam1, s).isEmpty() ? 0 : plainNumber(t(Tam1, s));
-    const QString op = t(Islem, s);
+    r.p1 = plainNumber(t(Numerator1, s));
+    r.d1 = plainNumber(t(Denominator1, s));
+    r.p2 = plainNumber(t(Numerator2, s));
+    r.d2 = plainNumber(t(Denominator2, s));
+    r.w1 = t(Whole1, s).isEmpty() ? 0 : plainNumber(t(Whole1, s));
+    const QString op = t(Operator, s);
     r.sign = op.left(1);
     r.w2 = 0;
     if (op.size() > 1) {
@@ -53,8 +53,8 @@ bool related(int a, int b)
     return a >= 2 && a <= 5 && b % a == 0 && b / a >= 2 && b / a <= 4;
 }
 
-enum class Payda { Esit, Farkli, Kati, Serbest };
-enum class Pay { Basit, CikarmaBasitEsit, CikarmaBasitFark, CikarmaTamEsit, CikarmaTamKural };
+enum class Payda { Equal, Different, Multiple, Free };
+enum class Pay { Basit, SubtractionProperEqual, SubtractionProperDifferent, SubtractionMixedEqual, SubtractionMixedRule };
 
 } // namespace
 
@@ -78,54 +78,54 @@ void TestKesirGenerators::sheetShape_data()
     QTest::addColumn<TableBuilder>("generator");
     QTest::addColumn<QString>("sign");
     QTest::addColumn<bool>("mixed");
-    QTest::addColumn<Payda>("payda");
+    QTest::addColumn<Payda>("denominator");
     QTest::addColumn<int>("minD");
     QTest::addColumn<int>("maxD");
-    QTest::addColumn<Pay>("pay");
+    QTest::addColumn<Pay>("numerator");
     QTest::addColumn<int>("maxW1");
     QTest::addColumn<int>("maxW2");
 
-    const QString arti = QStringLiteral("+"), eksi = QStringLiteral("-"), carpi = QStringLiteral("x"),
-                  bolu = QStringLiteral("÷");
+    const QString plus = QStringLiteral("+"), minus = QStringLiteral("-"), times = QStringLiteral("x"),
+                  divided = QStringLiteral("÷");
     QTest::newRow("addition, proper, equal denominators 2-9")
-        << &generateToplamaBasitEsit << arti << false << Payda::Esit << 2 << 9 << Pay::Basit << 0 << 0;
+        << &generateAdditionProperEqual << plus << false << Payda::Equal << 2 << 9 << Pay::Basit << 0 << 0;
     QTest::newRow("addition, proper, different denominators")
-        << &generateToplamaBasitFarkli << arti << false << Payda::Farkli << 2 << 20 << Pay::Basit << 0 << 0;
+        << &generateAdditionProperDifferent << plus << false << Payda::Different << 2 << 20 << Pay::Basit << 0 << 0;
     QTest::newRow("addition, proper, multiple denominators")
-        << &generateToplamaBasitKati << arti << false << Payda::Kati << 2 << 20 << Pay::Basit << 0 << 0;
+        << &generateAdditionProperMultiple << plus << false << Payda::Multiple << 2 << 20 << Pay::Basit << 0 << 0;
     QTest::newRow("addition, mixed, equal denominators 2-11")
-        << &generateToplamaTamEsit << arti << true << Payda::Esit << 2 << 11 << Pay::Basit << 4 << 4;
+        << &generateAdditionMixedEqual << plus << true << Payda::Equal << 2 << 11 << Pay::Basit << 4 << 4;
     QTest::newRow("addition, mixed, different denominators")
-        << &generateToplamaTamFarkli << arti << true << Payda::Farkli << 2 << 20 << Pay::Basit << 4 << 4;
+        << &generateAdditionMixedDifferent << plus << true << Payda::Different << 2 << 20 << Pay::Basit << 4 << 4;
     QTest::newRow("addition, mixed, multiple denominators")
-        << &generateToplamaTamKati << arti << true << Payda::Kati << 2 << 20 << Pay::Basit << 4 << 4;
-    QTest::newRow("subtraction, proper, equal denominators 3-9") << &generateCikarmaBasitEsit << eksi << false
-                                                                 << Payda::Esit << 3 << 9 << Pay::CikarmaBasitEsit
+        << &generateAdditionMixedMultiple << plus << true << Payda::Multiple << 2 << 20 << Pay::Basit << 4 << 4;
+    QTest::newRow("subtraction, proper, equal denominators 3-9") << &generateSubtractionProperEqual << minus << false
+                                                                 << Payda::Equal << 3 << 9 << Pay::SubtractionProperEqual
                                                                  << 0 << 0;
-    QTest::newRow("subtraction, proper, different denominators") << &generateCikarmaBasitFarkli << eksi << false
-                                                                 << Payda::Farkli << 2 << 20
-                                                                 << Pay::CikarmaBasitFark << 0 << 0;
-    QTest::newRow("subtraction, proper, multiple denominators") << &generateCikarmaBasitKati << eksi << false
-                                                                << Payda::Kati << 2 << 20 << Pay::CikarmaBasitFark
+    QTest::newRow("subtraction, proper, different denominators") << &generateSubtractionProperDifferent << minus << false
+                                                                 << Payda::Different << 2 << 20
+                                                                 << Pay::SubtractionProperDifferent << 0 << 0;
+    QTest::newRow("subtraction, proper, multiple denominators") << &generateSubtractionProperMultiple << minus << false
+                                                                << Payda::Multiple << 2 << 20 << Pay::SubtractionProperDifferent
                                                                 << 0 << 0;
-    QTest::newRow("subtraction, mixed, equal denominators 2-9") << &generateCikarmaTamEsit << eksi << true
-                                                                << Payda::Esit << 2 << 9 << Pay::CikarmaTamEsit
+    QTest::newRow("subtraction, mixed, equal denominators 2-9") << &generateSubtractionMixedEqual << minus << true
+                                                                << Payda::Equal << 2 << 9 << Pay::SubtractionMixedEqual
                                                                 << 4 << 4;
     // Carrying and the final lift can raise the first whole part to 6.
-    QTest::newRow("subtraction, mixed, different denominators") << &generateCikarmaTamFarkli << eksi << true
-                                                                << Payda::Farkli << 2 << 20 << Pay::CikarmaTamKural
+    QTest::newRow("subtraction, mixed, different denominators") << &generateSubtractionMixedDifferent << minus << true
+                                                                << Payda::Different << 2 << 20 << Pay::SubtractionMixedRule
                                                                 << 6 << 4;
-    QTest::newRow("subtraction, mixed, multiple denominators") << &generateCikarmaTamKati << eksi << true
-                                                               << Payda::Kati << 2 << 20 << Pay::CikarmaTamKural
+    QTest::newRow("subtraction, mixed, multiple denominators") << &generateSubtractionMixedMultiple << minus << true
+                                                               << Payda::Multiple << 2 << 20 << Pay::SubtractionMixedRule
                                                                << 6 << 4;
     QTest::newRow("multiplication, proper, denominators 2-6")
-        << &generateCarpmaBasit << carpi << false << Payda::Serbest << 2 << 6 << Pay::Basit << 0 << 0;
+        << &generateMultiplicationProper << times << false << Payda::Free << 2 << 6 << Pay::Basit << 0 << 0;
     QTest::newRow("multiplication, mixed, denominators 2-6")
-        << &generateCarpmaTam << carpi << true << Payda::Serbest << 2 << 6 << Pay::Basit << 4 << 4;
+        << &generateMultiplicationMixed << times << true << Payda::Free << 2 << 6 << Pay::Basit << 4 << 4;
     QTest::newRow("division, proper, denominators 2-6")
-        << &generateBolmeBasit << bolu << false << Payda::Serbest << 2 << 6 << Pay::Basit << 0 << 0;
+        << &generateDivisionProper << divided << false << Payda::Free << 2 << 6 << Pay::Basit << 0 << 0;
     QTest::newRow("division, mixed, denominators 2-6")
-        << &generateBolmeTam << bolu << true << Payda::Serbest << 2 << 6 << Pay::Basit << 4 << 4;
+        << &generateDivisionMixed << divided << true << Payda::Free << 2 << 6 << Pay::Basit << 4 << 4;
 }
 
 // Exact texts, ranges of every number and the promised denominator relation,
@@ -135,10 +135,10 @@ void TestKesirGenerators::sheetShape()
     QFETCH(TableBuilder, generator);
     QFETCH(QString, sign);
     QFETCH(bool, mixed);
-    QFETCH(Payda, payda);
+    QFETCH(Payda, denominator);
     QFETCH(int, minD);
     QFETCH(int, maxD);
-    QFETCH(Pay, pay);
+    QFETCH(Pay, numerator);
     QFETCH(int, maxW1);
     QFETCH(int, maxW2);
 
@@ -161,41 +161,41 @@ void TestKesirGenerators::sheetShape()
             }
             QVERIFY2(r.sign == sign, qPrintable(where));
             // A whole part of 0 is left out, never printed as "0".
-            QVERIFY2(t(Islem, s) != sign + QStringLiteral(" 0"), qPrintable(where));
+            QVERIFY2(t(Operator, s) != sign + QStringLiteral(" 0"), qPrintable(where));
             if (!mixed) {
-                QVERIFY2(t(Tam1, s).isEmpty() && t(Islem, s) == sign, qPrintable(where));
+                QVERIFY2(t(Whole1, s).isEmpty() && t(Operator, s) == sign, qPrintable(where));
             }
             QVERIFY2(r.w1 <= maxW1 && r.w2 <= maxW2, qPrintable(where));
 
             QVERIFY2(r.d1 >= minD && r.d1 <= maxD && r.d2 >= minD && r.d2 <= maxD, qPrintable(where));
-            switch (payda) {
-            case Payda::Esit:
+            switch (denominator) {
+            case Payda::Equal:
                 QVERIFY2(r.d1 == r.d2, qPrintable(where));
                 break;
-            case Payda::Kati:
+            case Payda::Multiple:
                 QVERIFY2(related(r.d1, r.d2) || related(r.d2, r.d1), qPrintable(where));
                 break;
-            case Payda::Farkli:
+            case Payda::Different:
                 QVERIFY2(related(r.d1, r.d2) || related(r.d2, r.d1) || (r.d1 <= 5 && r.d2 <= 5), qPrintable(where));
                 break;
-            case Payda::Serbest:
+            case Payda::Free:
                 break;
             }
 
-            switch (pay) {
+            switch (numerator) {
             case Pay::Basit:
                 QVERIFY2(r.p1 >= 1 && r.p1 < r.d1 && r.p2 >= 1 && r.p2 < r.d2, qPrintable(where));
                 break;
-            case Pay::CikarmaBasitEsit:
+            case Pay::SubtractionProperEqual:
                 QVERIFY2(r.p1 < r.d1 && r.p1 > r.p2 && r.p2 >= 1, qPrintable(where));
                 break;
-            case Pay::CikarmaBasitFark:
+            case Pay::SubtractionProperDifferent:
                 QVERIFY2(r.p1 >= 1 && r.p1 <= r.d1 && r.p2 >= 1 && r.p2 < r.d2, qPrintable(where));
                 break;
-            case Pay::CikarmaTamEsit:
+            case Pay::SubtractionMixedEqual:
                 QVERIFY2(r.w2 <= r.w1 && r.p1 >= 2 && r.p1 <= r.d1 && r.p2 >= 1 && r.p2 <= r.d2, qPrintable(where));
                 break;
-            case Pay::CikarmaTamKural:
+            case Pay::SubtractionMixedRule:
                 QVERIFY2(r.p1 >= 1 && r.p1 < r.d1 && r.p2 >= 1 && r.p2 <= r.d2 + 1, qPrintable(where));
                 break;
             }
@@ -206,12 +206,12 @@ void TestKesirGenerators::sheetShape()
 void TestKesirGenerators::subtractionPositive_data()
 {
     QTest::addColumn<TableBuilder>("generator");
-    QTest::newRow("proper, equal denominators") << &generateCikarmaBasitEsit;
-    QTest::newRow("proper, different denominators") << &generateCikarmaBasitFarkli;
-    QTest::newRow("proper, multiple denominators") << &generateCikarmaBasitKati;
-    QTest::newRow("mixed, equal denominators") << &generateCikarmaTamEsit;
-    QTest::newRow("mixed, different denominators") << &generateCikarmaTamFarkli;
-    QTest::newRow("mixed, multiple denominators") << &generateCikarmaTamKati;
+    QTest::newRow("proper, equal denominators") << &generateSubtractionProperEqual;
+    QTest::newRow("proper, different denominators") << &generateSubtractionProperDifferent;
+    QTest::newRow("proper, multiple denominators") << &generateSubtractionProperMultiple;
+    QTest::newRow("mixed, equal denominators") << &generateSubtractionMixedEqual;
+    QTest::newRow("mixed, different denominators") << &generateSubtractionMixedDifferent;
+    QTest::newRow("mixed, multiple denominators") << &generateSubtractionMixedMultiple;
 }
 
 // W1 + P1/D1 > W2 + P2/D2 as printed: the whole parts read back from the
@@ -245,7 +245,7 @@ void TestKesirGenerators::subtractionPositive()
 // denominators 2..5 otherwise, so a few sheets show both.
 void TestKesirGenerators::differentPairsMix()
 {
-    for (TableBuilder g : {&generateToplamaBasitFarkli, &generateCikarmaTamFarkli}) {
+    for (TableBuilder g : {&generateAdditionProperDifferent, &generateSubtractionMixedDifferent}) {
         int wide = 0, free = 0, equal = 0;
         for (uint32_t seed : kSeeds) {
             RandomSource rng;
@@ -273,17 +273,17 @@ void TestKesirGenerators::drawSequence()
         rng.seed(seed);
         RandomSource replay;
         replay.seed(seed);
-        const QuestionTable t = generateToplamaBasitEsit(rng);
+        const QuestionTable t = generateAdditionProperEqual(rng);
         for (int s = 1; s <= 26; ++s) {
             const int d = replay.Rastgele(8) + 2;
             const int p1 = replay.Rastgele(d - 1) + 1;
             const int p2 = replay.Rastgele(d - 1) + 1;
-            QCOMPARE(t(Pay1, s), QString::number(p1));
-            QCOMPARE(t(Payda1, s), QString::number(d));
-            QCOMPARE(t(Tam1, s), QString());
-            QCOMPARE(t(Pay2, s), QString::number(p2));
-            QCOMPARE(t(Payda2, s), QString::number(d));
-            QCOMPARE(t(Islem, s), QStringLiteral("+"));
+            QCOMPARE(t(Numerator1, s), QString::number(p1));
+            QCOMPARE(t(Denominator1, s), QString::number(d));
+            QCOMPARE(t(Whole1, s), QString());
+            QCOMPARE(t(Numerator2, s), QString::number(p2));
+            QCOMPARE(t(Denominator2, s), QString::number(d));
+            QCOMPARE(t(Operator, s), QStringLiteral("+"));
         }
         QCOMPARE(rng.state(), replay.state());
     }
@@ -291,63 +291,63 @@ void TestKesirGenerators::drawSequence()
 
 void TestKesirGenerators::cascadeItems()
 {
-    QCOMPARE(islemItems(), QStringList({QStringLiteral("Toplama"), QStringLiteral("Çıkarma"), QStringLiteral("Çarpma"),
+    QCOMPARE(operationItems(), QStringList({QStringLiteral("Toplama"), QStringLiteral("Çıkarma"), QStringLiteral("Çarpma"),
                                         QStringLiteral("Bölme")}));
-    QCOMPARE(turItems(), QStringList({QStringLiteral("Basit Kesir"), QStringLiteral("Tam Sayılı Kesir")}));
+    QCOMPARE(kindItems(), QStringList({QStringLiteral("Basit Kesir"), QStringLiteral("Tam Sayılı Kesir")}));
     const QStringList relations = {QStringLiteral("Paydaları Eşit"), QStringLiteral("Paydaları Farklı"),
                                    QStringLiteral("Paydaları Birbirinin Katı")};
-    for (const QString &islem : islemItems()) {
-        const bool needs = islem == QStringLiteral("Toplama") || islem == QStringLiteral("Çıkarma");
-        QCOMPARE(needsPayda(islem), needs);
-        QCOMPARE(paydaItems(islem), needs ? relations : QStringList());
+    for (const QString &operation : operationItems()) {
+        const bool needs = operation == QStringLiteral("Toplama") || operation == QStringLiteral("Çıkarma");
+        QCOMPARE(needsDenominator(operation), needs);
+        QCOMPARE(denominatorItems(operation), needs ? relations : QStringList());
     }
 }
 
 void TestKesirGenerators::dispatch_data()
 {
-    QTest::addColumn<QString>("islem");
-    QTest::addColumn<QString>("tur");
-    QTest::addColumn<QString>("payda");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("kindName");
+    QTest::addColumn<QString>("denominator");
     QTest::addColumn<TableBuilder>("expected");
 
-    const QString top = QStringLiteral("Toplama"), cik = QStringLiteral("Çıkarma"), car = QStringLiteral("Çarpma"),
-                  bol = QStringLiteral("Bölme");
-    const QString basit = QStringLiteral("Basit Kesir"), tam = QStringLiteral("Tam Sayılı Kesir");
-    const QString esit = QStringLiteral("Paydaları Eşit"), farkli = QStringLiteral("Paydaları Farklı"),
-                  kati = QStringLiteral("Paydaları Birbirinin Katı");
+    const QString addition = QStringLiteral("Toplama"), subtraction = QStringLiteral("Çıkarma"), multiplication = QStringLiteral("Çarpma"),
+                  division = QStringLiteral("Bölme");
+    const QString properKind = QStringLiteral("Basit Kesir"), whole = QStringLiteral("Tam Sayılı Kesir");
+    const QString equalDenominators = QStringLiteral("Paydaları Eşit"), different = QStringLiteral("Paydaları Farklı"),
+                  multiple = QStringLiteral("Paydaları Birbirinin Katı");
     const TableBuilder none = nullptr;
 
-    QTest::newRow("addition proper equal") << top << basit << esit << &generateToplamaBasitEsit;
-    QTest::newRow("addition proper different") << top << basit << farkli << &generateToplamaBasitFarkli;
-    QTest::newRow("addition proper multiple") << top << basit << kati << &generateToplamaBasitKati;
-    QTest::newRow("addition mixed equal") << top << tam << esit << &generateToplamaTamEsit;
-    QTest::newRow("addition mixed different") << top << tam << farkli << &generateToplamaTamFarkli;
-    QTest::newRow("addition mixed multiple") << top << tam << kati << &generateToplamaTamKati;
-    QTest::newRow("subtraction proper equal") << cik << basit << esit << &generateCikarmaBasitEsit;
-    QTest::newRow("subtraction proper different") << cik << basit << farkli << &generateCikarmaBasitFarkli;
-    QTest::newRow("subtraction proper multiple") << cik << basit << kati << &generateCikarmaBasitKati;
-    QTest::newRow("subtraction mixed equal") << cik << tam << esit << &generateCikarmaTamEsit;
-    QTest::newRow("subtraction mixed different") << cik << tam << farkli << &generateCikarmaTamFarkli;
-    QTest::newRow("subtraction mixed multiple") << cik << tam << kati << &generateCikarmaTamKati;
-    QTest::newRow("multiplication proper") << car << basit << QString() << &generateCarpmaBasit;
-    QTest::newRow("multiplication mixed") << car << tam << QString() << &generateCarpmaTam;
-    QTest::newRow("division proper") << bol << basit << QString() << &generateBolmeBasit;
-    QTest::newRow("division mixed") << bol << tam << QString() << &generateBolmeTam;
-    QTest::newRow("division ignores a stale relation") << bol << tam << kati << &generateBolmeTam;
-    QTest::newRow("addition without relation") << top << basit << QString() << none;
-    QTest::newRow("subtraction without kind") << cik << QString() << esit << none;
+    QTest::newRow("addition proper equal") << addition << properKind << equalDenominators << &generateAdditionProperEqual;
+    QTest::newRow("addition proper different") << addition << properKind << different << &generateAdditionProperDifferent;
+    QTest::newRow("addition proper multiple") << addition << properKind << multiple << &generateAdditionProperMultiple;
+    QTest::newRow("addition mixed equal") << addition << whole << equalDenominators << &generateAdditionMixedEqual;
+    QTest::newRow("addition mixed different") << addition << whole << different << &generateAdditionMixedDifferent;
+    QTest::newRow("addition mixed multiple") << addition << whole << multiple << &generateAdditionMixedMultiple;
+    QTest::newRow("subtraction proper equal") << subtraction << properKind << equalDenominators << &generateSubtractionProperEqual;
+    QTest::newRow("subtraction proper different") << subtraction << properKind << different << &generateSubtractionProperDifferent;
+    QTest::newRow("subtraction proper multiple") << subtraction << properKind << multiple << &generateSubtractionProperMultiple;
+    QTest::newRow("subtraction mixed equal") << subtraction << whole << equalDenominators << &generateSubtractionMixedEqual;
+    QTest::newRow("subtraction mixed different") << subtraction << whole << different << &generateSubtractionMixedDifferent;
+    QTest::newRow("subtraction mixed multiple") << subtraction << whole << multiple << &generateSubtractionMixedMultiple;
+    QTest::newRow("multiplication proper") << multiplication << properKind << QString() << &generateMultiplicationProper;
+    QTest::newRow("multiplication mixed") << multiplication << whole << QString() << &generateMultiplicationMixed;
+    QTest::newRow("division proper") << division << properKind << QString() << &generateDivisionProper;
+    QTest::newRow("division mixed") << division << whole << QString() << &generateDivisionMixed;
+    QTest::newRow("division ignores a stale relation") << division << whole << multiple << &generateDivisionMixed;
+    QTest::newRow("addition without relation") << addition << properKind << QString() << none;
+    QTest::newRow("subtraction without kind") << subtraction << QString() << equalDenominators << none;
     QTest::newRow("nothing chosen") << QString() << QString() << QString() << none;
-    QTest::newRow("kind text not an item") << car << QStringLiteral("basit kesir") << QString() << none;
+    QTest::newRow("kind text not an item") << multiplication << QStringLiteral("basit kesir") << QString() << none;
 }
 
 void TestKesirGenerators::dispatch()
 {
-    QFETCH(QString, islem);
-    QFETCH(QString, tur);
-    QFETCH(QString, payda);
+    QFETCH(QString, operation);
+    QFETCH(QString, kindName);
+    QFETCH(QString, denominator);
     QFETCH(TableBuilder, expected);
 
-    const Options options{islem, tur, payda};
+    const Options options{operation, kindName, denominator};
     QCOMPARE(kinds().find(kindTexts(options)) != nullptr, expected != nullptr);
     QCOMPARE(isComplete(options), expected != nullptr);
 

@@ -38,25 +38,25 @@ void TestKesirPage::slotCells_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("box");
 
-    const int pay1 = int(Cell::Pay1), payda1 = int(Cell::Payda1), tam1 = int(Cell::Tam1), islem = int(Cell::Islem),
-              pay2 = int(Cell::Pay2), payda2 = int(Cell::Payda2), esittir = int(Cell::Esittir);
-    QTest::newRow("slot 1 first numerator") << 1 << pay1 << "QRRichText1" << QRect(60, 58, 24, 20);
-    QTest::newRow("slot 1 first denominator") << 1 << payda1 << "QRRichText2" << QRect(60, 76, 24, 17);
-    QTest::newRow("slot 1 whole part") << 1 << tam1 << "QRRichText3" << QRect(44, 64, 16, 17);
-    QTest::newRow("slot 1 equals") << 1 << esittir << "QRRichText7" << QRect(136, 64, 10, 17);
-    QTest::newRow("slot 2 second numerator raised") << 2 << pay2 << "QRRichText12" << QRect(479, 56, 24, 20);
-    QTest::newRow("slot 2 first numerator") << 2 << pay1 << "QRRichText8" << QRect(428, 58, 24, 20);
-    QTest::newRow("slot 2 operator") << 2 << islem << "QRRichText11" << QRect(453, 64, 24, 17);
-    QTest::newRow("slot 4 second numerator not raised") << 4 << pay2 << "QRRichText26" << QRect(479, 120, 24, 20);
-    QTest::newRow("slot 4 second denominator") << 4 << payda2 << "QRRichText27" << QRect(479, 137, 24, 17);
-    QTest::newRow("slot 5 row 3 height 18") << 5 << payda1 << "QRRichText30" << QRect(60, 208, 24, 18);
-    QTest::newRow("slot 6 right columns from row 3") << 6 << islem << "QRRichText39" << QRect(454, 194, 24, 18);
-    QTest::newRow("slot 6 second fraction from row 3") << 6 << pay2 << "QRRichText40" << QRect(478, 188, 24, 20);
-    QTest::newRow("slot 14 row 7 middle line") << 14 << tam1 << "QRRichText94" << QRect(412, 518, 16, 18);
-    QTest::newRow("slot 19 row 10 numerator") << 19 << pay2 << "QRRichText131" << QRect(110, 758, 24, 20);
-    QTest::newRow("slot 25 first numerator") << 25 << pay1 << "QRRichText169" << QRect(60, 990, 24, 20);
-    QTest::newRow("slot 26 second denominator") << 26 << payda2 << "QRRichText181" << QRect(478, 1008, 24, 18);
-    QTest::newRow("slot 26 equals") << 26 << esittir << "QRRichText182" << QRect(504, 996, 10, 18);
+    const int numerator1 = int(Cell::Numerator1), denominator1 = int(Cell::Denominator1), whole1 = int(Cell::Whole1), operation = int(Cell::Operator),
+              numerator2 = int(Cell::Numerator2), denominator2 = int(Cell::Denominator2), equals = int(Cell::Equals);
+    QTest::newRow("slot 1 first numerator") << 1 << numerator1 << "QRRichText1" << QRect(60, 58, 24, 20);
+    QTest::newRow("slot 1 first denominator") << 1 << denominator1 << "QRRichText2" << QRect(60, 76, 24, 17);
+    QTest::newRow("slot 1 whole part") << 1 << whole1 << "QRRichText3" << QRect(44, 64, 16, 17);
+    QTest::newRow("slot 1 equals") << 1 << equals << "QRRichText7" << QRect(136, 64, 10, 17);
+    QTest::newRow("slot 2 second numerator raised") << 2 << numerator2 << "QRRichText12" << QRect(479, 56, 24, 20);
+    QTest::newRow("slot 2 first numerator") << 2 << numerator1 << "QRRichText8" << QRect(428, 58, 24, 20);
+    QTest::newRow("slot 2 operator") << 2 << operation << "QRRichText11" << QRect(453, 64, 24, 17);
+    QTest::newRow("slot 4 second numerator not raised") << 4 << numerator2 << "QRRichText26" << QRect(479, 120, 24, 20);
+    QTest::newRow("slot 4 second denominator") << 4 << denominator2 << "QRRichText27" << QRect(479, 137, 24, 17);
+    QTest::newRow("slot 5 row 3 height 18") << 5 << denominator1 << "QRRichText30" << QRect(60, 208, 24, 18);
+    QTest::newRow("slot 6 right columns from row 3") << 6 << operation << "QRRichText39" << QRect(454, 194, 24, 18);
+    QTest::newRow("slot 6 second fraction from row 3") << 6 << numerator2 << "QRRichText40" << QRect(478, 188, 24, 20);
+    QTest::newRow("slot 14 row 7 middle line") << 14 << whole1 << "QRRichText94" << QRect(412, 518, 16, 18);
+    QTest::newRow("slot 19 row 10 numerator") << 19 << numerator2 << "QRRichText131" << QRect(110, 758, 24, 20);
+    QTest::newRow("slot 25 first numerator") << 25 << numerator1 << "QRRichText169" << QRect(60, 990, 24, 20);
+    QTest::newRow("slot 26 second denominator") << 26 << denominator2 << "QRRichText181" << QRect(478, 1008, 24, 18);
+    QTest::newRow("slot 26 equals") << 26 << equals << "QRRichText182" << QRect(504, 996, 10, 18);
 }
 
 void TestKesirPage::slotCells()
@@ -125,14 +125,14 @@ void TestKesirPage::cellStyle()
     for (int s = 1; s <= 26; ++s) {
         for (int c = 1; c <= 7; ++c) {
             const PageElement &e = page.element(cellName(s, Cell(c)));
-            const bool numerator = Cell(c) == Cell::Pay1 || Cell(c) == Cell::Pay2;
+            const bool numerator = Cell(c) == Cell::Numerator1 || Cell(c) == Cell::Numerator2;
             QCOMPARE(e.frame, numerator ? Frames(FrameBottom) : Frames(FrameNone));
-            QCOMPARE(e.align, Cell(c) == Cell::Tam1 ? Qt::Alignment(Qt::AlignRight) : Qt::Alignment(Qt::AlignHCenter));
+            QCOMPARE(e.align, Cell(c) == Cell::Whole1 ? Qt::Alignment(Qt::AlignRight) : Qt::Alignment(Qt::AlignHCenter));
             QCOMPARE(e.font.family, QStringLiteral("Comic Sans MS"));
             QCOMPARE(e.font.pixelSize, 16);
             QVERIFY(!e.font.bold && !e.font.italic && !e.font.underline);
             QVERIFY(!e.autoStretch);
-            QCOMPARE(e.text, Cell(c) == Cell::Esittir ? QStringLiteral("=") : QString());
+            QCOMPARE(e.text, Cell(c) == Cell::Equals ? QStringLiteral("=") : QString());
         }
     }
 }
@@ -161,30 +161,30 @@ void TestKesirPage::fillerCopiesAndClears()
     PageTemplate page = buildQuickRep1();
     RandomSource rng;
     rng.seed(2008);
-    const QuestionTable first = generateCarpmaTam(rng);
+    const QuestionTable first = generateMultiplicationMixed(rng);
     SayfayiDoldur(first, page);
     for (int s = 1; s <= 26; ++s) {
-        QCOMPARE(page.text(cellName(s, Cell::Pay1)), first(Pay1, s));
-        QCOMPARE(page.text(cellName(s, Cell::Payda1)), first(Payda1, s));
-        QCOMPARE(page.text(cellName(s, Cell::Tam1)), first(Tam1, s));
-        QCOMPARE(page.text(cellName(s, Cell::Islem)), first(Islem, s));
-        QCOMPARE(page.text(cellName(s, Cell::Pay2)), first(Pay2, s));
-        QCOMPARE(page.text(cellName(s, Cell::Payda2)), first(Payda2, s));
-        QCOMPARE(page.text(cellName(s, Cell::Esittir)), QStringLiteral("="));
+        QCOMPARE(page.text(cellName(s, Cell::Numerator1)), first(Numerator1, s));
+        QCOMPARE(page.text(cellName(s, Cell::Denominator1)), first(Denominator1, s));
+        QCOMPARE(page.text(cellName(s, Cell::Whole1)), first(Whole1, s));
+        QCOMPARE(page.text(cellName(s, Cell::Operator)), first(Operator, s));
+        QCOMPARE(page.text(cellName(s, Cell::Numerator2)), first(Numerator2, s));
+        QCOMPARE(page.text(cellName(s, Cell::Denominator2)), first(Denominator2, s));
+        QCOMPARE(page.text(cellName(s, Cell::Equals)), QStringLiteral("="));
     }
 
     // A sheet of proper fractions, then an unmatched choice: every data cell
     // follows the table, so nothing of the earlier sheet survives.
-    SayfayiDoldur(generateToplamaBasitEsit(rng), page);
+    SayfayiDoldur(generateAdditionProperEqual(rng), page);
     for (int s = 1; s <= 26; ++s)
-        QCOMPARE(page.text(cellName(s, Cell::Tam1)), QString());
+        QCOMPARE(page.text(cellName(s, Cell::Whole1)), QString());
     QVERIFY(!kesir::generate(rng, {QStringLiteral("Toplama"), QStringLiteral("Basit Kesir"), QString()},
                              quietDialogs()));
     SayfayiDoldur(emptyTable(), page);
     for (int s = 1; s <= 26; ++s) {
         for (int c = 1; c <= 6; ++c)
             QCOMPARE(page.text(cellName(s, Cell(c))), QString());
-        QCOMPARE(page.text(cellName(s, Cell::Esittir)), QStringLiteral("="));
+        QCOMPARE(page.text(cellName(s, Cell::Equals)), QStringLiteral("="));
     }
 }
 
@@ -196,11 +196,11 @@ void TestKesirPage::textsFitTheirCells()
     RandomSource rng;
     rng.seed(1207612800);
     int sheets = 0;
-    for (const QString &islem : islemItems()) {
-        for (const QString &tur : turItems()) {
-            const QStringList paydalar = needsPayda(islem) ? paydaItems(islem) : QStringList{QString()};
-            for (const QString &payda : paydalar) {
-                SayfayiDoldur(kesir::generate(rng, {islem, tur, payda}, quietDialogs())->SoruMetinleri, page);
+    for (const QString &operation : operationItems()) {
+        for (const QString &kindName : kindItems()) {
+            const QStringList denominators = needsDenominator(operation) ? denominatorItems(operation) : QStringList{QString()};
+            for (const QString &denominator : denominators) {
+                SayfayiDoldur(kesir::generate(rng, {operation, kindName, denominator}, quietDialogs())->SoruMetinleri, page);
                 ++sheets;
                 for (int s = 1; s <= 26; ++s) {
                     for (int c = 1; c <= 7; ++c) {
@@ -209,7 +209,7 @@ void TestKesirPage::textsFitTheirCells()
                         font.setPixelSize(e.font.pixelSize);
                         QVERIFY2(QFontMetricsF(font).horizontalAdvance(e.text) <= e.box.width(),
                                  qPrintable(QStringLiteral("%1 %2 %3: \"%4\" in %5")
-                                                .arg(islem, tur, payda, e.text, e.name)));
+                                                .arg(operation, kindName, denominator, e.text, e.name)));
                     }
                 }
             }
@@ -225,7 +225,7 @@ void TestKesirPage::renderedSheet()
     PageTemplate page = buildQuickRep1();
     RandomSource rng;
     rng.seed(77);
-    SayfayiDoldur(generateCikarmaTamFarkli(rng), page);
+    SayfayiDoldur(generateSubtractionMixedDifferent(rng), page);
     page.setText(QStringLiteral("QRLabel53"), QStringLiteral("Hazırlayan: Ayşe Öğretmen"));
     page.setText(QStringLiteral("QRLabel54"), QStringLiteral("08/04/2008"));
     const QImage image = renderPageImage(page);
@@ -233,19 +233,19 @@ void TestKesirPage::renderedSheet()
 
     const QPoint origin = printableOffsetPixels(page);
     for (int s = 1; s <= 26; ++s) {
-        for (Cell c : {Cell::Pay1, Cell::Pay2}) {
+        for (Cell c : {Cell::Numerator1, Cell::Numerator2}) {
             const QRect box = page.element(cellName(s, c)).box.translated(origin);
             const int y = box.bottom();
             for (int x = box.left(); x <= box.right(); ++x)
                 QVERIFY2(qGray(image.pixel(x, y)) < 128,
                          qPrintable(QStringLiteral("bar of %1 broken at x %2").arg(cellName(s, c)).arg(x)));
             // Second fractions have a gap before "=": the bar stops at its cell.
-            if (c == Cell::Pay2)
+            if (c == Cell::Numerator2)
                 QCOMPARE(qGray(image.pixel(box.right() + 1, y)), 255);
         }
         // "=" stands at least 2 px clear of the second fraction bar.
-        const QRect bar = page.element(cellName(s, Cell::Pay2)).box.translated(origin);
-        const QRect equals = page.element(cellName(s, Cell::Esittir)).box.translated(origin);
+        const QRect bar = page.element(cellName(s, Cell::Numerator2)).box.translated(origin);
+        const QRect equals = page.element(cellName(s, Cell::Equals)).box.translated(origin);
         int firstInk = -1;
         for (int x = equals.left() - 4; x <= equals.right() && firstInk < 0; ++x)
             for (int y = equals.top(); y <= equals.bottom() && firstInk < 0; ++y)
@@ -270,15 +270,15 @@ void TestKesirPage::renderedSheet()
         return rows;
     };
     for (int s = 1; s <= 26; ++s) {
-        for (Cell c : {Cell::Pay1, Cell::Pay2, Cell::Payda1, Cell::Payda2}) {
+        for (Cell c : {Cell::Numerator1, Cell::Numerator2, Cell::Denominator1, Cell::Denominator2}) {
             const PageElement &e = page.element(cellName(s, c));
-            const bool numerator = c == Cell::Pay1 || c == Cell::Pay2;
+            const bool numerator = c == Cell::Numerator1 || c == Cell::Numerator2;
             QRect box = e.box.translated(origin);
             if (numerator) {
                 box.setBottom(box.bottom() - 1); // the bar
             } else {
                 // The numerator cell above reaches into some denominator cells.
-                const Cell above = c == Cell::Payda1 ? Cell::Pay1 : Cell::Pay2;
+                const Cell above = c == Cell::Denominator1 ? Cell::Numerator1 : Cell::Numerator2;
                 box.setTop(qMax(box.top(), page.element(cellName(s, above)).box.translated(origin).bottom() + 1));
             }
             const QList<int> rows = inkRows(box);

@@ -26,10 +26,10 @@ const QString kWindow = QStringLiteral("TFormSorulikKesir");
 QStringList driverSteps(qint64 clock, const Options &o, const QStringList &after)
 {
     QStringList args{QStringLiteral("--clock"), QString::number(clock), QStringLiteral("--today"),
-                     QStringLiteral("2011-03-05"), QStringLiteral("select:%1.ComboBox1=%2").arg(kWindow, o.islem),
-                     QStringLiteral("select:%1.ComboBox2=%2").arg(kWindow, o.tur)};
-    if (!o.payda.isEmpty())
-        args << QStringLiteral("select:%1.ComboBox3=%2").arg(kWindow, o.payda);
+                     QStringLiteral("2011-03-05"), QStringLiteral("select:%1.ComboBox1=%2").arg(kWindow, o.operation),
+                     QStringLiteral("select:%1.ComboBox2=%2").arg(kWindow, o.kindName)};
+    if (!o.denominator.isEmpty())
+        args << QStringLiteral("select:%1.ComboBox3=%2").arg(kWindow, o.denominator);
     args << QStringLiteral("click:%1.ButtonKesirHazirla").arg(kWindow);
     return args + after;
 }
@@ -107,11 +107,11 @@ private slots:
 
     void fixedItemsAndHint()
     {
-        QCOMPARE(itemsOf(w().islemList()),
+        QCOMPARE(itemsOf(w().operationList()),
                  (QStringList{QStringLiteral("Toplama"), QStringLiteral("Çıkarma"), QStringLiteral("Çarpma"),
                               QStringLiteral("Bölme")}));
-        QCOMPARE(w().turList()->count(), 0);
-        QCOMPARE(w().paydaList()->count(), 0);
+        QCOMPARE(w().typeList()->count(), 0);
+        QCOMPARE(w().denominatorList()->count(), 0);
         QCOMPARE(w().printButton()->toolTip(), QStringLiteral("Yazdırırken yarım kağıt kullanınız."));
         QVERIFY(w().pageTemplate(QStringLiteral("QuickRep1")));
         QCOMPARE(w().questionTable()->fieldCount(), 6);
@@ -131,47 +131,47 @@ private slots:
         QTest::addColumn<bool>("generate");
         QTest::addColumn<bool>("output");
 
-        const QStringList tur = turItems();
-        const QStringList payda{QStringLiteral("Paydaları Eşit"), QStringLiteral("Paydaları Farklı"),
+        const QStringList kindName = kindItems();
+        const QStringList denominator{QStringLiteral("Paydaları Eşit"), QStringLiteral("Paydaları Farklı"),
                                 QStringLiteral("Paydaları Birbirinin Katı")};
         const QStringList none;
         using L = QStringList;
 
         QTest::newRow("created") << L{} << none << false << none << false << "||" << false << false;
-        QTest::newRow("operation chosen") << L{"1=Toplama"} << tur << true << none << false << "Toplama||" << false
+        QTest::newRow("operation chosen") << L{"1=Toplama"} << kindName << true << none << false << "Toplama||" << false
                                           << false;
-        QTest::newRow("kind chosen, Toplama") << L{"1=Toplama", "2=Basit Kesir"} << tur << true << payda << true
+        QTest::newRow("kind chosen, Toplama") << L{"1=Toplama", "2=Basit Kesir"} << kindName << true << denominator << true
                                               << "Toplama|Basit Kesir|" << false << false;
-        QTest::newRow("kind chosen, Çıkarma") << L{"1=Çıkarma", "2=Tam Sayılı Kesir"} << tur << true << payda << true
+        QTest::newRow("kind chosen, Çıkarma") << L{"1=Çıkarma", "2=Tam Sayılı Kesir"} << kindName << true << denominator << true
                                               << "Çıkarma|Tam Sayılı Kesir|" << false << false;
-        QTest::newRow("kind chosen, Çarpma") << L{"1=Çarpma", "2=Tam Sayılı Kesir"} << tur << true << none << false
+        QTest::newRow("kind chosen, Çarpma") << L{"1=Çarpma", "2=Tam Sayılı Kesir"} << kindName << true << none << false
                                              << "Çarpma|Tam Sayılı Kesir|" << true << false;
-        QTest::newRow("kind chosen, Bölme") << L{"1=Bölme", "2=Basit Kesir"} << tur << true << none << false
+        QTest::newRow("kind chosen, Bölme") << L{"1=Bölme", "2=Basit Kesir"} << kindName << true << none << false
                                             << "Bölme|Basit Kesir|" << true << false;
-        QTest::newRow("relation chosen") << L{"1=Toplama", "2=Basit Kesir", "3=Paydaları Eşit"} << tur << true << payda
+        QTest::newRow("relation chosen") << L{"1=Toplama", "2=Basit Kesir", "3=Paydaları Eşit"} << kindName << true << denominator
                                          << true << "Toplama|Basit Kesir|Paydaları Eşit" << true << false;
-        QTest::newRow("generated") << L{"1=Toplama", "2=Basit Kesir", "3=Paydaları Eşit", "hazırla"} << tur << true
-                                   << payda << true << "Toplama|Basit Kesir|Paydaları Eşit" << true << true;
+        QTest::newRow("generated") << L{"1=Toplama", "2=Basit Kesir", "3=Paydaları Eşit", "hazırla"} << kindName << true
+                                   << denominator << true << "Toplama|Basit Kesir|Paydaları Eşit" << true << true;
         QTest::newRow("another relation keeps the sheet")
-            << L{"1=Toplama", "2=Basit Kesir", "3=Paydaları Eşit", "hazırla", "3=Paydaları Farklı"} << tur << true
-            << payda << true << "Toplama|Basit Kesir|Paydaları Farklı" << true << true;
+            << L{"1=Toplama", "2=Basit Kesir", "3=Paydaları Eşit", "hazırla", "3=Paydaları Farklı"} << kindName << true
+            << denominator << true << "Toplama|Basit Kesir|Paydaları Farklı" << true << true;
         QTest::newRow("same relation again keeps the sheet")
-            << L{"1=Çıkarma", "2=Basit Kesir", "3=Paydaları Birbirinin Katı", "hazırla", "3=Paydaları Eşit"} << tur
-            << true << payda << true << "Çıkarma|Basit Kesir|Paydaları Eşit" << true << true;
+            << L{"1=Çıkarma", "2=Basit Kesir", "3=Paydaları Birbirinin Katı", "hazırla", "3=Paydaları Eşit"} << kindName
+            << true << denominator << true << "Çıkarma|Basit Kesir|Paydaları Eşit" << true << true;
         QTest::newRow("kind again after a sheet, Toplama")
-            << L{"1=Toplama", "2=Basit Kesir", "3=Paydaları Eşit", "hazırla", "2=Tam Sayılı Kesir"} << tur << true
-            << payda << true << "Toplama|Tam Sayılı Kesir|" << false << false;
+            << L{"1=Toplama", "2=Basit Kesir", "3=Paydaları Eşit", "hazırla", "2=Tam Sayılı Kesir"} << kindName << true
+            << denominator << true << "Toplama|Tam Sayılı Kesir|" << false << false;
         QTest::newRow("same kind again after a sheet, Çarpma")
-            << L{"1=Çarpma", "2=Basit Kesir", "hazırla", "2=Basit Kesir"} << tur << true << none << false
+            << L{"1=Çarpma", "2=Basit Kesir", "hazırla", "2=Basit Kesir"} << kindName << true << none << false
             << "Çarpma|Basit Kesir|" << true << false;
         QTest::newRow("operation again after a sheet")
-            << L{"1=Toplama", "2=Basit Kesir", "3=Paydaları Eşit", "hazırla", "1=Bölme"} << tur << true << none
+            << L{"1=Toplama", "2=Basit Kesir", "3=Paydaları Eşit", "hazırla", "1=Bölme"} << kindName << true << none
             << false << "Bölme||" << false << false;
         QTest::newRow("Toplama to Çarpma empties the relations")
-            << L{"1=Toplama", "2=Basit Kesir", "1=Çarpma", "2=Basit Kesir"} << tur << true << none << false
+            << L{"1=Toplama", "2=Basit Kesir", "1=Çarpma", "2=Basit Kesir"} << kindName << true << none << false
             << "Çarpma|Basit Kesir|" << true << false;
         QTest::newRow("Çarpma to Çıkarma asks for a relation")
-            << L{"1=Çarpma", "2=Basit Kesir", "hazırla", "1=Çıkarma", "2=Basit Kesir"} << tur << true << payda << true
+            << L{"1=Çarpma", "2=Basit Kesir", "hazırla", "1=Çıkarma", "2=Basit Kesir"} << kindName << true << denominator << true
             << "Çıkarma|Basit Kesir|" << false << false;
     }
     void cascade()
@@ -185,7 +185,7 @@ private slots:
         QFETCH(bool, generate);
         QFETCH(bool, output);
 
-        QComboBox *lists[] = {w().islemList(), w().turList(), w().paydaList()};
+        QComboBox *lists[] = {w().operationList(), w().typeList(), w().denominatorList()};
         for (QString step : steps) {
             if (step == QStringLiteral("hazırla")) {
                 QVERIFY(w().generateButton()->isEnabled());
@@ -198,10 +198,10 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        QCOMPARE(itemsOf(w().turList()), items2);
-        QCOMPARE(w().turList()->isEnabled(), enabled2);
-        QCOMPARE(itemsOf(w().paydaList()), items3);
-        QCOMPARE(w().paydaList()->isEnabled(), enabled3);
+        QCOMPARE(itemsOf(w().typeList()), items2);
+        QCOMPARE(w().typeList()->isEnabled(), enabled2);
+        QCOMPARE(itemsOf(w().denominatorList()), items3);
+        QCOMPARE(w().denominatorList()->isEnabled(), enabled3);
         QCOMPARE(QStringList({lists[0]->currentText(), lists[1]->currentText(), lists[2]->currentText()})
                      .join(QLatin1Char('|')),
                  chosen);
@@ -214,9 +214,9 @@ private slots:
     // from the process-wide source.
     void sheetFromTheChosenGenerator_data()
     {
-        QTest::addColumn<QString>("islem");
-        QTest::addColumn<QString>("tur");
-        QTest::addColumn<QString>("payda");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("kindName");
+        QTest::addColumn<QString>("denominator");
         QTest::newRow("Toplama, Basit, Eşit") << "Toplama" << "Basit Kesir" << "Paydaları Eşit";
         QTest::newRow("Toplama, Tam, Katı") << "Toplama" << "Tam Sayılı Kesir" << "Paydaları Birbirinin Katı";
         QTest::newRow("Çıkarma, Basit, Farklı") << "Çıkarma" << "Basit Kesir" << "Paydaları Farklı";
@@ -226,15 +226,15 @@ private slots:
     }
     void sheetFromTheChosenGenerator()
     {
-        QFETCH(QString, islem);
-        QFETCH(QString, tur);
-        QFETCH(QString, payda);
-        const Options options{islem, tur, payda};
+        QFETCH(QString, operation);
+        QFETCH(QString, kindName);
+        QFETCH(QString, denominator);
+        const Options options{operation, kindName, denominator};
 
-        choose(w().islemList(), islem);
-        choose(w().turList(), tur);
-        if (!payda.isEmpty())
-            choose(w().paydaList(), payda);
+        choose(w().operationList(), operation);
+        choose(w().typeList(), kindName);
+        if (!denominator.isEmpty())
+            choose(w().denominatorList(), denominator);
         for (uint32_t seed : {1u, 77u, 1300000001u}) {
             randomSource().seed(seed);
             w().generateButton()->click();
@@ -246,13 +246,13 @@ private slots:
             QCOMPARE(randomSource().state(), replay.state());
             const PageTemplate &page = *w().pageTemplate(QStringLiteral("QuickRep1"));
             for (int s = kFirstSlot; s <= kLastSlot; ++s) {
-                QCOMPARE(page.text(cellName(s, Cell::Pay1)), expected(Pay1, s));
-                QCOMPARE(page.text(cellName(s, Cell::Payda1)), expected(Payda1, s));
-                QCOMPARE(page.text(cellName(s, Cell::Tam1)), expected(Tam1, s));
-                QCOMPARE(page.text(cellName(s, Cell::Islem)), expected(Islem, s));
-                QCOMPARE(page.text(cellName(s, Cell::Pay2)), expected(Pay2, s));
-                QCOMPARE(page.text(cellName(s, Cell::Payda2)), expected(Payda2, s));
-                QCOMPARE(page.text(cellName(s, Cell::Esittir)), QStringLiteral("="));
+                QCOMPARE(page.text(cellName(s, Cell::Numerator1)), expected(Numerator1, s));
+                QCOMPARE(page.text(cellName(s, Cell::Denominator1)), expected(Denominator1, s));
+                QCOMPARE(page.text(cellName(s, Cell::Whole1)), expected(Whole1, s));
+                QCOMPARE(page.text(cellName(s, Cell::Operator)), expected(Operator, s));
+                QCOMPARE(page.text(cellName(s, Cell::Numerator2)), expected(Numerator2, s));
+                QCOMPARE(page.text(cellName(s, Cell::Denominator2)), expected(Denominator2, s));
+                QCOMPARE(page.text(cellName(s, Cell::Equals)), QStringLiteral("="));
             }
         }
     }
@@ -261,19 +261,19 @@ private slots:
     // parts of the first sheet must not stay on the page.
     void secondSheetReplacesTheFirst()
     {
-        choose(w().islemList(), QStringLiteral("Çarpma"));
-        choose(w().turList(), QStringLiteral("Tam Sayılı Kesir"));
+        choose(w().operationList(), QStringLiteral("Çarpma"));
+        choose(w().typeList(), QStringLiteral("Tam Sayılı Kesir"));
         randomSource().seed(5);
         w().generateButton()->click();
         const QuestionTable mixed = *w().questionTable();
-        const QStringList wholeParts = mixed.field(Tam1);
+        const QStringList wholeParts = mixed.field(Whole1);
         QVERIFY(std::any_of(wholeParts.cbegin(), wholeParts.cend(), [](const QString &t) { return !t.isEmpty(); }));
-        choose(w().turList(), QStringLiteral("Basit Kesir"));
+        choose(w().typeList(), QStringLiteral("Basit Kesir"));
         w().generateButton()->click();
         const PageTemplate &page = *w().pageTemplate(QStringLiteral("QuickRep1"));
         for (int s = kFirstSlot; s <= kLastSlot; ++s) {
-            QCOMPARE(page.text(cellName(s, Cell::Tam1)), QString());
-            QCOMPARE(page.text(cellName(s, Cell::Islem)), QStringLiteral("x"));
+            QCOMPARE(page.text(cellName(s, Cell::Whole1)), QString());
+            QCOMPARE(page.text(cellName(s, Cell::Operator)), QStringLiteral("x"));
         }
     }
 
@@ -295,8 +295,8 @@ private slots:
         QFETCH(QString, teacherLine);
         const PageTemplate &page = *w().pageTemplate(QStringLiteral("QuickRep1"));
         QCOMPARE(page.text(QStringLiteral("QRLabel53")), QStringLiteral("..............."));
-        choose(w().islemList(), QStringLiteral("Bölme"));
-        choose(w().turList(), QStringLiteral("Basit Kesir"));
+        choose(w().operationList(), QStringLiteral("Bölme"));
+        choose(w().typeList(), QStringLiteral("Basit Kesir"));
         w().teacherEdit()->setText(teacher);
         w().dateEdit()->setText(date);
         w().generateButton()->click();
@@ -306,19 +306,19 @@ private slots:
 
     void previewAndPrintShowTheLastSheet()
     {
-        choose(w().islemList(), QStringLiteral("Toplama"));
-        choose(w().turList(), QStringLiteral("Basit Kesir"));
-        choose(w().paydaList(), QStringLiteral("Paydaları Eşit"));
+        choose(w().operationList(), QStringLiteral("Toplama"));
+        choose(w().typeList(), QStringLiteral("Basit Kesir"));
+        choose(w().denominatorList(), QStringLiteral("Paydaları Eşit"));
         w().generateButton()->click();
         const QuestionTable first = *w().questionTable();
-        choose(w().paydaList(), QStringLiteral("Paydaları Farklı"));
+        choose(w().denominatorList(), QStringLiteral("Paydaları Farklı"));
         w().previewButton()->click();
         w().printButton()->click();
         QCOMPARE(m_output->jobs,
                  (QStringList{QStringLiteral("preview:QuickRep1"), QStringLiteral("print:QuickRep1x1")}));
         // the page still holds the first sheet, not one of the new choice
         QVERIFY(*w().questionTable() == first);
-        QCOMPARE(w().pageTemplate(QStringLiteral("QuickRep1"))->text(cellName(1, Cell::Payda1)), first(Payda1, 1));
+        QCOMPARE(w().pageTemplate(QStringLiteral("QuickRep1"))->text(cellName(1, Cell::Denominator1)), first(Denominator1, 1));
     }
 
     // Created with the others at start-up, it seeds the source from the clock;
@@ -342,20 +342,20 @@ private slots:
         auto *button = main->findChild<QPushButton *>(QStringLiteral("ButtonKesir"));
         QVERIFY(button->isEnabled());
         QCOMPARE(button->text(), QStringLiteral("Kesirlerle İşlemler"));
-        auto *kesir = windows.find(kWindow);
-        QVERIFY(!kesir->isVisible());
+        auto *fraction = windows.find(kWindow);
+        QVERIFY(!fraction->isVisible());
         button->click();
-        QVERIFY(kesir->isVisible());
-        kesir->close();
-        QVERIFY(!kesir->isVisible());
+        QVERIFY(fraction->isVisible());
+        fraction->close();
+        QVERIFY(!fraction->isVisible());
     }
 
     void driverSheetIsTheGenerators_data()
     {
         QTest::addColumn<qint64>("clock");
-        QTest::addColumn<QString>("islem");
-        QTest::addColumn<QString>("tur");
-        QTest::addColumn<QString>("payda");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("kindName");
+        QTest::addColumn<QString>("denominator");
         QTest::newRow("Çıkarma, Tam, Farklı") << qint64(1300000000) << "Çıkarma" << "Tam Sayılı Kesir"
                                               << "Paydaları Farklı";
         QTest::newRow("Toplama, Basit, Katı") << qint64(1215000000) << "Toplama" << "Basit Kesir"
@@ -365,10 +365,10 @@ private slots:
     void driverSheetIsTheGenerators()
     {
         QFETCH(qint64, clock);
-        QFETCH(QString, islem);
-        QFETCH(QString, tur);
-        QFETCH(QString, payda);
-        const Options options{islem, tur, payda};
+        QFETCH(QString, operation);
+        QFETCH(QString, kindName);
+        QFETCH(QString, denominator);
+        const Options options{operation, kindName, denominator};
 
         const ScriptRun run = runDriver(driverSteps(
             clock, options,
@@ -399,7 +399,7 @@ private slots:
                          e.toObject().value(QStringLiteral("text")).toString());
         QCOMPARE(texts.value(QStringLiteral("QRLabel53")), QStringLiteral("Hazırlayan: Ali"));
         QCOMPARE(texts.value(QStringLiteral("QRLabel54")), QStringLiteral("05/03/2011"));
-        QCOMPARE(texts.value(cellName(26, Cell::Islem)), expected(Islem, 26));
+        QCOMPARE(texts.value(cellName(26, Cell::Operator)), expected(Operator, 26));
 
         const auto previews = run.linesWith(QStringLiteral("preview"));
         QCOMPARE(previews.size(), 1);

@@ -23,24 +23,24 @@ const uint32_t kSeeds[] = {1, 7, 42, 1234, 2008, 31337, 99991, 4000000000u};
 
 struct Frac
 {
-    int pay, payda, tam;
+    int numerator, denominator, whole;
 };
 
 // The shared fraction draw, step by step.
-Frac refKesir(RandomSource &r, int n, KesirTuru type)
+Frac refFraction(RandomSource &r, int n, KesirTuru type)
 {
     Frac f{0, r.Rastgele(n) + 2, 0};
     if (type == KesirTuru::Bilesik)
-        f.pay = r.Rastgele(f.payda) + f.payda;
+        f.numerator = r.Rastgele(f.denominator) + f.denominator;
     else
-        f.pay = r.Rastgele(f.payda - 1) + 1;
+        f.numerator = r.Rastgele(f.denominator - 1) + 1;
     if (type == KesirTuru::TamSayili) {
-        f.tam = r.Rastgele(5) + 1;
+        f.whole = r.Rastgele(5) + 1;
     } else if (type == KesirTuru::Karisik) {
         if (r.Rastgele(3) == 1)
-            f.tam = r.Rastgele(5) + 1;
-        if (f.tam == 0 && r.Rastgele(2) == 1)
-            f.pay = r.Rastgele(f.payda) + f.payda;
+            f.whole = r.Rastgele(5) + 1;
+        if (f.whole == 0 && r.Rastgele(2) == 1)
+            f.numerator = r.Rastgele(f.denominator) + f.denominator;
     }
     return f;
 }
@@ -50,46 +50,46 @@ QString n(int v)
     return QString::number(v);
 }
 
-QString refOkunus(RandomSource &r, const Frac &f)
+QString refReadingText(RandomSource &r, const Frac &f)
 {
-    QString s = f.tam ? n(f.tam) + " tam " : QString();
+    QString s = f.whole ? n(f.whole) + " tam " : QString();
     if (r.Rastgele(2) == 1)
-        return s + n(f.pay) + " bölü " + n(f.payda);
-    return s + n(f.payda) + (f.payda == 6 || f.payda == 9 ? "'da " : "'de ") + n(f.pay);
+        return s + n(f.numerator) + " bölü " + n(f.denominator);
+    return s + n(f.denominator) + (f.denominator == 6 || f.denominator == 9 ? "'da " : "'de ") + n(f.numerator);
 }
 
 void put(QuestionTable &t, int slot, const Frac &f)
 {
-    t(Pay, slot) = n(f.pay);
-    t(Payda, slot) = n(f.payda);
-    t(Tam, slot) = f.tam ? n(f.tam) : QString();
+    t(Pay, slot) = n(f.numerator);
+    t(Payda, slot) = n(f.denominator);
+    t(Tam, slot) = f.whole ? n(f.whole) : QString();
 }
 
-Frac refTamKesir(RandomSource &r)
+Frac refMixedFraction(RandomSource &r)
 {
     Frac f{0, r.Rastgele(8) + 2, 0};
-    f.pay = r.Rastgele(f.payda - 1) + 1;
-    f.tam = r.Rastgele(5) + 1;
+    f.numerator = r.Rastgele(f.denominator - 1) + 1;
+    f.whole = r.Rastgele(5) + 1;
     return f;
 }
 
-Frac refBilesik(RandomSource &r)
+Frac refImproper(RandomSource &r)
 {
     Frac f{0, r.Rastgele(8) + 2, 0};
     const int times = r.Rastgele(5) + 1;
-    f.pay = times * f.payda + r.Rastgele(f.payda);
+    f.numerator = times * f.denominator + r.Rastgele(f.denominator);
     return f;
 }
 
 // Returns 1 when the sheet asked for the simplest form.
-int refSadelestir(RandomSource &r, QuestionTable &t, int slot, Frac f)
+int refSimplify(RandomSource &r, QuestionTable &t, int slot, Frac f)
 {
     const int a = r.Rastgele(3) + 2;
     const int b = r.Rastgele(3) + 2;
     const bool simplest = r.Rastgele(5) == 1;
     const int k = simplest ? a * b : a;
-    f.pay *= k;
-    f.payda *= k;
+    f.numerator *= k;
+    f.denominator *= k;
     t(Metin, slot) = simplest ? QStringLiteral("kesrini en sade hale getiriniz.")
                               : "kesrini " + n(a) + " ile sadeleştiriniz.";
     put(t, slot, f);
@@ -100,68 +100,68 @@ int refSadelestir(RandomSource &r, QuestionTable &t, int slot, Frac f)
 // the branches it went through, so a row can demand they all occur.
 using Reference = std::function<QString(RandomSource &, QuestionTable &, KesirTuru, std::set<int> &)>;
 
-QString refSekil(RandomSource &r, QuestionTable &t, KesirTuru type, std::set<int> &)
+QString refShape(RandomSource &r, QuestionTable &t, KesirTuru type, std::set<int> &)
 {
     for (int s = 1; s <= 26; ++s) {
-        put(t, s, refKesir(r, 8, type));
+        put(t, s, refFraction(r, 8, type));
         t(Metin, s) = " ";
     }
     return "Aşağıdaki kesirlerin şekillerini çiziniz.";
 }
 
-QString refOkuma(RandomSource &r, QuestionTable &t, KesirTuru type, std::set<int> &seen)
+QString refReading(RandomSource &r, QuestionTable &t, KesirTuru type, std::set<int> &seen)
 {
-    refSekil(r, t, type, seen);
+    refShape(r, t, type, seen);
     return "Aşağıdaki kesirlerin okunuşunu yazınız.";
 }
 
-QString refYazma(RandomSource &r, QuestionTable &t, KesirTuru type, std::set<int> &seen)
+QString refWriting(RandomSource &r, QuestionTable &t, KesirTuru type, std::set<int> &seen)
 {
     for (int s = 1; s <= 26; ++s) {
-        t(Metin, s) = refOkunus(r, refKesir(r, 8, type));
+        t(Metin, s) = refReadingText(r, refFraction(r, 8, type));
         seen.insert(t(Metin, s).contains(" bölü ") ? 1 : 2);
     }
     return "Aşağıdaki kesirleri yazınız.";
 }
 
-QString refBilesikKesre(RandomSource &r, QuestionTable &t, KesirTuru, std::set<int> &)
+QString refToImproper(RandomSource &r, QuestionTable &t, KesirTuru, std::set<int> &)
 {
     for (int s = 1; s <= 26; ++s) {
-        put(t, s, refTamKesir(r));
+        put(t, s, refMixedFraction(r));
         t(Metin, s) = " ";
     }
     return "Aşağıdaki tam kesirleri bileşik kesre çeviriniz.";
 }
 
-QString refTamKesre(RandomSource &r, QuestionTable &t, KesirTuru, std::set<int> &)
+QString refToMixed(RandomSource &r, QuestionTable &t, KesirTuru, std::set<int> &)
 {
     for (int s = 1; s <= 26; ++s) {
-        put(t, s, refBilesik(r));
+        put(t, s, refImproper(r));
         t(Metin, s) = " ";
     }
     return "Aşağıdaki bileşik kesirleri tam kesre çeviriniz.";
 }
 
-QString refGenisletme(RandomSource &r, QuestionTable &t, KesirTuru type, std::set<int> &)
+QString refExpansion(RandomSource &r, QuestionTable &t, KesirTuru type, std::set<int> &)
 {
     for (int s = 1; s <= 26; ++s) {
-        put(t, s, refKesir(r, 8, type));
+        put(t, s, refFraction(r, 8, type));
         t(Metin, s) = "kesrini " + n(r.Rastgele(5) + 2) + " ile genişletiniz.";
     }
     return "Aşağıdaki kesirleri genişletiniz.";
 }
 
-QString refSadelestirme(RandomSource &r, QuestionTable &t, KesirTuru type, std::set<int> &seen)
+QString refSimplification(RandomSource &r, QuestionTable &t, KesirTuru type, std::set<int> &seen)
 {
     for (int s = 1; s <= 26; ++s)
-        seen.insert(refSadelestir(r, t, s, refKesir(r, 5, type)));
+        seen.insert(refSimplify(r, t, s, refFraction(r, 5, type)));
     return "Aşağıdaki kesirleri sadeleştiriniz.";
 }
 
-QString refKarisik(RandomSource &r, QuestionTable &t, KesirTuru type, std::set<int> &seen)
+QString refMixed(RandomSource &r, QuestionTable &t, KesirTuru type, std::set<int> &seen)
 {
     for (int s = 1; s <= 26; ++s) {
-        const Frac f = refKesir(r, 8, type);
+        const Frac f = refFraction(r, 8, type);
         const int c = r.Rastgele(7) + 1;
         seen.insert(c);
         switch (c) {
@@ -174,14 +174,14 @@ QString refKarisik(RandomSource &r, QuestionTable &t, KesirTuru type, std::set<i
             put(t, s, f);
             break;
         case 3:
-            t(Metin, s) = "\"" + refOkunus(r, f) + "\" kesrini yazınız.";
+            t(Metin, s) = "\"" + refReadingText(r, f) + "\" kesrini yazınız.";
             break;
         case 4:
-            put(t, s, refTamKesir(r));
+            put(t, s, refMixedFraction(r));
             t(Metin, s) = " kesrini bileşik kesre çeviriniz.";
             break;
         case 5:
-            put(t, s, refBilesik(r));
+            put(t, s, refImproper(r));
             t(Metin, s) = " kesrini tam kesre çeviriniz.";
             break;
         case 6:
@@ -189,7 +189,7 @@ QString refKarisik(RandomSource &r, QuestionTable &t, KesirTuru type, std::set<i
             put(t, s, f);
             break;
         default:
-            refSadelestir(r, t, s, refKesir(r, 5, type));
+            refSimplify(r, t, s, refFraction(r, 5, type));
             break;
         }
     }
@@ -211,8 +211,8 @@ private slots:
         QTest::addColumn<KesirTuru>("type");
         QTest::addColumn<int>("branches"); // how many branches the seeds must exercise
 
-        const TypedBuilder bilesik = [](RandomSource &r, KesirTuru) { return generateBilesikKesreCevirme(r); };
-        const TypedBuilder tam = [](RandomSource &r, KesirTuru) { return generateTamKesreCevirme(r); };
+        const TypedBuilder improper = [](RandomSource &r, KesirTuru) { return generateToImproper(r); };
+        const TypedBuilder whole = [](RandomSource &r, KesirTuru) { return generateToMixed(r); };
         const struct
         {
             const char *type;
@@ -225,16 +225,16 @@ private slots:
             const auto row = [&](const char *kind, TypedBuilder g, Reference ref, int branches) {
                 QTest::newRow((QByteArray(kind) + ", " + ty.type).constData()) << g << ref << ty.value << branches;
             };
-            row("Kesir Okuma", generateKesirOkuma, refOkuma, 0);
-            row("Kesir Yazma: both readings", generateKesirYazma, refYazma, 2);
-            row("Genişletme", generateGenisletme, refGenisletme, 0);
-            row("Sadeleştirme: named factor and simplest form", generateSadelestirme, refSadelestirme, 2);
-            row("Karışık Alıştırmalar: all seven exercises", generateKarisikAlistirmalar, refKarisik, 7);
+            row("Kesir Okuma", generateFractionReading, refReading, 0);
+            row("Kesir Yazma: both readings", generateFractionWriting, refWriting, 2);
+            row("Genişletme", generateExpansion, refExpansion, 0);
+            row("Sadeleştirme: named factor and simplest form", generateSimplification, refSimplification, 2);
+            row("Karışık Alıştırmalar: all seven exercises", generateMixedExercises, refMixed, 7);
         }
-        QTest::newRow("Şekil Çizme, Karışık") << TypedBuilder(generateSekilCizme) << Reference(refSekil)
+        QTest::newRow("Şekil Çizme, Karışık") << TypedBuilder(generateShapeDrawing) << Reference(refShape)
                                               << KesirTuru::Karisik << 0;
-        QTest::newRow("Bileşik Kesre Çevirme") << bilesik << Reference(refBilesikKesre) << KesirTuru::Basit << 0;
-        QTest::newRow("Tam Kesre Çevirme") << tam << Reference(refTamKesre) << KesirTuru::Basit << 0;
+        QTest::newRow("Bileşik Kesre Çevirme") << improper << Reference(refToImproper) << KesirTuru::Basit << 0;
+        QTest::newRow("Tam Kesre Çevirme") << whole << Reference(refToMixed) << KesirTuru::Basit << 0;
     }
     void sheetReplayed()
     {
@@ -272,9 +272,9 @@ private slots:
         QTest::addColumn<Reference>("reference");
         QTest::addColumn<KesirTuru>("type");
         QTest::newRow("Karışık Alıştırmalar, Tam Sayılı Kesir")
-            << "Karışık Alıştırmalar" << "Tam Sayılı Kesir" << Reference(refKarisik) << KesirTuru::TamSayili;
+            << "Karışık Alıştırmalar" << "Tam Sayılı Kesir" << Reference(refMixed) << KesirTuru::TamSayili;
         QTest::newRow("Bileşik Kesre Çevirme, no type")
-            << "Bileşik Kesre Çevirme" << "" << Reference(refBilesikKesre) << KesirTuru::Basit;
+            << "Bileşik Kesre Çevirme" << "" << Reference(refToImproper) << KesirTuru::Basit;
     }
     void selectionReplayed()
     {

@@ -38,63 +38,63 @@ QString describe(int slot, const QuestionTable &t)
 }
 
 // What a fraction of the given type may look like; empty when it fits.
-QString checkKesir(KesirTuru type, int maxPayda, int pay, int payda, int tam)
+QString checkFraction(KesirTuru type, int maxDenominator, int numerator, int denominator, int whole)
 {
-    if (payda < 2 || payda > maxPayda)
+    if (denominator < 2 || denominator > maxDenominator)
         return QStringLiteral("denominator out of range");
-    const bool proper = pay >= 1 && pay < payda;
-    const bool improper = pay >= payda && pay < 2 * payda;
+    const bool proper = numerator >= 1 && numerator < denominator;
+    const bool improper = numerator >= denominator && numerator < 2 * denominator;
     switch (type) {
     case KesirTuru::Basit:
-        return proper && tam == 0 ? QString() : QStringLiteral("not a proper fraction");
+        return proper && whole == 0 ? QString() : QStringLiteral("not a proper fraction");
     case KesirTuru::Bilesik:
-        return improper && tam == 0 ? QString() : QStringLiteral("not an improper fraction");
+        return improper && whole == 0 ? QString() : QStringLiteral("not an improper fraction");
     case KesirTuru::TamSayili:
-        return proper && tam >= 1 && tam <= 5 ? QString() : QStringLiteral("not a mixed number");
+        return proper && whole >= 1 && whole <= 5 ? QString() : QStringLiteral("not a mixed number");
     case KesirTuru::Karisik:
-        if (tam == 0)
+        if (whole == 0)
             return proper || improper ? QString() : QStringLiteral("bad numerator");
-        return proper && tam <= 5 ? QString() : QStringLiteral("bad mixed number");
+        return proper && whole <= 5 ? QString() : QStringLiteral("bad mixed number");
     }
     return QStringLiteral("unknown type");
 }
 
 // The fraction written in a slot, checked against its type.
-QString checkSlotKesir(const QuestionTable &t, int slot, KesirTuru type, int maxPayda = 9)
+QString checkSlotFraction(const QuestionTable &t, int slot, KesirTuru type, int maxDenominator = 9)
 {
-    const int tam = t(Tam, slot).isEmpty() ? 0 : number(t(Tam, slot));
-    const QString err = checkKesir(type, maxPayda, number(t(Pay, slot)), number(t(Payda, slot)), tam);
+    const int whole = t(Tam, slot).isEmpty() ? 0 : number(t(Tam, slot));
+    const QString err = checkFraction(type, maxDenominator, number(t(Pay, slot)), number(t(Payda, slot)), whole);
     return err.isEmpty() ? err : err + QStringLiteral(" in ") + describe(slot, t);
 }
 
 // The fraction type of a "FractionCell Yazma" reading; the numbers must fit the type.
-QString checkReading(const QString &text, KesirTuru type, bool *bolu)
+QString checkReading(const QString &text, KesirTuru type, bool *divided)
 {
     static const QRegularExpression re(
         QStringLiteral("^(?:([1-9]) tam )?(?:([1-9][0-9]*) bölü ([1-9])|([1-9])'(da|de) ([1-9][0-9]*))$"));
     const auto m = re.match(text);
     if (!m.hasMatch())
         return QStringLiteral("not a reading: \"%1\"").arg(text);
-    const int tam = m.captured(1).toInt();
-    *bolu = !m.captured(2).isEmpty();
-    const int pay = (*bolu ? m.captured(2) : m.captured(6)).toInt();
-    const int payda = (*bolu ? m.captured(3) : m.captured(4)).toInt();
-    if (!*bolu) {
-        const QString suffix = payda == 6 || payda == 9 ? QStringLiteral("da") : QStringLiteral("de");
+    const int whole = m.captured(1).toInt();
+    *divided = !m.captured(2).isEmpty();
+    const int numerator = (*divided ? m.captured(2) : m.captured(6)).toInt();
+    const int denominator = (*divided ? m.captured(3) : m.captured(4)).toInt();
+    if (!*divided) {
+        const QString suffix = denominator == 6 || denominator == 9 ? QStringLiteral("da") : QStringLiteral("de");
         if (m.captured(5) != suffix)
             return QStringLiteral("wrong suffix: \"%1\"").arg(text);
     }
-    const QString err = checkKesir(type, 9, pay, payda, tam);
+    const QString err = checkFraction(type, 9, numerator, denominator, whole);
     return err.isEmpty() ? err : err + QStringLiteral(": \"%1\"").arg(text);
 }
 
 // A "Sadeleştirme" slot: the drawn fraction expanded by a or by a·b (a, b in 2..4).
-QString checkSadelestirme(const QuestionTable &t, int slot, KesirTuru type, bool *simplest)
+QString checkSimplification(const QuestionTable &t, int slot, KesirTuru type, bool *simplest)
 {
     static const QRegularExpression named(QStringLiteral("^kesrini ([234]) ile sadeleştiriniz\\.$"));
-    const int pay = number(t(Pay, slot));
-    const int payda = number(t(Payda, slot));
-    const int tam = t(Tam, slot).isEmpty() ? 0 : number(t(Tam, slot));
+    const int numerator = number(t(Pay, slot));
+    const int denominator = number(t(Payda, slot));
+    const int whole = t(Tam, slot).isEmpty() ? 0 : number(t(Tam, slot));
     QList<int> factors;
     *simplest = t(Metin, slot) == QStringLiteral("kesrini en sade hale getiriniz.");
     if (*simplest) {
@@ -108,7 +108,7 @@ QString checkSadelestirme(const QuestionTable &t, int slot, KesirTuru type, bool
         factors << m.captured(1).toInt();
     }
     for (int f : factors) {
-        if (pay > 0 && pay % f == 0 && payda % f == 0 && checkKesir(type, 6, pay / f, payda / f, tam).isEmpty())
+        if (numerator > 0 && numerator % f == 0 && denominator % f == 0 && checkFraction(type, 6, numerator / f, denominator / f, whole).isEmpty())
             return QString();
     }
     return QStringLiteral("not an expanded fraction in ") + describe(slot, t);
@@ -155,28 +155,28 @@ private slots:
     {
         QFETCH(KesirTuru, type);
         QFETCH(int, n);
-        std::set<int> denominators, tams;
+        std::set<int> denominators, wholes;
         bool numeratorEqualsDenominator = false, sawProper = false, sawImproper = false;
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
             for (int i = 0; i < 60; ++i) {
                 const FractionCell k = RastgeleKesir(rng, n, type);
-                const QString err = checkKesir(type, n + 1, k.pay, k.payda, k.tam);
-                QVERIFY2(err.isEmpty(), qPrintable(QStringLiteral("%1: %2 %3/%4").arg(err).arg(k.tam).arg(k.pay).arg(k.payda)));
-                denominators.insert(k.payda);
-                tams.insert(k.tam);
-                numeratorEqualsDenominator |= k.pay == k.payda;
-                sawProper |= k.tam == 0 && k.pay < k.payda;
-                sawImproper |= k.pay >= k.payda;
+                const QString err = checkFraction(type, n + 1, k.numerator, k.denominator, k.whole);
+                QVERIFY2(err.isEmpty(), qPrintable(QStringLiteral("%1: %2 %3/%4").arg(err).arg(k.whole).arg(k.numerator).arg(k.denominator)));
+                denominators.insert(k.denominator);
+                wholes.insert(k.whole);
+                numeratorEqualsDenominator |= k.numerator == k.denominator;
+                sawProper |= k.whole == 0 && k.numerator < k.denominator;
+                sawImproper |= k.numerator >= k.denominator;
             }
         }
         QCOMPARE(int(denominators.size()), n);
         if (type == KesirTuru::Bilesik)
             QVERIFY(numeratorEqualsDenominator);
         if (type == KesirTuru::TamSayili)
-            QCOMPARE(tams, (std::set<int>{1, 2, 3, 4, 5}));
+            QCOMPARE(wholes, (std::set<int>{1, 2, 3, 4, 5}));
         if (type == KesirTuru::Karisik) {
-            QCOMPARE(tams, (std::set<int>{0, 1, 2, 3, 4, 5}));
+            QCOMPARE(wholes, (std::set<int>{0, 1, 2, 3, 4, 5}));
             QVERIFY(sawProper);
             QVERIFY(sawImproper);
         }
@@ -190,24 +190,24 @@ private slots:
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
             RandomSource replay = seeded(seed);
-            const Sheet sheet = generateSekilCizme(rng, type);
+            const Sheet sheet = generateShapeDrawing(rng, type);
 
             QuestionTable expected(4, 27);
             for (int slot = 1; slot <= 26; ++slot) {
-                const int payda = replay.Rastgele(8) + 2;
-                int pay = type == KesirTuru::Bilesik ? replay.Rastgele(payda) + payda : replay.Rastgele(payda - 1) + 1;
-                int tam = 0;
+                const int denominator = replay.Rastgele(8) + 2;
+                int numerator = type == KesirTuru::Bilesik ? replay.Rastgele(denominator) + denominator : replay.Rastgele(denominator - 1) + 1;
+                int whole = 0;
                 if (type == KesirTuru::TamSayili)
-                    tam = replay.Rastgele(5) + 1;
+                    whole = replay.Rastgele(5) + 1;
                 if (type == KesirTuru::Karisik) {
                     if (replay.Rastgele(3) == 1)
-                        tam = replay.Rastgele(5) + 1;
-                    if (tam == 0 && replay.Rastgele(2) == 1)
-                        pay = replay.Rastgele(payda) + payda;
+                        whole = replay.Rastgele(5) + 1;
+                    if (whole == 0 && replay.Rastgele(2) == 1)
+                        numerator = replay.Rastgele(denominator) + denominator;
                 }
-                expected(Pay, slot) = QString::number(pay);
-                expected(Payda, slot) = QString::number(payda);
-                expected(Tam, slot) = tam ? QString::number(tam) : QString();
+                expected(Pay, slot) = QString::number(numerator);
+                expected(Payda, slot) = QString::number(denominator);
+                expected(Tam, slot) = whole ? QString::number(whole) : QString();
                 expected(Metin, slot) = QStringLiteral(" ");
             }
             QCOMPARE(sheet.SoruMetinleri.field(Pay), expected.field(Pay));
@@ -218,13 +218,13 @@ private slots:
         }
     }
 
-    void okunusu_data()
+    void reading_data()
     {
-        QTest::addColumn<int>("pay");
-        QTest::addColumn<int>("payda");
-        QTest::addColumn<int>("tam");
-        QTest::addColumn<QString>("bolu");
-        QTest::addColumn<QString>("ekli");
+        QTest::addColumn<int>("numerator");
+        QTest::addColumn<int>("denominator");
+        QTest::addColumn<int>("whole");
+        QTest::addColumn<QString>("divided");
+        QTest::addColumn<QString>("added");
         QTest::newRow("iki takes 'de") << 1 << 2 << 0 << "1 bölü 2" << "2'de 1";
         QTest::newRow("üç takes 'de") << 2 << 3 << 0 << "2 bölü 3" << "3'de 2";
         QTest::newRow("dört takes 'de") << 3 << 4 << 0 << "3 bölü 4" << "4'de 3";
@@ -236,23 +236,23 @@ private slots:
         QTest::newRow("whole part before the reading") << 3 << 5 << 2 << "2 tam 3 bölü 5" << "2 tam 5'de 3";
         QTest::newRow("whole part with 'da") << 17 << 9 << 4 << "4 tam 17 bölü 9" << "4 tam 9'da 17";
     }
-    void okunusu()
+    void reading()
     {
-        QFETCH(int, pay);
-        QFETCH(int, payda);
-        QFETCH(int, tam);
-        QFETCH(QString, bolu);
-        QFETCH(QString, ekli);
-        bool sawBolu = false, sawEkli = false;
+        QFETCH(int, numerator);
+        QFETCH(int, denominator);
+        QFETCH(int, whole);
+        QFETCH(QString, divided);
+        QFETCH(QString, added);
+        bool sawDivide = false, sawAdded = false;
         for (uint32_t seed = 1; seed <= 40; ++seed) {
             RandomSource rng = seeded(seed);
             RandomSource probe = rng;
             const bool r1 = probe.Rastgele(2) == 1;
-            QCOMPARE(KesirOkunusu(rng, pay, payda, tam), r1 ? bolu : ekli);
+            QCOMPARE(KesirOkunusu(rng, numerator, denominator, whole), r1 ? divided : added);
             QCOMPARE(rng.state(), probe.state()); // exactly one draw
-            (r1 ? sawBolu : sawEkli) = true;
+            (r1 ? sawDivide : sawAdded) = true;
         }
-        QVERIFY(sawBolu && sawEkli);
+        QVERIFY(sawDivide && sawAdded);
     }
 
     void instructions_data()
@@ -284,91 +284,91 @@ private slots:
     }
 
     // "FractionCell Okuma" is the drawing sheet with another instruction.
-    void sekilCizmeAndKesirOkuma_data() { addTypeRows(); }
-    void sekilCizmeAndKesirOkuma()
+    void shapeDrawingAndFractionReading_data() { addTypeRows(); }
+    void shapeDrawingAndFractionReading()
     {
         QFETCH(KesirTuru, type);
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
             RandomSource twin = seeded(seed);
-            const Sheet cizme = generateSekilCizme(rng, type);
-            const Sheet okuma = generateKesirOkuma(twin, type);
-            QVERIFY(cizme.SoruMetinleri == okuma.SoruMetinleri);
+            const Sheet drawing = generateShapeDrawing(rng, type);
+            const Sheet readingSheet = generateFractionReading(twin, type);
+            QVERIFY(drawing.SoruMetinleri == readingSheet.SoruMetinleri);
             for (int slot = 1; slot <= 26; ++slot) {
-                const QString err = checkSlotKesir(cizme.SoruMetinleri, slot, type);
+                const QString err = checkSlotFraction(drawing.SoruMetinleri, slot, type);
                 QVERIFY2(err.isEmpty(), qPrintable(err));
-                QCOMPARE(cizme.SoruMetinleri(Metin, slot), QStringLiteral(" "));
+                QCOMPARE(drawing.SoruMetinleri(Metin, slot), QStringLiteral(" "));
             }
         }
     }
 
-    void kesirYazma_data() { addTypeRows(); }
-    void kesirYazma()
+    void fractionWriting_data() { addTypeRows(); }
+    void fractionWriting()
     {
         QFETCH(KesirTuru, type);
-        bool sawBolu = false, sawEkli = false;
+        bool sawDivide = false, sawAdded = false;
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
-            const Sheet sheet = generateKesirYazma(rng, type);
+            const Sheet sheet = generateFractionWriting(rng, type);
             const QuestionTable &t = sheet.SoruMetinleri;
             for (int slot = 1; slot <= 26; ++slot) {
                 QVERIFY2(t(Pay, slot).isEmpty() && t(Payda, slot).isEmpty() && t(Tam, slot).isEmpty(),
                          qPrintable(describe(slot, t)));
-                bool bolu = false;
-                const QString err = checkReading(t(Metin, slot), type, &bolu);
+                bool divided = false;
+                const QString err = checkReading(t(Metin, slot), type, &divided);
                 QVERIFY2(err.isEmpty(), qPrintable(err));
-                (bolu ? sawBolu : sawEkli) = true;
+                (divided ? sawDivide : sawAdded) = true;
             }
         }
-        QVERIFY(sawBolu && sawEkli);
+        QVERIFY(sawDivide && sawAdded);
     }
 
-    void bilesikKesreCevirme()
+    void toImproper()
     {
-        std::set<int> tams;
+        std::set<int> wholes;
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
-            const QuestionTable t = generateBilesikKesreCevirme(rng).SoruMetinleri;
+            const QuestionTable t = generateToImproper(rng).SoruMetinleri;
             for (int slot = 1; slot <= 26; ++slot) {
-                const QString err = checkSlotKesir(t, slot, KesirTuru::TamSayili);
+                const QString err = checkSlotFraction(t, slot, KesirTuru::TamSayili);
                 QVERIFY2(err.isEmpty(), qPrintable(err));
                 QCOMPARE(t(Metin, slot), QStringLiteral(" "));
-                tams.insert(number(t(Tam, slot)));
+                wholes.insert(number(t(Tam, slot)));
             }
         }
-        QCOMPARE(tams, (std::set<int>{1, 2, 3, 4, 5}));
+        QCOMPARE(wholes, (std::set<int>{1, 2, 3, 4, 5}));
     }
 
-    void tamKesreCevirme()
+    void toMixed()
     {
         bool wholeMultiple = false;
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
-            const QuestionTable t = generateTamKesreCevirme(rng).SoruMetinleri;
+            const QuestionTable t = generateToMixed(rng).SoruMetinleri;
             for (int slot = 1; slot <= 26; ++slot) {
-                const int pay = number(t(Pay, slot));
-                const int payda = number(t(Payda, slot));
-                QVERIFY2(payda >= 2 && payda <= 9, qPrintable(describe(slot, t)));
-                QVERIFY2(pay >= payda && pay <= 6 * payda - 1, qPrintable(describe(slot, t)));
+                const int numerator = number(t(Pay, slot));
+                const int denominator = number(t(Payda, slot));
+                QVERIFY2(denominator >= 2 && denominator <= 9, qPrintable(describe(slot, t)));
+                QVERIFY2(numerator >= denominator && numerator <= 6 * denominator - 1, qPrintable(describe(slot, t)));
                 QVERIFY2(t(Tam, slot).isEmpty(), qPrintable(describe(slot, t)));
                 QCOMPARE(t(Metin, slot), QStringLiteral(" "));
-                wholeMultiple |= pay % payda == 0;
+                wholeMultiple |= numerator % denominator == 0;
             }
         }
         QVERIFY(wholeMultiple);
     }
 
-    void genisletme_data() { addTypeRows(); }
-    void genisletme()
+    void expansion_data() { addTypeRows(); }
+    void expansion()
     {
         QFETCH(KesirTuru, type);
         static const QRegularExpression re(QStringLiteral("^kesrini ([2-6]) ile genişletiniz\\.$"));
         std::set<int> factors;
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
-            const QuestionTable t = generateGenisletme(rng, type).SoruMetinleri;
+            const QuestionTable t = generateExpansion(rng, type).SoruMetinleri;
             for (int slot = 1; slot <= 26; ++slot) {
-                const QString err = checkSlotKesir(t, slot, type);
+                const QString err = checkSlotFraction(t, slot, type);
                 QVERIFY2(err.isEmpty(), qPrintable(err));
                 const auto m = re.match(t(Metin, slot));
                 QVERIFY2(m.hasMatch(), qPrintable(describe(slot, t)));
@@ -378,17 +378,17 @@ private slots:
         QCOMPARE(factors, (std::set<int>{2, 3, 4, 5, 6}));
     }
 
-    void sadelestirme_data() { addTypeRows(); }
-    void sadelestirme()
+    void simplification_data() { addTypeRows(); }
+    void simplification()
     {
         QFETCH(KesirTuru, type);
         bool sawSimplest = false, sawNamed = false;
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
-            const QuestionTable t = generateSadelestirme(rng, type).SoruMetinleri;
+            const QuestionTable t = generateSimplification(rng, type).SoruMetinleri;
             for (int slot = 1; slot <= 26; ++slot) {
                 bool simplest = false;
-                const QString err = checkSadelestirme(t, slot, type, &simplest);
+                const QString err = checkSimplification(t, slot, type, &simplest);
                 QVERIFY2(err.isEmpty(), qPrintable(err));
                 QVERIFY2(number(t(Payda, slot)) <= 96, qPrintable(describe(slot, t)));
                 (simplest ? sawSimplest : sawNamed) = true;
@@ -398,16 +398,16 @@ private slots:
     }
 
     // Every slot is one of seven exercises; kinds 4 and 5 ignore the fraction type.
-    void karisikAlistirmalar_data() { addTypeRows(); }
-    void karisikAlistirmalar()
+    void mixedExercises_data() { addTypeRows(); }
+    void mixedExercises()
     {
         QFETCH(KesirTuru, type);
         static const QRegularExpression quoted(QStringLiteral("^\"(.*)\" kesrini yazınız\\.$"));
-        static const QRegularExpression genislet(QStringLiteral("^kesrini [2-6] ile genişletiniz\\.$"));
+        static const QRegularExpression widen(QStringLiteral("^kesrini [2-6] ile genişletiniz\\.$"));
         std::set<int> kinds;
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
-            const QuestionTable t = generateKarisikAlistirmalar(rng, type).SoruMetinleri;
+            const QuestionTable t = generateMixedExercises(rng, type).SoruMetinleri;
             QCOMPARE(checkSlotZeroEmpty(t), QString());
             for (int slot = 1; slot <= 26; ++slot) {
                 const QString text = t(Metin, slot);
@@ -415,10 +415,10 @@ private slots:
                 bool flag = false;
                 if (text == QStringLiteral("Kesrinin şeklini çiziniz.")) {
                     kinds.insert(1);
-                    err = checkSlotKesir(t, slot, type);
+                    err = checkSlotFraction(t, slot, type);
                 } else if (text == QStringLiteral("Kesrinin okunuşunu yazınız.")) {
                     kinds.insert(2);
-                    err = checkSlotKesir(t, slot, type);
+                    err = checkSlotFraction(t, slot, type);
                 } else if (const auto m = quoted.match(text); m.hasMatch()) {
                     kinds.insert(3);
                     if (!t(Pay, slot).isEmpty() || !t(Payda, slot).isEmpty() || !t(Tam, slot).isEmpty())
@@ -427,19 +427,19 @@ private slots:
                         err = checkReading(m.captured(1), type, &flag);
                 } else if (text == QStringLiteral(" kesrini bileşik kesre çeviriniz.")) {
                     kinds.insert(4);
-                    err = checkSlotKesir(t, slot, KesirTuru::TamSayili);
+                    err = checkSlotFraction(t, slot, KesirTuru::TamSayili);
                 } else if (text == QStringLiteral(" kesrini tam kesre çeviriniz.")) {
                     kinds.insert(5);
-                    const int pay = number(t(Pay, slot));
-                    const int payda = number(t(Payda, slot));
-                    if (!(payda >= 2 && payda <= 9 && pay >= payda && pay < 6 * payda && t(Tam, slot).isEmpty()))
+                    const int numerator = number(t(Pay, slot));
+                    const int denominator = number(t(Payda, slot));
+                    if (!(denominator >= 2 && denominator <= 9 && numerator >= denominator && numerator < 6 * denominator && t(Tam, slot).isEmpty()))
                         err = QStringLiteral("not an improper fraction in ") + describe(slot, t);
-                } else if (genislet.match(text).hasMatch()) {
+                } else if (widen.match(text).hasMatch()) {
                     kinds.insert(6);
-                    err = checkSlotKesir(t, slot, type);
+                    err = checkSlotFraction(t, slot, type);
                 } else {
                     kinds.insert(7);
-                    err = checkSadelestirme(t, slot, type, &flag);
+                    err = checkSimplification(t, slot, type, &flag);
                 }
                 QVERIFY2(err.isEmpty(), qPrintable(err));
             }
@@ -449,16 +449,16 @@ private slots:
 
     void lists()
     {
-        QCOMPARE(islemItems(),
+        QCOMPARE(operationItems(),
                  (QStringList{"Karışık Alıştırmalar", "Şekil Çizme", "Kesir Okuma", "Kesir Yazma",
                               "Bileşik Kesre Çevirme", "Tam Kesre Çevirme", "Genişletme", "Sadeleştirme"}));
         for (const auto &kind : kinds().kinds()) {
             const bool noType = kind.texts.first() == QStringLiteral("Bileşik Kesre Çevirme")
                 || kind.texts.first() == QStringLiteral("Tam Kesre Çevirme");
-            QCOMPARE(kind.has(UsesKesirTuru), !noType);
+            QCOMPARE(kind.has(UsesFractionType), !noType);
         }
-        QCOMPARE(kesirTuruItems(), (QStringList{"Basit Kesir", "Bileşik Kesir", "Tam Sayılı Kesir", "Karışık"}));
-        QCOMPARE(kesirTuruFromText(QStringLiteral("Tam Sayılı Kesir")), KesirTuru::TamSayili);
+        QCOMPARE(fractionTypeItems(), (QStringList{"Basit Kesir", "Bileşik Kesir", "Tam Sayılı Kesir", "Karışık"}));
+        QCOMPARE(fractionTypeFromText(QStringLiteral("Tam Sayılı Kesir")), KesirTuru::TamSayili);
     }
 
     // A selection runs its own generator; a kind without a type needs no second list.
@@ -482,10 +482,10 @@ private slots:
         const Sheet viaList = *generate(rng, Options{item, typeText}, quietDialogs());
         Sheet direct = makeSlotSheet();
         switch (which) {
-        case 0: direct = generateGenisletme(twin, KesirTuru::Bilesik); break;
-        case 1: direct = generateSadelestirme(twin, KesirTuru::Basit); break;
-        case 2: direct = generateKesirYazma(twin, KesirTuru::TamSayili); break;
-        default: direct = generateTamKesreCevirme(twin); break;
+        case 0: direct = generateExpansion(twin, KesirTuru::Bilesik); break;
+        case 1: direct = generateSimplification(twin, KesirTuru::Basit); break;
+        case 2: direct = generateFractionWriting(twin, KesirTuru::TamSayili); break;
+        default: direct = generateToMixed(twin); break;
         }
         QVERIFY(viaList.SoruMetinleri == direct.SoruMetinleri);
         QCOMPARE(viaList.instruction, direct.instruction);

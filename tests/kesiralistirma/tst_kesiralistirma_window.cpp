@@ -87,7 +87,7 @@ private slots:
     void cascade_data()
     {
         QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<bool>("hazirla");
+        QTest::addColumn<bool>("prepare");
         QTest::addColumn<bool>("output"); // Bak and Yazdır
         QTest::addColumn<bool>("typeList");
         QTest::addColumn<int>("typeItems");
@@ -128,7 +128,7 @@ private slots:
     void cascade()
     {
         QFETCH(QStringList, steps);
-        QFETCH(bool, hazirla);
+        QFETCH(bool, prepare);
         QFETCH(bool, output);
         QFETCH(bool, typeList);
         QFETCH(int, typeItems);
@@ -136,12 +136,12 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         auto *list2 = w().findChild<QComboBox *>(QStringLiteral("ComboBox2"));
-        QCOMPARE(w().generateButton()->isEnabled(), hazirla);
+        QCOMPARE(w().generateButton()->isEnabled(), prepare);
         QCOMPARE(w().previewButton()->isEnabled(), output);
         QCOMPARE(w().printButton()->isEnabled(), output);
         QCOMPARE(list2->isEnabled(), typeList);
         QCOMPARE(list2->count(), typeItems);
-        if (typeItems > 0 && !hazirla)
+        if (typeItems > 0 && !prepare)
             QCOMPARE(list2->currentIndex(), -1);
         QCOMPARE(w().findChild<QComboBox *>(QStringLiteral("ComboBox1"))->isEnabled(), true);
     }
@@ -291,10 +291,10 @@ private slots:
         QStringList names;
         for (const WindowEntry &e : windowEntries())
             names << e.className;
-        const int kesirAlistirma = names.indexOf(kWindow);
-        QVERIFY(names.indexOf(QStringLiteral("TForm1")) < kesirAlistirma);
-        QCOMPARE(names.indexOf(QStringLiteral("TFormSorulikOndalik")), kesirAlistirma + 1);
-        QVERIFY(kesirAlistirma + 1 < names.indexOf(QStringLiteral("TFormYenilik")));
+        const int fractionExercises = names.indexOf(kWindow);
+        QVERIFY(names.indexOf(QStringLiteral("TForm1")) < fractionExercises);
+        QCOMPARE(names.indexOf(QStringLiteral("TFormSorulikOndalik")), fractionExercises + 1);
+        QVERIFY(fractionExercises + 1 < names.indexOf(QStringLiteral("TFormYenilik")));
     }
 
     void mainMenuButtonIsLive()

@@ -35,11 +35,11 @@ private:
 
 // The sheet of the pair written into `table`, as the window shows it; an
 // unknown pair leaves the table as it is.
-RuleLine uret(RandomSource &rng, const Options &secenek, Dialogs &dialogs, QuestionTable &table)
+RuleLine generator(RandomSource &rng, const Options &options, Dialogs &dialogs, QuestionTable &table)
 {
-    if (auto sayfa = generate(rng, secenek, dialogs)) {
+    if (auto sayfa = generate(rng, options, dialogs)) {
         table = sayfa->SoruMetinleri;
-        return sayfa->cizgi;
+        return sayfa->rule;
     }
     return {};
 }
@@ -49,7 +49,7 @@ const std::vector<uint32_t> kSeeds{1u, 7u, 99u, 2024u, 65537u, 1700000000u};
 struct Generated
 {
     QString name;
-    QString duzen;
+    QString layout;
     QuestionTable table = blankTable();
     RuleLine result;
 };
@@ -59,23 +59,23 @@ struct Generated
 std::vector<Generated> everySheet(uint32_t seed)
 {
     std::vector<Generated> out;
-    for (const auto &tur : kinds().kinds()) {
-        const QStringList firsts = tur.secenek1.var() ? tur.secenek1.girdiler : QStringList{QString()};
+    for (const auto &kind : kinds().kinds()) {
+        const QStringList firsts = kind.option1.var() ? kind.option1.entries : QStringList{QString()};
         for (const auto &s1 : firsts) {
-            QString s2 = tur.secenek2.var() ? tur.secenek2.secili : QString();
-            if (const auto fresh = refilledOption2(tur, s1.toInt()); fresh && !fresh->isEmpty())
+            QString s2 = kind.option2.var() ? kind.option2.selected : QString();
+            if (const auto fresh = refilledOption2(kind, s1.toInt()); fresh && !fresh->isEmpty())
                 s2 = fresh->last();
-            if (s2.isEmpty() && tur.secenek2.var() && !tur.secenek2.girdiler.isEmpty())
-                s2 = tur.secenek2.girdiler.last();
-            for (const auto &duzen : layoutItems(tur)) {
+            if (s2.isEmpty() && kind.option2.var() && !kind.option2.entries.isEmpty())
+                s2 = kind.option2.entries.last();
+            for (const auto &layout : layoutItems(kind)) {
                 for (const bool yes : {false, true}) {
                     Generated g;
-                    g.name = QStringLiteral("%1/%2/%3/%4/%5/%6").arg(tur.islem(), tur.ozellik(), s1, s2, duzen, yes ? QStringLiteral("yes") : QStringLiteral("no"));
-                    g.duzen = duzen;
+                    g.name = QStringLiteral("%1/%2/%3/%4/%5/%6").arg(kind.operation(), kind.kind(), s1, s2, layout, yes ? QStringLiteral("yes") : QStringLiteral("no"));
+                    g.layout = layout;
                     RandomSource rng;
                     rng.seed(seed);
                     FixedDialogs dialogs(yes);
-                    g.result = uret(rng, {tur.islem(), tur.ozellik(), s1, s2, duzen}, dialogs, g.table);
+                    g.result = generator(rng, {kind.operation(), kind.kind(), s1, s2, layout}, dialogs, g.table);
                     out.push_back(std::move(g));
                 }
             }
@@ -152,9 +152,9 @@ private slots:
                 const QuestionTable before = g.table;
                 const std::vector<SlotAnswer> answers = answerTable(g.table);
                 QVERIFY(g.table == before);
-                for (int slot = 1; slot <= kSoruSayisi; ++slot) {
+                for (int slot = 1; slot <= kQuestionCount; ++slot) {
                     const QString where = QStringLiteral("%1 seed %2 slot %3: %4")
-                                              .arg(g.name).arg(seed).arg(slot).arg(g.table(YanYana, slot));
+                                              .arg(g.name).arg(seed).arg(slot).arg(g.table(Row, slot));
                     const SlotAnswer &a = answers.at(size_t(slot));
                     QVERIFY2(a.valid, qPrintable(where));
                     const auto &t = a.terms;
@@ -175,9 +175,9 @@ private slots:
                                  qPrintable(where));
                     }
                     // The shown numbers, read from the rows (three-addend questions keep only row 3).
-                    const QString rows[3] = {g.table(UstSayi, slot), g.table(AltSayi, slot), g.table(Sonuc, slot)};
+                    const QString rows[3] = {g.table(UpperNumber, slot), g.table(LowerNumber, slot), g.table(Result, slot)};
                     if (rows[0].isEmpty() && rows[1].isEmpty()) {
-                        const QStringList parts = g.table(YanYana, slot).chopped(2).split(QStringLiteral(" + "));
+                        const QStringList parts = g.table(Row, slot).chopped(2).split(QStringLiteral(" + "));
                         QCOMPARE(int(t.size()), parts.size());
                         for (int i = 0; i < parts.size(); ++i)
                             QVERIFY2(parts[i].toLongLong() == t[size_t(i)], qPrintable(where));
@@ -213,10 +213,10 @@ private slots:
     {
         QuestionTable table = blankTable();
         auto put = [&](int slot, const QString &a, const QString &b, const QString &c, const QString &row) {
-            table(UstSayi, slot) = a;
-            table(AltSayi, slot) = b;
-            table(Sonuc, slot) = c;
-            table(YanYana, slot) = row;
+            table(UpperNumber, slot) = a;
+            table(LowerNumber, slot) = b;
+            table(Result, slot) = c;
+            table(Row, slot) = row;
         };
         put(1, QStringLiteral("47"), QStringLiteral("38"), QString(), QStringLiteral("47 + 38 ="));
         put(2, QStringLiteral("* *"), QStringLiteral("19"), QStringLiteral("60"), QStringLiteral("* * + 19 = 60"));
@@ -270,7 +270,7 @@ private slots:
             QString title;
         } pages[] = {{buildQuickRep1(), QStringLiteral("QRLabel55")},
                      {buildQuickRep2(), QStringLiteral("QRLabel58")},
-                     {buildQuickRepYanyana(), QStringLiteral("QRLabel66")}};
+                     {buildQuickRepRowForm(), QStringLiteral("QRLabel66")}};
         for (const auto &p : pages) {
             const PageTemplate key = buildKeyPage(p.page, empty);
             QCOMPARE(key.elements().size(), p.page.elements().size());
@@ -294,16 +294,16 @@ private slots:
         ScriptedDialogs dialogs;
         dialogs.answers = {QStringLiteral("5"), QStringLiteral("yes")};
         QuestionTable table = blankTable();
-        uret(rng, {QStringLiteral("Bölme"), QStringLiteral("İleri seviye bölme (3-4-5. sınıf)"),
-                            QStringLiteral("3"), QStringLiteral("1"), AltAltaIslem},
+        generator(rng, {QStringLiteral("Bölme"), QStringLiteral("İleri seviye bölme (3-4-5. sınıf)"),
+                            QStringLiteral("3"), QStringLiteral("1"), ColumnFormItem},
                       dialogs, table);
         PageTemplate sheet = buildQuickRep2();
         BolmeDoldur(sheet, table);
         BuyukBosluk(sheet);
         const PageTemplate key = buildKeyPage(sheet, table);
         for (int k = 1; k <= kDivisionSlots; ++k) {
-            const qint64 dividend = table(UstSayi, k).toLongLong();
-            const qint64 divisor = table(AltSayi, k).toLongLong();
+            const qint64 dividend = table(UpperNumber, k).toLongLong();
+            const qint64 divisor = table(LowerNumber, k).toLongLong();
             const PageElement &q = key.element(QStringLiteral("Cevap%1").arg(k));
             const PageElement &r = key.element(QStringLiteral("Cevap%1Kalan").arg(k));
             QCOMPARE(q.text, QString::number(dividend / divisor));
@@ -341,8 +341,8 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, gap);
         QuestionTable table = blankTable();
-        table(YanYana, 1) = question;
-        PageTemplate sheet = buildQuickRepYanyana();
+        table(Row, 1) = question;
+        PageTemplate sheet = buildQuickRepRowForm();
         YanYanaDoldur(sheet, table);
         const PageTemplate key = buildKeyPage(sheet, table);
         const PageElement &cell = key.element(rowCell(1));
@@ -378,8 +378,8 @@ private slots:
     // all at one size.
     void rowKeyLinesStayInTheirColumn_data()
     {
-        QTest::addColumn<QString>("islem");
-        QTest::addColumn<QString>("ozellik");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::newRow("missing factor") << "Çarpma" << "Verilmeyenli çarpma" << "4" << "9";
@@ -390,8 +390,8 @@ private slots:
 
     void rowKeyLinesStayInTheirColumn()
     {
-        QFETCH(QString, islem);
-        QFETCH(QString, ozellik);
+        QFETCH(QString, operation);
+        QFETCH(QString, kind);
         QFETCH(QString, first);
         QFETCH(QString, second);
         RandomSource rng;
@@ -399,8 +399,8 @@ private slots:
         ScriptedDialogs dialogs;
         dialogs.answers = {QStringLiteral("yes")};
         QuestionTable table = blankTable();
-        uret(rng, {islem, ozellik, first, second, YanYanaIslem}, dialogs, table);
-        PageTemplate sheet = buildQuickRepYanyana();
+        generator(rng, {operation, kind, first, second, RowFormItem}, dialogs, table);
+        PageTemplate sheet = buildQuickRepRowForm();
         YanYanaDoldur(sheet, table);
         const PageTemplate key = buildKeyPage(sheet, table);
         // Separator lines right of the first three columns; the page's edge right of the fourth.
@@ -420,7 +420,7 @@ private slots:
             const QRect box = key.effectiveBox(ans);
             const int width = key::textWidth(ans.font, ans.text);
             const int end = ans.align & Qt::AlignHCenter ? box.left() + (box.width() + width) / 2 : box.left() + width;
-            QVERIFY2(end < ends[column], qPrintable(table(YanYana, k)));
+            QVERIFY2(end < ends[column], qPrintable(table(Row, k)));
         }
     }
 };

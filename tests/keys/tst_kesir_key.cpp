@@ -22,26 +22,26 @@ struct Kind
 };
 
 const Kind kKinds[] = {
-    {"Toplama Basit Eşit", generateToplamaBasitEsit}, {"Toplama Basit Farklı", generateToplamaBasitFarkli},
-    {"Toplama Basit Katı", generateToplamaBasitKati}, {"Toplama Tam Eşit", generateToplamaTamEsit},
-    {"Toplama Tam Farklı", generateToplamaTamFarkli}, {"Toplama Tam Katı", generateToplamaTamKati},
-    {"Çıkarma Basit Eşit", generateCikarmaBasitEsit}, {"Çıkarma Basit Farklı", generateCikarmaBasitFarkli},
-    {"Çıkarma Basit Katı", generateCikarmaBasitKati}, {"Çıkarma Tam Eşit", generateCikarmaTamEsit},
-    {"Çıkarma Tam Farklı", generateCikarmaTamFarkli}, {"Çıkarma Tam Katı", generateCikarmaTamKati},
-    {"Çarpma Basit", generateCarpmaBasit},           {"Çarpma Tam", generateCarpmaTam},
-    {"Bölme Basit", generateBolmeBasit},             {"Bölme Tam", generateBolmeTam},
+    {"Toplama Basit Eşit", generateAdditionProperEqual}, {"Toplama Basit Farklı", generateAdditionProperDifferent},
+    {"Toplama Basit Katı", generateAdditionProperMultiple}, {"Toplama Tam Eşit", generateAdditionMixedEqual},
+    {"Toplama Tam Farklı", generateAdditionMixedDifferent}, {"Toplama Tam Katı", generateAdditionMixedMultiple},
+    {"Çıkarma Basit Eşit", generateSubtractionProperEqual}, {"Çıkarma Basit Farklı", generateSubtractionProperDifferent},
+    {"Çıkarma Basit Katı", generateSubtractionProperMultiple}, {"Çıkarma Tam Eşit", generateSubtractionMixedEqual},
+    {"Çıkarma Tam Farklı", generateSubtractionMixedDifferent}, {"Çıkarma Tam Katı", generateSubtractionMixedMultiple},
+    {"Çarpma Basit", generateMultiplicationProper},           {"Çarpma Tam", generateMultiplicationMixed},
+    {"Bölme Basit", generateDivisionProper},             {"Bölme Tam", generateDivisionMixed},
 };
 
 QuestionTable oneSlot(const QString &p1, const QString &d1, const QString &w1, const QString &op,
                       const QString &p2, const QString &d2)
 {
     QuestionTable t = emptyTable();
-    t(Pay1, 1) = p1;
-    t(Payda1, 1) = d1;
-    t(Tam1, 1) = w1;
-    t(Islem, 1) = op;
-    t(Pay2, 1) = p2;
-    t(Payda2, 1) = d2;
+    t(Numerator1, 1) = p1;
+    t(Denominator1, 1) = d1;
+    t(Whole1, 1) = w1;
+    t(Operator, 1) = op;
+    t(Numerator2, 1) = p2;
+    t(Denominator2, 1) = d2;
     return t;
 }
 
@@ -135,11 +135,11 @@ private slots:
                 for (int s = kesir::kFirstSlot; s <= kesir::kLastSlot; ++s) {
                     const QString where = QStringLiteral("%1 seed %2 slot %3").arg(kind.name).arg(seed).arg(s);
                     QVERIFY2(answers[size_t(s)].valid, qPrintable(where));
-                    const qint64 p1 = table(Pay1, s).toLongLong(), d1 = table(Payda1, s).toLongLong();
-                    const qint64 w1 = table(Tam1, s).toLongLong();
-                    const qint64 p2 = table(Pay2, s).toLongLong(), d2 = table(Payda2, s).toLongLong();
-                    const QString op = table(Islem, s).left(1);
-                    const qint64 w2 = table(Islem, s).mid(2).toLongLong();
+                    const qint64 p1 = table(Numerator1, s).toLongLong(), d1 = table(Denominator1, s).toLongLong();
+                    const qint64 w1 = table(Whole1, s).toLongLong();
+                    const qint64 p2 = table(Numerator2, s).toLongLong(), d2 = table(Denominator2, s).toLongLong();
+                    const QString op = table(Operator, s).left(1);
+                    const qint64 w2 = table(Operator, s).mid(2).toLongLong();
                     // x = (w1·d1 + p1)/d1, y = (w2·d2 + p2)/d2
                     const qint64 xn = w1 * d1 + p1, yn = w2 * d2 + p2;
                     qint64 en = 0, ed = 0;
@@ -175,7 +175,7 @@ private slots:
     {
         RandomSource rng;
         rng.seed(1700000123u);
-        const QuestionTable table = generateToplamaTamFarkli(rng);
+        const QuestionTable table = generateAdditionMixedDifferent(rng);
         PageTemplate sheet = buildQuickRep1();
         SayfayiDoldur(table, sheet);
         const PageTemplate before = sheet;
@@ -189,9 +189,9 @@ private slots:
         QCOMPARE(key.text(QStringLiteral("QRLabel58")), QStringLiteral("CEVAP ANAHTARI"));
         const QRect divider = key.element(QStringLiteral("QRShape1")).box;
         for (int s = kesir::kFirstSlot; s <= kesir::kLastSlot; ++s) {
-            const PageElement &eq = key.element(cellName(s, Cell::Esittir));
-            const QRect pay = key.element(cellName(s, Cell::Pay1)).box;
-            const QRect payda = key.element(cellName(s, Cell::Payda1)).box;
+            const PageElement &eq = key.element(cellName(s, Cell::Equals));
+            const QRect numerator = key.element(cellName(s, Cell::Numerator1)).box;
+            const QRect denominator = key.element(cellName(s, Cell::Denominator1)).box;
             // The answer as its pieces read: whole parts and signs, then each
             // fraction's numerator and denominator.
             QStringList expected;
@@ -214,14 +214,14 @@ private slots:
                 if (e.kind == ElementKind::Line) {
                     // A bar on the numerators' last pixel row, like the exercise's.
                     ++bars;
-                    QCOMPARE(e.segment.y1(), pay.top() + pay.height() - 0.5);
+                    QCOMPARE(e.segment.y1(), numerator.top() + numerator.height() - 0.5);
                     QVERIFY(e.segment.x1() > eq.box.right());
                     continue;
                 }
                 written << e.text;
                 const QRect box = key.effectiveBox(e);
                 QVERIFY(box.left() > eq.box.right());
-                QVERIFY(box.top() >= pay.top() && box.bottom() <= payda.bottom());
+                QVERIFY(box.top() >= numerator.top() && box.bottom() <= denominator.bottom());
                 // Left answers end before the divider, right ones inside the page.
                 if (s % 2 == 1)
                     QVERIFY2(box.right() < divider.left(), qPrintable(e.text));

@@ -25,28 +25,28 @@ Sheet generateSheet(RandomSource &rng, const Options &options)
     ScriptedDialogs dialogs;
     const std::optional<Sheet> sheet = generate(rng, options, dialogs);
     if (!sheet)
-        qFatal("no sheet for %s", qPrintable(options.islem));
+        qFatal("no sheet for %s", qPrintable(options.operation));
     return *sheet;
 }
 
-Sheet oneSlot(const QString &instruction, const QString &tam, const QString &pay, const QString &payda,
+Sheet oneSlot(const QString &instruction, const QString &whole, const QString &numerator, const QString &denominator,
               const QString &metin)
 {
     Sheet s = makeSlotSheet();
     s.instruction = instruction;
-    s.SoruMetinleri(SlotField::Tam, 1) = tam;
-    s.SoruMetinleri(SlotField::Pay, 1) = pay;
-    s.SoruMetinleri(SlotField::Payda, 1) = payda;
+    s.SoruMetinleri(SlotField::Tam, 1) = whole;
+    s.SoruMetinleri(SlotField::Pay, 1) = numerator;
+    s.SoruMetinleri(SlotField::Payda, 1) = denominator;
     s.SoruMetinleri(SlotField::Metin, 1) = metin;
     return s;
 }
 
-const QString kOkuma = QStringLiteral("Aşağıdaki kesirlerin okunuşunu yazınız.");
-const QString kYazma = QStringLiteral("Aşağıdaki kesirleri yazınız.");
-const QString kBilesik = QStringLiteral("Aşağıdaki tam kesirleri bileşik kesre çeviriniz.");
-const QString kTam = QStringLiteral("Aşağıdaki bileşik kesirleri tam kesre çeviriniz.");
-const QString kSekil = QStringLiteral("Aşağıdaki kesirlerin şekillerini çiziniz.");
-const QString kKarisik = QStringLiteral("Aşağıdaki alıştırmaları yapınız.");
+const QString kReading = QStringLiteral("Aşağıdaki kesirlerin okunuşunu yazınız.");
+const QString kWriting = QStringLiteral("Aşağıdaki kesirleri yazınız.");
+const QString kImproper = QStringLiteral("Aşağıdaki tam kesirleri bileşik kesre çeviriniz.");
+const QString kMixedNumber = QStringLiteral("Aşağıdaki bileşik kesirleri tam kesre çeviriniz.");
+const QString kShape = QStringLiteral("Aşağıdaki kesirlerin şekillerini çiziniz.");
+const QString kMixed = QStringLiteral("Aşağıdaki alıştırmaları yapınız.");
 
 int num(const QuestionTable &t, int field, int slot)
 {
@@ -54,11 +54,11 @@ int num(const QuestionTable &t, int field, int slot)
 }
 
 // Both ways the sheets read a fraction, for the test's own comparison.
-QStringList readings(int tam, int pay, int payda)
+QStringList readings(int whole, int numerator, int denominator)
 {
-    const QString w = tam ? QStringLiteral("%1 tam ").arg(tam) : QString();
-    const QString suffix = (payda == 6 || payda == 9) ? QStringLiteral("'da ") : QStringLiteral("'de ");
-    return {w + QStringLiteral("%1 bölü %2").arg(pay).arg(payda), w + QString::number(payda) + suffix + QString::number(pay)};
+    const QString w = whole ? QStringLiteral("%1 tam ").arg(whole) : QString();
+    const QString suffix = (denominator == 6 || denominator == 9) ? QStringLiteral("'da ") : QStringLiteral("'de ");
+    return {w + QStringLiteral("%1 bölü %2").arg(numerator).arg(denominator), w + QString::number(denominator) + suffix + QString::number(numerator)};
 }
 
 } // namespace
@@ -74,26 +74,26 @@ private slots:
         QTest::addColumn<QStringList>("slot"); // Tam, Pay, Payda, Metin
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QList<int>>("fraction"); // tam, pay, payda of the answer
+        QTest::addColumn<QList<int>>("fraction"); // whole, numerator, denominator of the answer
 
         QTest::newRow("reading a proper fraction")
-            << kOkuma << QStringList{"", "3", "5", " "} << int(AnswerKind::Reading) << "3 bölü 5" << QList<int>{0, 0, 0};
+            << kReading << QStringList{"", "3", "5", " "} << int(AnswerKind::Reading) << "3 bölü 5" << QList<int>{0, 0, 0};
         QTest::newRow("reading a mixed number")
-            << kOkuma << QStringList{"2", "1", "4", " "} << int(AnswerKind::Reading) << "2 tam 1 bölü 4"
+            << kReading << QStringList{"2", "1", "4", " "} << int(AnswerKind::Reading) << "2 tam 1 bölü 4"
             << QList<int>{0, 0, 0};
         QTest::newRow("writing a mixed reading")
-            << kYazma << QStringList{"", "", "", "2 tam 5'de 3"} << int(AnswerKind::Writing) << "" << QList<int>{2, 3, 5};
+            << kWriting << QStringList{"", "", "", "2 tam 5'de 3"} << int(AnswerKind::Writing) << "" << QList<int>{2, 3, 5};
         QTest::newRow("writing a bölü reading")
-            << kYazma << QStringList{"", "", "", "5 bölü 6"} << int(AnswerKind::Writing) << "" << QList<int>{0, 5, 6};
+            << kWriting << QStringList{"", "", "", "5 bölü 6"} << int(AnswerKind::Writing) << "" << QList<int>{0, 5, 6};
         QTest::newRow("writing with 'da")
-            << kYazma << QStringList{"", "", "", "9'da 1"} << int(AnswerKind::Writing) << "" << QList<int>{0, 1, 9};
+            << kWriting << QStringList{"", "", "", "9'da 1"} << int(AnswerKind::Writing) << "" << QList<int>{0, 1, 9};
         QTest::newRow("mixed to improper")
-            << kBilesik << QStringList{"3", "2", "5", " "} << int(AnswerKind::ToImproper) << "= 17/5"
+            << kImproper << QStringList{"3", "2", "5", " "} << int(AnswerKind::ToImproper) << "= 17/5"
             << QList<int>{0, 17, 5};
         QTest::newRow("improper to mixed")
-            << kTam << QStringList{"", "17", "5", " "} << int(AnswerKind::ToMixed) << "= 3 2/5" << QList<int>{3, 2, 5};
+            << kMixedNumber << QStringList{"", "17", "5", " "} << int(AnswerKind::ToMixed) << "= 3 2/5" << QList<int>{3, 2, 5};
         QTest::newRow("improper to a whole number")
-            << kTam << QStringList{"", "10", "5", " "} << int(AnswerKind::ToMixed) << "= 2" << QList<int>{2, 0, 5};
+            << kMixedNumber << QStringList{"", "10", "5", " "} << int(AnswerKind::ToMixed) << "= 2" << QList<int>{2, 0, 5};
         QTest::newRow("expanding")
             << QStringLiteral("Aşağıdaki kesirleri genişletiniz.")
             << QStringList{"", "2", "7", "kesrini 3 ile genişletiniz."} << int(AnswerKind::Expand) << "= 6/21"
@@ -111,18 +111,18 @@ private slots:
             << QStringList{"", "24", "36", "kesrini en sade hale getiriniz."} << int(AnswerKind::Simplify) << "= 2/3"
             << QList<int>{0, 2, 3};
         QTest::newRow("mixed sheet, quoted reading")
-            << kKarisik << QStringList{"", "", "", "\"3 bölü 5\" kesrini yazınız."} << int(AnswerKind::Writing) << ""
+            << kMixed << QStringList{"", "", "", "\"3 bölü 5\" kesrini yazınız."} << int(AnswerKind::Writing) << ""
             << QList<int>{0, 3, 5};
         QTest::newRow("mixed sheet, to improper")
-            << kKarisik << QStringList{"4", "1", "3", " kesrini bileşik kesre çeviriniz."} << int(AnswerKind::ToImproper)
+            << kMixed << QStringList{"4", "1", "3", " kesrini bileşik kesre çeviriniz."} << int(AnswerKind::ToImproper)
             << "= 13/3" << QList<int>{0, 13, 3};
         QTest::newRow("mixed sheet, reading")
-            << kKarisik << QStringList{"", "7", "4", "Kesrinin okunuşunu yazınız."} << int(AnswerKind::Reading)
+            << kMixed << QStringList{"", "7", "4", "Kesrinin okunuşunu yazınız."} << int(AnswerKind::Reading)
             << "7 bölü 4" << QList<int>{0, 0, 0};
         QTest::newRow("drawing has no single answer")
-            << kSekil << QStringList{"", "3", "4", " "} << int(AnswerKind::Drawing) << "" << QList<int>{0, 0, 0};
+            << kShape << QStringList{"", "3", "4", " "} << int(AnswerKind::Drawing) << "" << QList<int>{0, 0, 0};
         QTest::newRow("mixed sheet, drawing")
-            << kKarisik << QStringList{"1", "3", "4", "Kesrinin şeklini çiziniz."} << int(AnswerKind::Drawing) << ""
+            << kMixed << QStringList{"1", "3", "4", "Kesrinin şeklini çiziniz."} << int(AnswerKind::Drawing) << ""
             << QList<int>{0, 0, 0};
     }
 
@@ -137,9 +137,9 @@ private slots:
         QCOMPARE(int(a.kind), kind);
         QCOMPARE(a.text, text);
         if (fraction != QList<int>{0, 0, 0}) {
-            QCOMPARE(a.tam, fraction[0]);
-            QCOMPARE(a.pay, fraction[1]);
-            QCOMPARE(a.payda, fraction[2]);
+            QCOMPARE(a.whole, fraction[0]);
+            QCOMPARE(a.numerator, fraction[1]);
+            QCOMPARE(a.denominator, fraction[2]);
         }
     }
 
@@ -150,7 +150,7 @@ private slots:
         static const QRegularExpression factor(QStringLiteral("kesrini (\\d) ile"));
         int checked = 0;
         for (const auto &kind : kinds().kinds()) {
-            const QStringList types = kind.has(UsesKesirTuru) ? kesirTuruItems() : QStringList{QString()};
+            const QStringList types = kind.has(UsesFractionType) ? fractionTypeItems() : QStringList{QString()};
             for (const auto &type : types) {
                 for (uint32_t seed = 1; seed <= 25; ++seed) {
                     RandomSource rng;
@@ -163,20 +163,20 @@ private slots:
                         const QString metin = t(SlotField::Metin, s);
                         const QString where = QStringLiteral("%1/%2 seed %3 slot %4: %5")
                                                   .arg(kind.texts.first(), type).arg(seed).arg(s).arg(metin);
-                        const int tam = num(t, SlotField::Tam, s), pay = num(t, SlotField::Pay, s),
-                                  payda = num(t, SlotField::Payda, s);
+                        const int whole = num(t, SlotField::Tam, s), numerator = num(t, SlotField::Pay, s),
+                                  denominator = num(t, SlotField::Payda, s);
                         const int k = factor.match(metin).captured(1).toInt();
                         switch (a.kind) {
                         case AnswerKind::None:
                             QFAIL(qPrintable(where));
                         case AnswerKind::Drawing:
-                            QVERIFY2(a.text.isEmpty() && payda > 0, qPrintable(where));
+                            QVERIFY2(a.text.isEmpty() && denominator > 0, qPrintable(where));
                             break;
                         case AnswerKind::Reading:
-                            QVERIFY2(readings(tam, pay, payda).contains(a.text), qPrintable(where));
+                            QVERIFY2(readings(whole, numerator, denominator).contains(a.text), qPrintable(where));
                             break;
                         case AnswerKind::Writing: {
-                            const QStringList r = readings(a.tam, a.pay, a.payda);
+                            const QStringList r = readings(a.whole, a.numerator, a.denominator);
                             QVERIFY2(r.contains(metin) || metin.contains(QLatin1Char('"') + r[0] + QLatin1Char('"'))
                                          || metin.contains(QLatin1Char('"') + r[1] + QLatin1Char('"')),
                                      qPrintable(where));
@@ -184,22 +184,22 @@ private slots:
                             break;
                         }
                         case AnswerKind::ToImproper:
-                            QVERIFY2(a.pay == tam * payda + pay && a.payda == payda && a.tam == 0, qPrintable(where));
+                            QVERIFY2(a.numerator == whole * denominator + numerator && a.denominator == denominator && a.whole == 0, qPrintable(where));
                             break;
                         case AnswerKind::ToMixed:
-                            QVERIFY2(a.tam * a.payda + a.pay == pay && a.payda == payda && a.pay < a.payda,
+                            QVERIFY2(a.whole * a.denominator + a.numerator == numerator && a.denominator == denominator && a.numerator < a.denominator,
                                      qPrintable(where));
                             break;
                         case AnswerKind::Expand:
-                            QVERIFY2(k >= 2 && a.payda == payda * k && a.pay * payda == pay * a.payda && a.tam == tam,
+                            QVERIFY2(k >= 2 && a.denominator == denominator * k && a.numerator * denominator == numerator * a.denominator && a.whole == whole,
                                      qPrintable(where));
                             break;
                         case AnswerKind::Simplify:
-                            QVERIFY2(a.pay * payda == pay * a.payda && a.tam == tam, qPrintable(where));
+                            QVERIFY2(a.numerator * denominator == numerator * a.denominator && a.whole == whole, qPrintable(where));
                             if (k)
-                                QVERIFY2(a.payda * k == payda, qPrintable(where));
+                                QVERIFY2(a.denominator * k == denominator, qPrintable(where));
                             else
-                                QVERIFY2(std::gcd(a.pay, a.payda) == 1, qPrintable(where));
+                                QVERIFY2(std::gcd(a.numerator, a.denominator) == 1, qPrintable(where));
                             break;
                         }
                         ++checked;
@@ -240,8 +240,8 @@ private slots:
                     pieces.push_back(&e);
             if (a.kind == AnswerKind::Writing) {
                 QVERIFY(pieces.empty());
-                QCOMPARE(key.text(numeratorCell(s)), QString::number(a.pay));
-                QCOMPARE(key.text(denominatorCell(s)), QString::number(a.payda));
+                QCOMPARE(key.text(numeratorCell(s)), QString::number(a.numerator));
+                QCOMPARE(key.text(denominatorCell(s)), QString::number(a.denominator));
                 QCOMPARE(key.element(numeratorCell(s)).color, key::answerColor());
                 ++filled;
                 continue;
@@ -277,7 +277,7 @@ private slots:
             case AnswerKind::Drawing:
                 // Outlines, cuts and shading: lines only.
                 QVERIFY(read.isEmpty());
-                QVERIFY(bars >= 4 + a.payda - 1);
+                QVERIFY(bars >= 4 + a.denominator - 1);
                 ++drawn;
                 break;
             case AnswerKind::Reading:
@@ -287,12 +287,12 @@ private slots:
             default: {
                 // "=", then the whole part and the fraction over its bar.
                 QStringList expected{QStringLiteral("=")};
-                if (a.tam != 0 || a.pay == 0)
-                    expected << QString::number(a.tam);
-                if (a.pay != 0)
-                    expected << QString::number(a.pay) << QString::number(a.payda);
+                if (a.whole != 0 || a.numerator == 0)
+                    expected << QString::number(a.whole);
+                if (a.numerator != 0)
+                    expected << QString::number(a.numerator) << QString::number(a.denominator);
                 QCOMPARE(read, expected);
-                QCOMPARE(bars, a.pay != 0 ? 1 : 0);
+                QCOMPARE(bars, a.numerator != 0 ? 1 : 0);
                 ++stacked;
                 break;
             }

@@ -61,42 +61,42 @@ bool near(QRgb a, QRgb b)
     return qAbs(qGray(a) - qGray(b)) < 40 && qAbs(qRed(a) - qRed(b)) < 40;
 }
 
-Case dortislemCase(const QString &islem, const QString &ozellik, const QString &s1, const QString &s2,
-                   const QString &duzen, QStringList answers = {})
+Case dortislemCase(const QString &operation, const QString &kind, const QString &s1, const QString &s2,
+                   const QString &layout, QStringList answers = {})
 {
-    const dortislem::Settings s{{islem, ozellik, s1, s2, duzen}, dortislem::NormalSatirBoslugu, {}};
+    const dortislem::Settings s{{operation, kind, s1, s2, layout}, dortislem::NormalLineSpacing, {}};
     return {[s](RandomSource &r, Dialogs &d) { return dortislem::make(s, r, d); }, dortislem::buildKeyPage,
             answers};
 }
 
-Case sayilarCase(const QString &islem, int digits, const QString &sutun = QStringLiteral("İki Sütun"))
+Case sayilarCase(const QString &operation, int digits, const QString &column = QStringLiteral("İki Sütun"))
 {
-    const sayilar::Settings s{islem, QString::number(digits), sutun, {}};
+    const sayilar::Settings s{operation, QString::number(digits), column, {}};
     return {[s](RandomSource &r, Dialogs &d) { return sayilar::make(s, r, d); }, sayilar::buildKeyPage};
 }
 
-Case kesirCase(const QString &islem, const QString &tur, const QString &payda)
+Case kesirCase(const QString &operation, const QString &kindName, const QString &denominator)
 {
-    const kesir::Settings s{{islem, tur, payda}, {}};
+    const kesir::Settings s{{operation, kindName, denominator}, {}};
     return {[s](RandomSource &r, Dialogs &d) { return kesir::make(s, r, d); }, kesir::buildKeyPage};
 }
 
-Case alistirmaCase(const QString &islem, const QString &tur, const QString &sutun = QStringLiteral("İki Sütun"))
+Case exerciseCase(const QString &operation, const QString &kindName, const QString &column = QStringLiteral("İki Sütun"))
 {
-    const kesiralistirma::Settings s{{islem, tur}, sutun, {}};
+    const kesiralistirma::Settings s{{operation, kindName}, column, {}};
     return {[s](RandomSource &r, Dialogs &d) { return kesiralistirma::make(s, r, d); },
             kesiralistirma::buildKeyPage};
 }
 
-Case ondalikCase(const QString &islem)
+Case ondalikCase(const QString &operation)
 {
-    const ondalik::Settings s{{islem}, QStringLiteral("İki Sütun"), {}};
+    const ondalik::Settings s{{operation}, QStringLiteral("İki Sütun"), {}};
     return {[s](RandomSource &r, Dialogs &d) { return ondalik::make(s, r, d); }, ondalik::buildKeyPage};
 }
 
-Case olculerCase(const QString &olcu, const QString &seviye)
+Case olculerCase(const QString &measure, const QString &levelName)
 {
-    const olculer::Settings s{{olcu, seviye}, QStringLiteral("İki Sütun"), {}};
+    const olculer::Settings s{{measure, levelName}, QStringLiteral("İki Sütun"), {}};
     return {[s](RandomSource &r, Dialogs &d) { return olculer::make(s, r, d); }, olculer::buildKeyPage};
 }
 
@@ -146,26 +146,26 @@ private slots:
     void keyIsTheSheetWithRedAnswers_data()
     {
         QTest::addColumn<Case>("c");
-        const QString carpma = QStringLiteral("Çarpma"), bolme = QStringLiteral("Bölme");
-        const QString altAlta = QStringLiteral("Alt alta işlem"), yanYana = QStringLiteral("Yan yana işlem");
-        QTest::newRow("column addition") << dortislemCase("Toplama", "Eldeli Toplama", "3", "3", altAlta);
+        const QString multiplication = QStringLiteral("Çarpma"), division = QStringLiteral("Bölme");
+        const QString columnForm = QStringLiteral("Alt alta işlem"), rowForm = QStringLiteral("Yan yana işlem");
+        QTest::newRow("column addition") << dortislemCase("Toplama", "Eldeli Toplama", "3", "3", columnForm);
         QTest::newRow("column multiplication 4 x 3")
-            << dortislemCase(carpma, "Çok basamaklı sayılarla eldeli", "4", "3", altAlta);
+            << dortislemCase(multiplication, "Çok basamaklı sayılarla eldeli", "4", "3", columnForm);
         QTest::newRow("row multiplication 4 x 3")
-            << dortislemCase(carpma, "Çok basamaklı sayılarla eldeli", "4", "3", yanYana);
+            << dortislemCase(multiplication, "Çok basamaklı sayılarla eldeli", "4", "3", rowForm);
         QTest::newRow("long division, 5 and 2 digits")
-            << dortislemCase(bolme, "İleri seviye bölme (3-4-5. sınıf)", "5", "2", altAlta, {"5", "yes"});
+            << dortislemCase(division, "İleri seviye bölme (3-4-5. sınıf)", "5", "2", columnForm, {"5", "yes"});
         QTest::newRow("long division, 5 and 1 digits")
-            << dortislemCase(bolme, "İleri seviye bölme (3-4-5. sınıf)", "5", "1", altAlta, {"5", "yes"});
+            << dortislemCase(division, "İleri seviye bölme (3-4-5. sınıf)", "5", "1", columnForm, {"5", "yes"});
         QTest::newRow("row missing multiplier")
-            << dortislemCase(carpma, "Verilmeyenli çarpma", "4", "9", yanYana);
+            << dortislemCase(multiplication, "Verilmeyenli çarpma", "4", "9", rowForm);
         QTest::newRow("fractions, mixed, different") << kesirCase("Toplama", "Tam Sayılı Kesir", "Paydaları Farklı");
-        QTest::newRow("fractions, product") << kesirCase(carpma, "Tam Sayılı Kesir", QString());
-        QTest::newRow("drawing, mixed") << alistirmaCase("Şekil Çizme", "Tam Sayılı Kesir");
-        QTest::newRow("drawing, improper") << alistirmaCase("Şekil Çizme", "Bileşik Kesir");
-        QTest::newRow("mixed exercises") << alistirmaCase("Karışık Alıştırmalar", "Karışık");
+        QTest::newRow("fractions, product") << kesirCase(multiplication, "Tam Sayılı Kesir", QString());
+        QTest::newRow("drawing, mixed") << exerciseCase("Şekil Çizme", "Tam Sayılı Kesir");
+        QTest::newRow("drawing, improper") << exerciseCase("Şekil Çizme", "Bileşik Kesir");
+        QTest::newRow("mixed exercises") << exerciseCase("Karışık Alıştırmalar", "Karışık");
         QTest::newRow("mixed exercises, one column")
-            << alistirmaCase("Karışık Alıştırmalar", "Tam Sayılı Kesir", "Tek Sütun");
+            << exerciseCase("Karışık Alıştırmalar", "Tam Sayılı Kesir", "Tek Sütun");
         QTest::newRow("decimal division") << ondalikCase("Ondalık Sayılarla Bölme");
         QTest::newRow("decimal comparing") << ondalikCase("Ondalık Sayı Karşılaştırma");
         QTest::newRow("decimal ordering") << ondalikCase("Ondalık Sayı Sıralama");
@@ -183,8 +183,8 @@ private slots:
         QTest::newRow("rounding, 9 digits") << sayilarCase("Sayı Yuvarlama", 9);
         {
             ritmik::Options o;
-            o.adimlar.fill(true);
-            o.enBuyuk = QStringLiteral("1000");
+            o.steps.fill(true);
+            o.largest = QStringLiteral("1000");
             const ritmik::Settings s{o, {}};
             QTest::newRow("rhythmic counting")
                 << Case{[s](RandomSource &r, Dialogs &d) { return ritmik::make(s, r, d); }, ritmik::buildKeyPage};

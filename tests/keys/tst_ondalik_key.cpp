@@ -25,7 +25,7 @@ Sheet generateSheet(RandomSource &rng, const Options &options)
     ScriptedDialogs dialogs;
     const std::optional<Sheet> sheet = generate(rng, options, dialogs);
     if (!sheet)
-        qFatal("no sheet for %s", qPrintable(options.islem));
+        qFatal("no sheet for %s", qPrintable(options.operation));
     return *sheet;
 }
 
@@ -69,28 +69,28 @@ bool equal(Dec a, Dec b)
     return a.num * b.den == b.num * a.den;
 }
 
-QuestionTable oneText(const QString &metin, const QString &tam = {}, const QString &pay = {},
-                      const QString &payda = {})
+QuestionTable oneText(const QString &metin, const QString &whole = {}, const QString &numerator = {},
+                      const QString &denominator = {})
 {
     QuestionTable t = makeSlotSheet().SoruMetinleri;
     t(SlotField::Metin, 1) = metin;
-    t(SlotField::Tam, 1) = tam;
-    t(SlotField::Pay, 1) = pay;
-    t(SlotField::Payda, 1) = payda;
+    t(SlotField::Tam, 1) = whole;
+    t(SlotField::Pay, 1) = numerator;
+    t(SlotField::Payda, 1) = denominator;
     return t;
 }
 
-const QString kToplama = QStringLiteral("Aşağıdaki Toplama İşlemlerini Yapınız");
-const QString kCikarma = QStringLiteral("Aşağıdaki Çıkarma İşlemlerini Yapınız");
-const QString kCarpma = QStringLiteral("Aşağıdaki Çarpma İşlemlerini Yapınız");
-const QString kBolme = QStringLiteral("Aşağıdaki Bölme İşlemlerini Yapınız");
-const QString kOkuma = QStringLiteral("Aşağıdaki Ondalık Sayıların Okunuşunu Yazınız");
-const QString kKesre = QStringLiteral("Aşağıdaki Ondalık Sayıları Kesre Çevriniz.");
-const QString kKolay = QStringLiteral("Aşağıdaki Ondalık Kesirleri Ondalık Sayıya Çevriniz.");
-const QString kZor = QStringLiteral("Aşağıdaki Kesirleri Ondalık Sayıya Çevriniz.");
-const QString kBuyuk = QStringLiteral("Ondalık Sayıları Büyükten Küçüğe Doğru Sıralayınız.");
-const QString kKucuk = QStringLiteral("Ondalık Sayıları Küçükten Büyüğe Doğru Sıralayınız.");
-const QString kKarsi = QStringLiteral("Ondalık Sayıları Karşılaştırınız.");
+const QString kAddition = QStringLiteral("Aşağıdaki Toplama İşlemlerini Yapınız");
+const QString kSubtraction = QStringLiteral("Aşağıdaki Çıkarma İşlemlerini Yapınız");
+const QString kMultiplication = QStringLiteral("Aşağıdaki Çarpma İşlemlerini Yapınız");
+const QString kDivision = QStringLiteral("Aşağıdaki Bölme İşlemlerini Yapınız");
+const QString kReading = QStringLiteral("Aşağıdaki Ondalık Sayıların Okunuşunu Yazınız");
+const QString kToFraction = QStringLiteral("Aşağıdaki Ondalık Sayıları Kesre Çevriniz.");
+const QString kEasy = QStringLiteral("Aşağıdaki Ondalık Kesirleri Ondalık Sayıya Çevriniz.");
+const QString kHard = QStringLiteral("Aşağıdaki Kesirleri Ondalık Sayıya Çevriniz.");
+const QString kDescending = QStringLiteral("Ondalık Sayıları Büyükten Küçüğe Doğru Sıralayınız.");
+const QString kAscending = QStringLiteral("Ondalık Sayıları Küçükten Büyüğe Doğru Sıralayınız.");
+const QString kCompare = QStringLiteral("Ondalık Sayıları Karşılaştırınız.");
 
 } // namespace
 
@@ -105,42 +105,42 @@ private slots:
         QTest::addColumn<QStringList>("slot"); // Metin, Tam, Pay, Payda
         QTest::addColumn<QString>("answer");
 
-        QTest::newRow("whole plus decimal") << kToplama << QStringList{"7 + 0,25 ="} << "7,25";
-        QTest::newRow("three terms") << kToplama << QStringList{"0,5 + 0,25 + 1,125 ="} << "1,875";
-        QTest::newRow("trailing zero dropped") << kToplama << QStringList{"3,40 + 1,2 ="} << "4,6";
-        QTest::newRow("sum is whole") << kToplama << QStringList{"0,75 + 0,25 ="} << "1";
-        QTest::newRow("whole minus decimal") << kCikarma << QStringList{"12 - 3,75 ="} << "8,25";
-        QTest::newRow("borrow across places") << kCikarma << QStringList{"5,01 - 4,9 ="} << "0,11";
-        QTest::newRow("product of places") << kCarpma << QStringList{"1,25 x 0,4 ="} << "0,5";
-        QTest::newRow("product is whole") << kCarpma << QStringList{"2,5 x 12 ="} << "30";
-        QTest::newRow("even quotient") << kBolme << QStringList{"7,5 ÷ 2,5 ="} << "3";
-        QTest::newRow("terminating quotient") << kBolme << QStringList{"1,2 ÷ 0,16 ="} << "7,5";
-        QTest::newRow("repeating quotient rounded") << kBolme << QStringList{"2,6 ÷ 0,3 ="} << "≈ 8,67";
-        QTest::newRow("repeating quotient rounded down") << kBolme << QStringList{"1,01 ÷ 3 ="} << "≈ 0,34";
-        QTest::newRow("reading thousandths") << kOkuma << QStringList{"12,075"} << "on iki tam binde yetmiş beş";
-        QTest::newRow("reading tenths of zero") << kOkuma << QStringList{"0,5"} << "sıfır tam onda beş";
+        QTest::newRow("whole plus decimal") << kAddition << QStringList{"7 + 0,25 ="} << "7,25";
+        QTest::newRow("three terms") << kAddition << QStringList{"0,5 + 0,25 + 1,125 ="} << "1,875";
+        QTest::newRow("trailing zero dropped") << kAddition << QStringList{"3,40 + 1,2 ="} << "4,6";
+        QTest::newRow("sum is whole") << kAddition << QStringList{"0,75 + 0,25 ="} << "1";
+        QTest::newRow("whole minus decimal") << kSubtraction << QStringList{"12 - 3,75 ="} << "8,25";
+        QTest::newRow("borrow across places") << kSubtraction << QStringList{"5,01 - 4,9 ="} << "0,11";
+        QTest::newRow("product of places") << kMultiplication << QStringList{"1,25 x 0,4 ="} << "0,5";
+        QTest::newRow("product is whole") << kMultiplication << QStringList{"2,5 x 12 ="} << "30";
+        QTest::newRow("even quotient") << kDivision << QStringList{"7,5 ÷ 2,5 ="} << "3";
+        QTest::newRow("terminating quotient") << kDivision << QStringList{"1,2 ÷ 0,16 ="} << "7,5";
+        QTest::newRow("repeating quotient rounded") << kDivision << QStringList{"2,6 ÷ 0,3 ="} << "≈ 8,67";
+        QTest::newRow("repeating quotient rounded down") << kDivision << QStringList{"1,01 ÷ 3 ="} << "≈ 0,34";
+        QTest::newRow("reading thousandths") << kReading << QStringList{"12,075"} << "on iki tam binde yetmiş beş";
+        QTest::newRow("reading tenths of zero") << kReading << QStringList{"0,5"} << "sıfır tam onda beş";
         QTest::newRow("reading hundredths with a zero")
-            << kOkuma << QStringList{"3,40"} << "üç tam yüzde kırk";
+            << kReading << QStringList{"3,40"} << "üç tam yüzde kırk";
         QTest::newRow("reading the largest")
-            << kOkuma << QStringList{"99,999"} << "doksan dokuz tam binde dokuz yüz doksan dokuz";
-        QTest::newRow("reading one hundred thousandths") << kOkuma << QStringList{"1,100"} << "bir tam binde yüz";
-        QTest::newRow("to fraction, simplified") << kKesre << QStringList{"0,5"} << "= 5/10 = 1/2";
-        QTest::newRow("to fraction with whole part") << kKesre << QStringList{"3,40"} << "= 3 40/100 = 3 2/5";
-        QTest::newRow("to fraction, already simplest") << kKesre << QStringList{"2,007"} << "= 2 7/1000";
+            << kReading << QStringList{"99,999"} << "doksan dokuz tam binde dokuz yüz doksan dokuz";
+        QTest::newRow("reading one hundred thousandths") << kReading << QStringList{"1,100"} << "bir tam binde yüz";
+        QTest::newRow("to fraction, simplified") << kToFraction << QStringList{"0,5"} << "= 5/10 = 1/2";
+        QTest::newRow("to fraction with whole part") << kToFraction << QStringList{"3,40"} << "= 3 40/100 = 3 2/5";
+        QTest::newRow("to fraction, already simplest") << kToFraction << QStringList{"2,007"} << "= 2 7/1000";
         QTest::newRow("decimal fraction to decimal")
-            << kKolay << QStringList{" ", "5", "7", "1000"} << "= 5,007";
+            << kEasy << QStringList{" ", "5", "7", "1000"} << "= 5,007";
         QTest::newRow("decimal fraction without whole part")
-            << kKolay << QStringList{" ", "", "30", "100"} << "= 0,3";
-        QTest::newRow("fiftieths") << kZor << QStringList{" ", "", "10", "50"} << "= 0,2";
+            << kEasy << QStringList{" ", "", "30", "100"} << "= 0,3";
+        QTest::newRow("fiftieths") << kHard << QStringList{" ", "", "10", "50"} << "= 0,2";
         QTest::newRow("hundred twenty-fifths with whole part")
-            << kZor << QStringList{" ", "4", "117", "125"} << "= 4,936";
+            << kHard << QStringList{" ", "4", "117", "125"} << "= 4,936";
         QTest::newRow("largest first with a tie")
-            << kBuyuk << QStringList{"0,5     0,25     1,125     0,50"} << "1,125 > 0,5 = 0,50 > 0,25";
+            << kDescending << QStringList{"0,5     0,25     1,125     0,50"} << "1,125 > 0,5 = 0,50 > 0,25";
         QTest::newRow("smallest first")
-            << kKucuk << QStringList{"3,40     12,1     0,99     3,401"} << "0,99 < 3,40 < 3,401 < 12,1";
-        QTest::newRow("equal with different places") << kKarsi << QStringList{"0,5 ....... 0,50"} << "=";
-        QTest::newRow("fewer places, larger") << kKarsi << QStringList{"1,09 ....... 1,1"} << "<";
-        QTest::newRow("whole part decides") << kKarsi << QStringList{"12,3 ....... 9,99"} << ">";
+            << kAscending << QStringList{"3,40     12,1     0,99     3,401"} << "0,99 < 3,40 < 3,401 < 12,1";
+        QTest::newRow("equal with different places") << kCompare << QStringList{"0,5 ....... 0,50"} << "=";
+        QTest::newRow("fewer places, larger") << kCompare << QStringList{"1,09 ....... 1,1"} << "<";
+        QTest::newRow("whole part decides") << kCompare << QStringList{"12,3 ....... 9,99"} << ">";
     }
 
     void answersHandWorkedExercises()
@@ -157,9 +157,9 @@ private slots:
 
     void unreadableSlotsHaveNoAnswer()
     {
-        QCOMPARE(answerSlot(oneText(QString()), kToplama, 1).kind, AnswerKind::None);
+        QCOMPARE(answerSlot(oneText(QString()), kAddition, 1).kind, AnswerKind::None);
         QCOMPARE(answerSlot(oneText(QStringLiteral("1,2 + 3,4 =")), QStringLiteral("?"), 1).kind, AnswerKind::None);
-        QCOMPARE(answerSlot(oneText(QStringLiteral("a ....... 1,2")), kKarsi, 1).kind, AnswerKind::None);
+        QCOMPARE(answerSlot(oneText(QStringLiteral("a ....... 1,2")), kCompare, 1).kind, AnswerKind::None);
     }
 
     // Every kind over many seeds, each answer checked by the test's own arithmetic.
@@ -235,7 +235,7 @@ private slots:
                         sortedGiven.sort();
                         sortedOrder.sort();
                         QCOMPARE(sortedOrder, sortedGiven);
-                        const bool down = sheet.instruction == kBuyuk;
+                        const bool down = sheet.instruction == kDescending;
                         for (int i = 1; i < order.size(); ++i) {
                             const Dec x = dec(order[i - 1]), y = dec(order[i]);
                             const qint64 c = x.num * y.den - y.num * x.den;

@@ -14,22 +14,22 @@ using namespace ritmik;
 
 namespace {
 
-QuestionTable oneRow(int satir, const QString &a, const QString &b, const QString &c)
+QuestionTable oneRow(int row, const QString &a, const QString &b, const QString &c)
 {
-    QuestionTable t(1, GirdiSayisi);
-    t(0, girdi(satir, 0)) = a;
-    t(0, girdi(satir, 1)) = b;
-    t(0, girdi(satir, 2)) = c;
+    QuestionTable t(1, EntryCount);
+    t(0, entryIndex(row, 0)) = a;
+    t(0, entryIndex(row, 1)) = b;
+    t(0, entryIndex(row, 2)) = c;
     return t;
 }
 
-Options allSteps(Direction yon, NumberForm bicim, const QString &largest)
+Options allSteps(Direction direction, NumberForm form, const QString &largest)
 {
     Options o;
-    o.adimlar.fill(true);
-    o.enBuyuk = largest;
-    o.yon = yonItems().at(int(yon));
-    o.bicim = bicimItems().at(int(bicim));
+    o.steps.fill(true);
+    o.largest = largest;
+    o.direction = directionItems().at(int(direction));
+    o.form = formItems().at(int(form));
     return o;
 }
 
@@ -54,8 +54,8 @@ private slots:
     {
         QFETCH(QStringList, given);
         QFETCH(QString, continued);
-        for (const int satir : {1, 13, SatirSayisi}) {
-            const RowAnswer a = answerRow(oneRow(satir, given[0], given[1], given[2]), satir);
+        for (const int row : {1, 13, RowCount}) {
+            const RowAnswer a = answerRow(oneRow(row, given[0], given[1], given[2]), row);
             QVERIFY(a.valid);
             QStringList terms;
             for (int t : a.terms)
@@ -85,36 +85,36 @@ private slots:
     {
         struct Case
         {
-            Direction yon;
-            NumberForm bicim;
+            Direction direction;
+            NumberForm form;
             const char *largest;
         };
         const Case cases[] = {{Direction::Karisik, NumberForm::Karisik, "100"},
-                              {Direction::SadeceIleri, NumberForm::SadeceKatlar, "80"},
-                              {Direction::SadeceGeri, NumberForm::Karisik, "500"},
-                              {Direction::SadeceGeri, NumberForm::SadeceKatlar, "1000"}};
+                              {Direction::ForwardOnly, NumberForm::MultiplesOnly, "80"},
+                              {Direction::BackwardOnly, NumberForm::Karisik, "500"},
+                              {Direction::BackwardOnly, NumberForm::MultiplesOnly, "1000"}};
         for (const Case &c : cases) {
             for (uint32_t seed = 1; seed <= 80; ++seed) {
                 RandomSource rng;
                 rng.seed(seed * 40503u);
                 ScriptedDialogs dialogs;
-                const std::optional<Sheet> sheet = generate(rng, allSteps(c.yon, c.bicim, QLatin1String(c.largest)), dialogs);
+                const std::optional<Sheet> sheet = generate(rng, allSteps(c.direction, c.form, QLatin1String(c.largest)), dialogs);
                 QVERIFY(sheet);
                 const QuestionTable &t = sheet->SoruMetinleri;
                 const QuestionTable before = t;
                 const std::vector<RowAnswer> answers = answerTable(t);
                 QVERIFY(t == before);
-                for (int satir = 1; satir <= SatirSayisi; ++satir) {
-                    const int t0 = t(0, girdi(satir, 0)).toInt(), t1 = t(0, girdi(satir, 1)).toInt();
-                    const int t2 = t(0, girdi(satir, 2)).toInt();
+                for (int row = 1; row <= RowCount; ++row) {
+                    const int t0 = t(0, entryIndex(row, 0)).toInt(), t1 = t(0, entryIndex(row, 1)).toInt();
+                    const int t2 = t(0, entryIndex(row, 2)).toInt();
                     const int step = t1 - t0;
-                    const QString where = QStringLiteral("seed %1 row %2: %3 %4 %5").arg(seed).arg(satir).arg(t0).arg(t1).arg(t2);
+                    const QString where = QStringLiteral("seed %1 row %2: %3 %4 %5").arg(seed).arg(row).arg(t0).arg(t1).arg(t2);
                     QVERIFY2(step != 0 && qAbs(step) <= 10 && t2 - t1 == step, qPrintable(where));
-                    if (c.yon == Direction::SadeceIleri)
+                    if (c.direction == Direction::ForwardOnly)
                         QVERIFY2(step > 0, qPrintable(where));
-                    if (c.yon == Direction::SadeceGeri)
+                    if (c.direction == Direction::BackwardOnly)
                         QVERIFY2(step < 0, qPrintable(where));
-                    const RowAnswer &a = answers.at(size_t(satir));
+                    const RowAnswer &a = answers.at(size_t(row));
                     QVERIFY2(a.valid, qPrintable(where));
                     int previous = t2;
                     for (int term : a.terms) {
@@ -148,15 +148,15 @@ private slots:
         QVERIFY(std::any_of(key.elements().begin(), key.elements().end(), [](const PageElement &e) {
             return e.text == QStringLiteral("CEVAP ANAHTARI") && e.color == key::answerColor();
         }));
-        for (int satir = 1; satir <= SatirSayisi; ++satir) {
-            const RowAnswer a = answerRow(sheet->SoruMetinleri, satir);
-            for (int sutun = 1; sutun <= KutuSutunu; ++sutun) {
-                const PageElement &box = key.element(kutu(satir, sutun));
-                if (sutun <= 3) {
-                    QCOMPARE(box.text, page.text(kutu(satir, sutun)));
+        for (int row = 1; row <= RowCount; ++row) {
+            const RowAnswer a = answerRow(sheet->SoruMetinleri, row);
+            for (int column = 1; column <= BoxColumn; ++column) {
+                const PageElement &box = key.element(boxName(row, column));
+                if (column <= 3) {
+                    QCOMPARE(box.text, page.text(boxName(row, column)));
                     QCOMPARE(box.color, QColor(Qt::black));
                 } else {
-                    QCOMPARE(box.text, QString::number(a.terms[size_t(sutun - 4)]));
+                    QCOMPARE(box.text, QString::number(a.terms[size_t(column - 4)]));
                     QCOMPARE(box.color, key::answerColor());
                     // The number fits its box.
                     QVERIFY(key::textWidth(box.font, box.text) <= box.box.width());

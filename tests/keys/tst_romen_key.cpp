@@ -120,7 +120,7 @@ private slots:
                 const QuestionTable before = sheet.SoruMetinleri;
                 const std::vector<SlotAnswer> answers = answerTable(sheet.SoruMetinleri);
                 QVERIFY(sheet.SoruMetinleri == before);
-                for (int k = 1; k <= SoruSayisi; ++k) {
+                for (int k = 1; k <= QuestionCount; ++k) {
                     const QString exercise = sheet.SoruMetinleri(0, k);
                     const QString where = QStringLiteral("M %1 seed %2 slot %3: %4").arg(largest).arg(seed).arg(k).arg(exercise);
                     const auto m = form.match(exercise);
@@ -151,16 +151,16 @@ private slots:
             QCOMPARE(page.elements().size(), before.elements().size());
             for (size_t i = 0; i < page.elements().size(); ++i)
                 QCOMPARE(page.elements()[i].text, before.elements()[i].text);
-            QCOMPARE(key.elements().size(), page.elements().size() + SoruSayisi);
+            QCOMPARE(key.elements().size(), page.elements().size() + QuestionCount);
             QVERIFY(std::any_of(key.elements().begin(), key.elements().end(), [](const PageElement &e) {
                 return e.text == QStringLiteral("CEVAP ANAHTARI") && e.color == key::answerColor();
             }));
             const int ends[] = {key.element(QStringLiteral("QRShape1")).box.left(),
                                 key.element(QStringLiteral("QRShape2")).box.left(),
                                 key.element(QStringLiteral("QRShape3")).box.left(), 718};
-            for (int sutun = 1; sutun <= 4; ++sutun) {
-                for (int satir = 1; satir <= 25; ++satir) {
-                    const int k = slotAt(satir, sutun);
+            for (int column = 1; column <= 4; ++column) {
+                for (int row = 1; row <= 25; ++row) {
+                    const int k = slotAt(row, column);
                     const PageElement &cell = key.element(QStringLiteral("QRRichText%1").arg(k));
                     const PageElement &ans = key.element(QStringLiteral("Cevap%1").arg(k));
                     const QString where = QStringLiteral("M %1 slot %2: %3 %4").arg(largest).arg(k).arg(cell.text, ans.text);
@@ -172,7 +172,7 @@ private slots:
                         && box.left() >= cell.box.left() + key::textWidth(cell.font, cell.text);
                     const bool belowText = box.top() >= cell.box.bottom() && box.bottom() < cell.box.top() + 40;
                     QVERIFY2(besideText || belowText, qPrintable(where));
-                    QVERIFY2(box.right() < ends[sutun - 1], qPrintable(where));
+                    QVERIFY2(box.right() < ends[column - 1], qPrintable(where));
                 }
             }
         }
@@ -180,7 +180,7 @@ private slots:
 
     void emptyTableGivesABareKey()
     {
-        const QuestionTable empty(1, SlotSayisi);
+        const QuestionTable empty(1, SlotCount);
         PageTemplate page = makeRomenPage();
         const PageTemplate key = buildKeyPage(page, empty);
         QCOMPARE(key.elements().size(), page.elements().size());

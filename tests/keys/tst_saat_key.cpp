@@ -88,7 +88,7 @@ private slots:
                 const QuestionTable before = sheet->SoruMetinleri;
                 const std::vector<ClockAnswer> answers = answerTable(sheet->SoruMetinleri);
                 QVERIFY(sheet->SoruMetinleri == before);
-                for (int k = 1; k <= SaatSayisi; ++k) {
+                for (int k = 1; k <= ClockCount; ++k) {
                     const QString time = sheet->SoruMetinleri(0, k);
                     const int hour = time.left(2).toInt(), minute = time.mid(3).toInt();
                     const ClockAnswer &a = answers.at(size_t(k));
@@ -112,7 +112,7 @@ private slots:
             }
         }
         const quint64 state = randomSource().state();
-        answerTable(QuestionTable(1, SlotSayisi));
+        answerTable(QuestionTable(1, SlotCount));
         QCOMPARE(randomSource().state(), state);
     }
 
@@ -138,9 +138,9 @@ private slots:
             QCOMPARE(page.elements()[i].text, before.elements()[i].text);
             QCOMPARE(page.elements()[i].box, before.elements()[i].box);
         }
-        QCOMPARE(key.elements().size(), page.elements().size() + 2 * SaatSayisi);
+        QCOMPARE(key.elements().size(), page.elements().size() + 2 * ClockCount);
         QCOMPARE(key.text(QStringLiteral("QRLabel55")), QStringLiteral("CEVAP ANAHTARI"));
-        for (int k = 1; k <= SaatSayisi; ++k) {
+        for (int k = 1; k <= ClockCount; ++k) {
             const QString time = key.text(QStringLiteral("QRRichText%1").arg(k));
             const int hour = time.left(2).toInt(), minute = time.mid(3).toInt();
             // The dial's centre: where the clock artwork puts it, from its picture box's corner.
@@ -204,7 +204,7 @@ private slots:
     void emptyTimeBoxesGetNoHands()
     {
         PageTemplate page = makeSaatPage();
-        const QuestionTable empty(1, SlotSayisi);
+        const QuestionTable empty(1, SlotCount);
         fillSaatPage(page, empty);
         QCOMPARE(buildKeyPage(page, empty).elements().size(), page.elements().size());
     }

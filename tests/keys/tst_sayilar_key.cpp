@@ -122,43 +122,43 @@ private slots:
         QTest::addColumn<QString>("instruction");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("answer");
-        const QString okuma = kSayiOkumaTalimati, yazma = kSayiYazmaTalimati;
-        QTest::newRow("reading, zeros inside") << okuma << "40056" << "kırk bin elli altı";
-        QTest::newRow("reading, one thousand") << okuma << "1105" << "bin yüz beş";
-        QTest::newRow("reading, one hundred") << okuma << "100" << "yüz";
-        QTest::newRow("reading, millions and one thousand") << okuma << "1001000" << "bir milyon bin";
-        QTest::newRow("reading, nine digits") << okuma << "905012300" << "dokuz yüz beş milyon on iki bin üç yüz";
-        QTest::newRow("writing, leading blank") << yazma << " bin yedi yüz on " << "1710";
-        QTest::newRow("writing, two blanks") << yazma << "kırk  bin elli altı" << "40056";
-        QTest::newRow("writing, zero") << yazma << "sıfır" << "0";
-        QTest::newRow("writing, empty thousands") << yazma << "beş milyon  bin yüz" << "5001100";
+        const QString reading = kNumberReadingInstruction, writing = kNumberWritingInstruction;
+        QTest::newRow("reading, zeros inside") << reading << "40056" << "kırk bin elli altı";
+        QTest::newRow("reading, one thousand") << reading << "1105" << "bin yüz beş";
+        QTest::newRow("reading, one hundred") << reading << "100" << "yüz";
+        QTest::newRow("reading, millions and one thousand") << reading << "1001000" << "bir milyon bin";
+        QTest::newRow("reading, nine digits") << reading << "905012300" << "dokuz yüz beş milyon on iki bin üç yüz";
+        QTest::newRow("writing, leading blank") << writing << " bin yedi yüz on " << "1710";
+        QTest::newRow("writing, two blanks") << writing << "kırk  bin elli altı" << "40056";
+        QTest::newRow("writing, zero") << writing << "sıfır" << "0";
+        QTest::newRow("writing, empty thousands") << writing << "beş milyon  bin yüz" << "5001100";
         QTest::newRow("writing, largest")
-            << yazma << "dokuz yüz doksan dokuz milyon dokuz yüz doksan dokuz bin dokuz yüz doksan dokuz"
+            << writing << "dokuz yüz doksan dokuz milyon dokuz yüz doksan dokuz bin dokuz yüz doksan dokuz"
             << "999999999";
-        QTest::newRow("compare, less") << kKarsilastirmaTalimati << "75 ..... 120" << "<";
-        QTest::newRow("compare, ten digits") << kKarsilastirmaTalimati << "1000000000 ..... 999999999" << ">";
-        QTest::newRow("compare, equal") << kKarsilastirmaTalimati << "42 ..... 42" << "=";
-        QTest::newRow("largest first, a repeat") << kBuyuktenKucugeTalimati << "12, 7, 40, 7, 3" << "40 > 12 > 7 = 7 > 3";
-        QTest::newRow("smallest first") << kKucuktenBuyugeTalimati << "305, 43786, 90, 1, 8" << "1 < 8 < 90 < 305 < 43786";
-        QTest::newRow("mark even") << kCiftTalimati << "12, 7, 40, 9, 1000" << "12, 40, 1000";
-        QTest::newRow("mark odd") << kTekTalimati << "12, 7, 40, 9, 1000" << "7, 9";
-        QTest::newRow("round, no place, half up") << kYuvarlamaTalimati << "45   " << "50";
-        QTest::newRow("round, no place, down") << kYuvarlamaTalimati << "44   " << "40";
-        QTest::newRow("round, carry to hundreds") << kYuvarlamaTalimati << "95   " << "100";
-        QTest::newRow("round, hundreds, half") << kYuvarlamaTalimati << "4550   (yüzler)" << "4600";
-        QTest::newRow("round, carry to ten thousand") << kYuvarlamaTalimati << "9951   (yüzler)" << "10000";
+        QTest::newRow("compare, less") << kComparisonInstruction << "75 ..... 120" << "<";
+        QTest::newRow("compare, ten digits") << kComparisonInstruction << "1000000000 ..... 999999999" << ">";
+        QTest::newRow("compare, equal") << kComparisonInstruction << "42 ..... 42" << "=";
+        QTest::newRow("largest first, a repeat") << kDescendingInstruction << "12, 7, 40, 7, 3" << "40 > 12 > 7 = 7 > 3";
+        QTest::newRow("smallest first") << kAscendingInstruction << "305, 43786, 90, 1, 8" << "1 < 8 < 90 < 305 < 43786";
+        QTest::newRow("mark even") << kEvenInstruction << "12, 7, 40, 9, 1000" << "12, 40, 1000";
+        QTest::newRow("mark odd") << kOddInstruction << "12, 7, 40, 9, 1000" << "7, 9";
+        QTest::newRow("round, no place, half up") << kRoundingInstruction << "45   " << "50";
+        QTest::newRow("round, no place, down") << kRoundingInstruction << "44   " << "40";
+        QTest::newRow("round, carry to hundreds") << kRoundingInstruction << "95   " << "100";
+        QTest::newRow("round, hundreds, half") << kRoundingInstruction << "4550   (yüzler)" << "4600";
+        QTest::newRow("round, carry to ten thousand") << kRoundingInstruction << "9951   (yüzler)" << "10000";
         QTest::newRow("round, hundred thousands of nine digits")
-            << kYuvarlamaTalimati << "123456789   (yüzbinler)" << "123500000";
-        QTest::newRow("round, ten thousands") << kYuvarlamaTalimati << "5998047   (onbinler)" << "6000000";
+            << kRoundingInstruction << "123456789   (yüzbinler)" << "123500000";
+        QTest::newRow("round, ten thousands") << kRoundingInstruction << "5998047   (onbinler)" << "6000000";
     }
     void answersHandWorkedQuestions()
     {
         QFETCH(QString, instruction);
         QFETCH(QString, question);
         QFETCH(QString, answer);
-        const auto tur = soruTuru(instruction);
-        QVERIFY(tur);
-        const QuestionAnswer a = answerQuestion(*tur, question);
+        const auto kind = questionKind(instruction);
+        QVERIFY(kind);
+        const QuestionAnswer a = answerQuestion(*kind, question);
         QVERIFY(a.valid);
         QCOMPARE(a.text, answer);
     }
@@ -167,19 +167,19 @@ private slots:
     {
         QTest::addColumn<QString>("instruction");
         QTest::addColumn<QString>("question");
-        QTest::newRow("words with a stranger") << kSayiYazmaTalimati << "kırk elma";
-        QTest::newRow("words, empty") << kSayiYazmaTalimati << " ";
-        QTest::newRow("compare, no gap") << kKarsilastirmaTalimati << "75 120";
-        QTest::newRow("order, a word") << kBuyuktenKucugeTalimati << "1, iki, 3, 4, 5";
-        QTest::newRow("round, unknown place") << kYuvarlamaTalimati << "4550   (milyonlar)";
-        QTest::newRow("reading, not a number") << kSayiOkumaTalimati << "12a";
+        QTest::newRow("words with a stranger") << kNumberWritingInstruction << "kırk elma";
+        QTest::newRow("words, empty") << kNumberWritingInstruction << " ";
+        QTest::newRow("compare, no gap") << kComparisonInstruction << "75 120";
+        QTest::newRow("order, a word") << kDescendingInstruction << "1, iki, 3, 4, 5";
+        QTest::newRow("round, unknown place") << kRoundingInstruction << "4550   (milyonlar)";
+        QTest::newRow("reading, not a number") << kNumberReadingInstruction << "12a";
     }
     void unreadableQuestionsGetNoAnswer()
     {
         QFETCH(QString, instruction);
         QFETCH(QString, question);
-        QVERIFY(!answerQuestion(*soruTuru(instruction), question).valid);
-        QVERIFY(!soruTuru(QStringLiteral("Aşağıdaki alıştırmaları yapınız.")));
+        QVERIFY(!answerQuestion(*questionKind(instruction), question).valid);
+        QVERIFY(!questionKind(QStringLiteral("Aşağıdaki alıştırmaları yapınız.")));
     }
 
     // Every generated question of every kind: the answer satisfies it, read
@@ -297,14 +297,14 @@ private:
     {
         const QString where = instruction + QLatin1Char(' ') + question + QStringLiteral(" -> ") + a.text;
         QVERIFY2(a.valid, qPrintable(where));
-        switch (*soruTuru(instruction)) {
-        case QuestionKind::Okuma:
+        switch (*questionKind(instruction)) {
+        case QuestionKind::Reading:
             QVERIFY2(readWords(a.text) == question.toLongLong() && a.text == a.text.simplified(), qPrintable(where));
             break;
-        case QuestionKind::Yazma:
+        case QuestionKind::Writing:
             QVERIFY2(readWords(question) == a.text.toLongLong(), qPrintable(where));
             break;
-        case QuestionKind::Karsilastirma: {
+        case QuestionKind::Comparison: {
             const QList<qint64> n = numbersOf(question, QStringLiteral(" ..... "));
             const bool holds = a.text == QStringLiteral("<") ? n[0] < n[1]
                              : a.text == QStringLiteral(">") ? n[0] > n[1]
@@ -312,9 +312,9 @@ private:
             QVERIFY2(holds, qPrintable(where));
             break;
         }
-        case QuestionKind::BuyuktenKucuge:
-        case QuestionKind::KucuktenBuyuge: {
-            const bool down = *soruTuru(instruction) == QuestionKind::BuyuktenKucuge;
+        case QuestionKind::Descending:
+        case QuestionKind::Ascending: {
+            const bool down = *questionKind(instruction) == QuestionKind::Descending;
             static const QRegularExpression sign(QStringLiteral(" ([<>=]) "));
             const QStringList parts = a.text.split(sign);
             QList<qint64> asked = numbersOf(question, QStringLiteral(", ")), given;
@@ -333,15 +333,15 @@ private:
             QVERIFY2(asked == given, qPrintable(where));
             break;
         }
-        case QuestionKind::Cift:
-        case QuestionKind::Tek: {
-            const bool even = *soruTuru(instruction) == QuestionKind::Cift;
+        case QuestionKind::Even:
+        case QuestionKind::Odd: {
+            const bool even = *questionKind(instruction) == QuestionKind::Even;
             const QList<qint64> n = numbersOf(question, QStringLiteral(", "));
             for (int i = 0; i < n.size(); ++i)
                 QVERIFY2(a.marked.contains(i) == ((n[i] % 2 == 0) == even), qPrintable(where));
             break;
         }
-        case QuestionKind::Yuvarlama: {
+        case QuestionKind::Rounding: {
             const QStringList names{"(onlar)", "(yüzler)", "(binler)", "(onbinler)", "(yüzbinler)"};
             const qint64 value = question.section(QLatin1Char(' '), 0, 0).toLongLong();
             const QString name = question.section(QStringLiteral("   "), 1);

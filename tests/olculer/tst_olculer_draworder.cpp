@@ -88,7 +88,7 @@ struct RefLevel
     std::vector<std::vector<Row>> kinds;
 };
 
-RefLevel zamanZorLevel()
+RefLevel timeHardLevel()
 {
     return {18,
             {{one(10, 1, " gün = ........ sa ")},   {one(10, 24, " sa = ........ gün ")},
@@ -102,7 +102,7 @@ RefLevel zamanZorLevel()
              {one(9, 1, " ayın yarısı kaç gündür?")}, {one(9, 1, " yılın yarısı kaç gündür?")}}};
 }
 
-RefLevel uzunlukOrtaLevel()
+RefLevel lengthMediumLevel()
 {
     const std::vector<Row> sub = {pair(10, 100, " m + ", " cm = ........ cm "), pair(10, 1000, " km + ", " m = ........ m "),
                                   pair(10, 100, " cm + ", " mm = ........ mm "), hundreds(),
@@ -113,7 +113,7 @@ RefLevel uzunlukOrtaLevel()
              {one(100, 1000, " mm = ........ m ")}, sub, sub, sub, sub, sub}};
 }
 
-RefLevel uzunlukZorLevel()
+RefLevel lengthHardLevel()
 {
     const std::vector<Row> sub = {decimalSum(" m + ", " cm = ........ cm "), decimalSum(" km + ", " m = ........ m "),
                                   decimalSum(" cm + ", " mm = ........ mm "), hundreds(),
@@ -124,7 +124,7 @@ RefLevel uzunlukZorLevel()
              {one(100, 1, " mm = ........ cm ")}, {powered(" mm = ........ m ")}, sub, sub, sub, sub}};
 }
 
-RefLevel kutleBasitLevel()
+RefLevel massEasyLevel()
 {
     return {5,
             {{one(100, 1, " kg = ........ g ")}, {one(100, 1000, " g = ........ kg ")},
@@ -160,18 +160,18 @@ class TestOlculerDrawOrder : public QObject
 private slots:
     void sheetReplayed_data()
     {
-        QTest::addColumn<QString>("olcu");
-        QTest::addColumn<QString>("seviye");
+        QTest::addColumn<QString>("measure");
+        QTest::addColumn<QString>("levelName");
         QTest::addColumn<RefLevel>("level");
-        QTest::newRow("time, hard") << "Zaman Ölçüleri" << "Zor" << zamanZorLevel();
-        QTest::newRow("length, medium") << "Uzunluk Ölçüleri" << "Orta" << uzunlukOrtaLevel();
-        QTest::newRow("length, hard") << "Uzunluk Ölçüleri" << "Zor" << uzunlukZorLevel();
-        QTest::newRow("mass, easy") << "Kütle Ölçüleri" << "Basit" << kutleBasitLevel();
+        QTest::newRow("time, hard") << "Zaman Ölçüleri" << "Zor" << timeHardLevel();
+        QTest::newRow("length, medium") << "Uzunluk Ölçüleri" << "Orta" << lengthMediumLevel();
+        QTest::newRow("length, hard") << "Uzunluk Ölçüleri" << "Zor" << lengthHardLevel();
+        QTest::newRow("mass, easy") << "Kütle Ölçüleri" << "Basit" << massEasyLevel();
     }
     void sheetReplayed()
     {
-        QFETCH(QString, olcu);
-        QFETCH(QString, seviye);
+        QFETCH(QString, measure);
+        QFETCH(QString, levelName);
         QFETCH(RefLevel, level);
         std::set<QString> seen;
         for (uint32_t seed : kSeeds) {
@@ -179,7 +179,7 @@ private slots:
             rng.seed(seed);
             RandomSource replay = rng;
             ScriptedDialogs dialogs;
-            const auto sheet = kinds().run({olcu, seviye}, rng, Options{}, dialogs);
+            const auto sheet = kinds().run({measure, levelName}, rng, Options{}, dialogs);
             QVERIFY(sheet);
             for (int i = 1; i <= 48; ++i) {
                 const QString expected = replayOne(replay, level, seen);

@@ -73,7 +73,7 @@ QRegularExpression compile(const QString &pattern)
 
 using Kinds = QList<TextKind>;
 
-Kinds uzunlukBasitKinds()
+Kinds lengthEasyKinds()
 {
     return {
         {"1", "# m = ........ cm ", between({{1, 100}})},
@@ -84,7 +84,7 @@ Kinds uzunlukBasitKinds()
     };
 }
 
-Kinds uzunlukOrtaKinds()
+Kinds lengthMediumKinds()
 {
     return {
         {"1", "# m = ........ cm ", between({{1, 100}})},
@@ -104,7 +104,7 @@ Kinds uzunlukOrtaKinds()
     };
 }
 
-Kinds uzunlukZorKinds()
+Kinds lengthHardKinds()
 {
     const auto decimalAnd = [](long long bMax) { return between({{0, 9}, {1, bMax}}); };
     const Check sum = between({{1, 10}, {1, 99}, {1, 99}});
@@ -127,7 +127,7 @@ Kinds uzunlukZorKinds()
     };
 }
 
-Kinds kutleBasitKinds()
+Kinds massEasyKinds()
 {
     return {
         {"1", "# kg = ........ g ", between({{1, 100}})},
@@ -138,7 +138,7 @@ Kinds kutleBasitKinds()
     };
 }
 
-Kinds kutleZorKinds()
+Kinds massHardKinds()
 {
     return {
         {"1", "# t = ........ kg ", between({{1, 100}})},
@@ -150,7 +150,7 @@ Kinds kutleZorKinds()
     };
 }
 
-Kinds zamanBasitKinds()
+Kinds timeEasyKinds()
 {
     return {
         {"1", "# gün = ........ saat ", between({{1, 10}})},
@@ -164,7 +164,7 @@ Kinds zamanBasitKinds()
     };
 }
 
-Kinds zamanZorKinds()
+Kinds timeHardKinds()
 {
     return {
         {"1", "# gün = ........ sa ", between({{1, 10}})},
@@ -188,7 +188,7 @@ Kinds zamanZorKinds()
     };
 }
 
-Kinds siviBasitKinds()
+Kinds liquidEasyKinds()
 {
     return {
         {"1", "# L = ........ mL ", between({{1, 100}})},
@@ -207,24 +207,24 @@ class TestOlculerGenerators : public QObject
 private slots:
     void everyKind_data()
     {
-        QTest::addColumn<QString>("olcu");
-        QTest::addColumn<QString>("seviye");
+        QTest::addColumn<QString>("measure");
+        QTest::addColumn<QString>("levelName");
         QTest::addColumn<Kinds>("textKinds");
-        QTest::newRow("length, easy") << "Uzunluk Ölçüleri" << "Basit" << uzunlukBasitKinds();
-        QTest::newRow("length, medium") << "Uzunluk Ölçüleri" << "Orta" << uzunlukOrtaKinds();
-        QTest::newRow("length, hard") << "Uzunluk Ölçüleri" << "Zor" << uzunlukZorKinds();
-        QTest::newRow("mass, easy") << "Kütle Ölçüleri" << "Basit" << kutleBasitKinds();
-        QTest::newRow("mass, hard") << "Kütle Ölçüleri" << "Zor" << kutleZorKinds();
-        QTest::newRow("time, easy") << "Zaman Ölçüleri" << "Basit" << zamanBasitKinds();
-        QTest::newRow("time, hard") << "Zaman Ölçüleri" << "Zor" << zamanZorKinds();
-        QTest::newRow("volume, easy") << "Sıvı Ölçüleri" << "Basit" << siviBasitKinds();
+        QTest::newRow("length, easy") << "Uzunluk Ölçüleri" << "Basit" << lengthEasyKinds();
+        QTest::newRow("length, medium") << "Uzunluk Ölçüleri" << "Orta" << lengthMediumKinds();
+        QTest::newRow("length, hard") << "Uzunluk Ölçüleri" << "Zor" << lengthHardKinds();
+        QTest::newRow("mass, easy") << "Kütle Ölçüleri" << "Basit" << massEasyKinds();
+        QTest::newRow("mass, hard") << "Kütle Ölçüleri" << "Zor" << massHardKinds();
+        QTest::newRow("time, easy") << "Zaman Ölçüleri" << "Basit" << timeEasyKinds();
+        QTest::newRow("time, hard") << "Zaman Ölçüleri" << "Zor" << timeHardKinds();
+        QTest::newRow("volume, easy") << "Sıvı Ölçüleri" << "Basit" << liquidEasyKinds();
     }
     // Every text matches exactly one kind of its level with its numbers in
     // range; over a dozen sheets every kind occurs.
     void everyKind()
     {
-        QFETCH(QString, olcu);
-        QFETCH(QString, seviye);
+        QFETCH(QString, measure);
+        QFETCH(QString, levelName);
         QFETCH(Kinds, textKinds);
         std::map<QString, int> hits;
         QList<QRegularExpression> patterns;
@@ -234,7 +234,7 @@ private slots:
             RandomSource rng;
             rng.seed(seed);
             ScriptedDialogs dialogs;
-            const auto sheet = kinds().run({olcu, seviye}, rng, Options{}, dialogs);
+            const auto sheet = kinds().run({measure, levelName}, rng, Options{}, dialogs);
             QVERIFY(sheet);
             QCOMPARE(sheet->instruction, QStringLiteral("Aşağıdaki alıştırmaları yapınız."));
             QVERIFY(sheet->SoruMetinleri(LeftField, 0).isEmpty());
@@ -275,7 +275,7 @@ private slots:
             RandomSource rng;
             rng.seed(seed);
             ScriptedDialogs dialogs;
-            Sheet sheet = generateUzunlukZor(rng, Options{}, dialogs);
+            Sheet sheet = generateLengthHard(rng, Options{}, dialogs);
             for (int i = 1; i <= ExerciseCount; ++i) {
                 const QString text = exercise(sheet.SoruMetinleri, i);
                 zero = zero || zeroWhole.match(text).hasMatch();
@@ -292,9 +292,9 @@ private slots:
         a.seed(99);
         RandomSource b = a;
         ScriptedDialogs dialogs;
-        const Sheet sheet = generateZamanZor(a, Options{}, dialogs);
+        const Sheet sheet = generateTimeHard(a, Options{}, dialogs);
         for (int i = 1; i <= ExerciseCount; ++i) {
-            const QString expected = zamanZor(b);
+            const QString expected = timeHard(b);
             const int field = i <= 24 ? LeftField : RightField;
             const int slot = i <= 24 ? i : i - 24;
             QCOMPARE(sheet.SoruMetinleri(field, slot), expected);
@@ -314,22 +314,22 @@ private slots:
 
     void noGeneratorDrawsNothing_data()
     {
-        QTest::addColumn<QString>("olcu");
-        QTest::addColumn<QString>("seviye");
+        QTest::addColumn<QString>("measure");
+        QTest::addColumn<QString>("levelName");
         QTest::newRow("nothing chosen") << QString() << QString();
         QTest::newRow("measure without level") << "Zaman Ölçüleri" << QString();
         QTest::newRow("level the measure lacks") << "Sıvı Ölçüleri" << "Zor";
     }
     void noGeneratorDrawsNothing()
     {
-        QFETCH(QString, olcu);
-        QFETCH(QString, seviye);
+        QFETCH(QString, measure);
+        QFETCH(QString, levelName);
         RandomSource rng;
         rng.seed(3);
         const uint64_t before = rng.state();
         ScriptedDialogs dialogs;
-        QVERIFY(!kinds().run({olcu, seviye}, rng, Options{}, dialogs));
-        QVERIFY(!generate(rng, Options{olcu, seviye}, dialogs));
+        QVERIFY(!kinds().run({measure, levelName}, rng, Options{}, dialogs));
+        QVERIFY(!generate(rng, Options{measure, levelName}, dialogs));
         QCOMPARE(rng.state(), before);
     }
 

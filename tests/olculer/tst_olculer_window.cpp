@@ -64,7 +64,7 @@ private slots:
         RandomSource replay = randomSource();
         w().generateButton()->click();
         ScriptedDialogs dialogs;
-        const Sheet expected = olculer::generateZamanZor(replay, olculer::Options{}, dialogs);
+        const Sheet expected = olculer::generateTimeHard(replay, olculer::Options{}, dialogs);
         QCOMPARE(*w().questionTable(), expected.SoruMetinleri);
         QCOMPARE(page().text(kLineInstructionCell), QStringLiteral("Aşağıdaki alıştırmaları yapınız."));
         QVERIFY(page().element(kLineSeparator).visible);

@@ -34,7 +34,7 @@ int pow10(int e)
 // Branches a reference went through, so a row can demand they all occur.
 using Seen = std::set<QString>;
 
-QString refHaneler(RandomSource &r, int P, Seen &seen)
+QString refPlaces(RandomSource &r, int P, Seen &seen)
 {
     int d;
     if (P == 1) {
@@ -71,12 +71,12 @@ QString refOndalik(RandomSource &r, Seen &seen)
 {
     const int w = refWhole(r, 0, 99);
     const int P = r.Rastgele(3) + 1;
-    return n(w) + "," + refHaneler(r, P, seen);
+    return n(w) + "," + refPlaces(r, P, seen);
 }
 
 using Reference = std::function<QString(RandomSource &, QuestionTable &, Seen &)>;
 
-QString refToplama(RandomSource &r, QuestionTable &t, Seen &seen)
+QString refAddition(RandomSource &r, QuestionTable &t, Seen &seen)
 {
     for (int s = 1; s <= 26; ++s) {
         const QString d1 = refOndalik(r, seen);
@@ -110,15 +110,15 @@ QString refToplama(RandomSource &r, QuestionTable &t, Seen &seen)
     return "Aşağıdaki Toplama İşlemlerini Yapınız";
 }
 
-QString refCikarma(RandomSource &r, QuestionTable &t, Seen &seen)
+QString refSubtraction(RandomSource &r, QuestionTable &t, Seen &seen)
 {
     for (int s = 1; s <= 26; ++s) {
         const int w1 = refWhole(r, 1, 99);
         const int P1 = r.Rastgele(3) + 1;
-        const QString d1 = n(w1) + "," + refHaneler(r, P1, seen);
+        const QString d1 = n(w1) + "," + refPlaces(r, P1, seen);
         const int w2 = r.Rastgele(w1);
         const int P2 = r.Rastgele(3) + 1;
-        const QString d2 = n(w2) + "," + refHaneler(r, P2, seen);
+        const QString d2 = n(w2) + "," + refPlaces(r, P2, seen);
         const int k = r.Rastgele(5) + 1;
         seen.insert("k " + n(qMin(k, 3)));
         if (k == 1) {
@@ -139,10 +139,10 @@ void refProduct(RandomSource &r, QuestionTable &t, const QString &sign, Seen &se
     for (int s = 1; s <= 26; ++s) {
         const int w1 = refWhole(r, 1, 20);
         const int P1 = r.Rastgele(2) + 2;
-        const QString d1 = n(w1) + "," + refHaneler(r, P1, seen);
+        const QString d1 = n(w1) + "," + refPlaces(r, P1, seen);
         const int w2 = r.Rastgele(w1) + 1;
         const int P2 = r.Rastgele(2) + 1;
-        const QString d2 = n(w2) + "," + refHaneler(r, P2, seen);
+        const QString d2 = n(w2) + "," + refPlaces(r, P2, seen);
         const int k = r.Rastgele(5) + 1;
         seen.insert("k " + n(qMin(k, 3)));
         if (k == 1) {
@@ -157,68 +157,68 @@ void refProduct(RandomSource &r, QuestionTable &t, const QString &sign, Seen &se
     }
 }
 
-QString refCarpma(RandomSource &r, QuestionTable &t, Seen &seen)
+QString refMultiplication(RandomSource &r, QuestionTable &t, Seen &seen)
 {
     refProduct(r, t, " x ", seen);
     return "Aşağıdaki Çarpma İşlemlerini Yapınız";
 }
 
-QString refBolme(RandomSource &r, QuestionTable &t, Seen &seen)
+QString refDivision(RandomSource &r, QuestionTable &t, Seen &seen)
 {
     refProduct(r, t, " ÷ ", seen);
     return "Aşağıdaki Bölme İşlemlerini Yapınız";
 }
 
-QString refOkuma(RandomSource &r, QuestionTable &t, Seen &seen)
+QString refReading(RandomSource &r, QuestionTable &t, Seen &seen)
 {
     for (int s = 1; s <= 26; ++s)
         t(Metin, s) = refOndalik(r, seen);
     return "Aşağıdaki Ondalık Sayıların Okunuşunu Yazınız";
 }
 
-QString refKesre(RandomSource &r, QuestionTable &t, Seen &seen)
+QString refToFraction(RandomSource &r, QuestionTable &t, Seen &seen)
 {
-    refOkuma(r, t, seen);
+    refReading(r, t, seen);
     return "Aşağıdaki Ondalık Sayıları Kesre Çevriniz.";
 }
 
-void putFraction(QuestionTable &t, int s, int pay, int payda, int tam)
+void putFraction(QuestionTable &t, int s, int numerator, int denominator, int whole)
 {
-    t(Pay, s) = n(pay);
-    t(Payda, s) = n(payda);
-    t(Tam, s) = tam ? n(tam) : QString();
+    t(Pay, s) = n(numerator);
+    t(Payda, s) = n(denominator);
+    t(Tam, s) = whole ? n(whole) : QString();
     t(Metin, s) = " ";
 }
 
-QString refKolay(RandomSource &r, QuestionTable &t, Seen &seen)
+QString refEasy(RandomSource &r, QuestionTable &t, Seen &seen)
 {
     for (int s = 1; s <= 26; ++s) {
         const int P = r.Rastgele(3) + 1;
         const int D = r.Rastgele(P) + 1;
-        int pay = r.Rastgele(pow10(D));
-        if (pay == 0) {
+        int numerator = r.Rastgele(pow10(D));
+        if (numerator == 0) {
             seen.insert(QStringLiteral("numerator 0 became 1"));
-            pay = 1;
+            numerator = 1;
         }
-        const int tam = refWhole(r, 0, 99);
-        putFraction(t, s, pay, pow10(P), tam);
+        const int whole = refWhole(r, 0, 99);
+        putFraction(t, s, numerator, pow10(P), whole);
     }
     return "Aşağıdaki Ondalık Kesirleri Ondalık Sayıya Çevriniz.";
 }
 
-QString refZor(RandomSource &r, QuestionTable &t, Seen &seen)
+QString refHard(RandomSource &r, QuestionTable &t, Seen &seen)
 {
     for (int s = 1; s <= 26; ++s) {
-        const int tam = refWhole(r, 0, 99);
+        const int whole = refWhole(r, 0, 99);
         const int c = r.Rastgele(7) + 1;
-        const int payda = c == 1 ? 2 : c == 2 ? 4 : c == 3 ? 5 : c == 4 ? 25 : c == 5 ? 50 : c == 6 ? 125 : 250;
-        seen.insert("denominator " + n(payda));
-        putFraction(t, s, r.Rastgele(payda - 1) + 1, payda, tam);
+        const int denominator = c == 1 ? 2 : c == 2 ? 4 : c == 3 ? 5 : c == 4 ? 25 : c == 5 ? 50 : c == 6 ? 125 : 250;
+        seen.insert("denominator " + n(denominator));
+        putFraction(t, s, r.Rastgele(denominator - 1) + 1, denominator, whole);
     }
     return "Aşağıdaki Kesirleri Ondalık Sayıya Çevriniz.";
 }
 
-QString refSiralama(RandomSource &r, QuestionTable &t, Seen &seen)
+QString refOrdering(RandomSource &r, QuestionTable &t, Seen &seen)
 {
     const bool largestFirst = r.Rastgele(2) == 1;
     for (int s = 1; s <= 26; ++s) {
@@ -232,7 +232,7 @@ QString refSiralama(RandomSource &r, QuestionTable &t, Seen &seen)
                         : "Ondalık Sayıları Küçükten Büyüğe Doğru Sıralayınız.";
 }
 
-QString refKarsilastirma(RandomSource &r, QuestionTable &t, Seen &seen)
+QString refComparison(RandomSource &r, QuestionTable &t, Seen &seen)
 {
     for (int s = 1; s <= 26; ++s) {
         const QString left = refOndalik(r, seen);
@@ -255,26 +255,26 @@ private slots:
         QTest::addColumn<Seen>("branches");
         const QString zero = QStringLiteral("digits 0 became 1");
         QTest::newRow("Toplama: all term orders")
-            << "Ondalık Sayılarla Toplama" << Reference(refToplama)
+            << "Ondalık Sayılarla Toplama" << Reference(refAddition)
             << Seen{"k 1", "k 2", "k 3", "k 4", "k 5", "k 6", zero};
         QTest::newRow("Çıkarma: W - d2, d1 - W, d1 - d2")
-            << "Ondalık Sayılarla Çıkarma" << Reference(refCikarma) << Seen{"k 1", "k 2", "k 3", zero};
+            << "Ondalık Sayılarla Çıkarma" << Reference(refSubtraction) << Seen{"k 1", "k 2", "k 3", zero};
         QTest::newRow("Çarpma: W x d2, d1 x W, d1 x d2")
-            << "Ondalık Sayılarla Çarpma" << Reference(refCarpma) << Seen{"k 1", "k 2", "k 3", zero};
+            << "Ondalık Sayılarla Çarpma" << Reference(refMultiplication) << Seen{"k 1", "k 2", "k 3", zero};
         QTest::newRow("Bölme: W ÷ d2, d1 ÷ W, d1 ÷ d2")
-            << "Ondalık Sayılarla Bölme" << Reference(refBolme) << Seen{"k 1", "k 2", "k 3", zero};
-        QTest::newRow("Okuma") << "Ondalık Sayı Okuma" << Reference(refOkuma) << Seen{zero};
-        QTest::newRow("Kesre Çevirme") << "Ondalık Sayıyı Kesre Çevirme" << Reference(refKesre) << Seen{zero};
+            << "Ondalık Sayılarla Bölme" << Reference(refDivision) << Seen{"k 1", "k 2", "k 3", zero};
+        QTest::newRow("Okuma") << "Ondalık Sayı Okuma" << Reference(refReading) << Seen{zero};
+        QTest::newRow("Kesre Çevirme") << "Ondalık Sayıyı Kesre Çevirme" << Reference(refToFraction) << Seen{zero};
         QTest::newRow("Kolay: numerator 0 becomes 1")
-            << "Ondalık Sayıya Çevirme (Kolay)" << Reference(refKolay) << Seen{"numerator 0 became 1"};
+            << "Ondalık Sayıya Çevirme (Kolay)" << Reference(refEasy) << Seen{"numerator 0 became 1"};
         QTest::newRow("Zor: all seven denominators")
-            << "Ondalık Sayıya Çevirme (Zor)" << Reference(refZor)
+            << "Ondalık Sayıya Çevirme (Zor)" << Reference(refHard)
             << Seen{"denominator 2",  "denominator 4",   "denominator 5",  "denominator 25",
                     "denominator 50", "denominator 125", "denominator 250"};
         QTest::newRow("Sıralama: both directions")
-            << "Ondalık Sayı Sıralama" << Reference(refSiralama) << Seen{"largest first", "smallest first", zero};
+            << "Ondalık Sayı Sıralama" << Reference(refOrdering) << Seen{"largest first", "smallest first", zero};
         QTest::newRow("Karşılaştırma")
-            << "Ondalık Sayı Karşılaştırma" << Reference(refKarsilastirma) << Seen{zero};
+            << "Ondalık Sayı Karşılaştırma" << Reference(refComparison) << Seen{zero};
     }
     void sheetReplayed()
     {

@@ -78,9 +78,9 @@ bool fractionCellsEmpty(const QuestionTable &t, int slot)
 }
 
 // Whole part 0 (empty), 1..9 or 1..99.
-bool tamOk(const QString &tam)
+bool wholeOk(const QString &whole)
 {
-    return tam.isEmpty() || (number(tam) >= 1 && number(tam) <= 99);
+    return whole.isEmpty() || (number(whole) >= 1 && number(whole) <= 99);
 }
 
 // "a - b =" or "a x b =" split into its two terms.
@@ -102,14 +102,14 @@ class TestOndalikGenerators : public QObject
 {
     Q_OBJECT
 private slots:
-    void ondalikHaneleri_data()
+    void decimalPlaces_data()
     {
         QTest::addColumn<int>("P");
         QTest::newRow("one place") << 1;
         QTest::newRow("two places, range drawn first") << 2;
         QTest::newRow("three places, range drawn first") << 3;
     }
-    void ondalikHaneleri()
+    void decimalPlaces()
     {
         QFETCH(int, P);
         static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]+$"));
@@ -182,18 +182,18 @@ private slots:
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
             RandomSource replay = seeded(seed);
-            const Sheet sheet = generateCevirmeZor(rng);
+            const Sheet sheet = generateConversionHard(rng);
 
             QuestionTable expected(4, 27);
             for (int slot = 1; slot <= 26; ++slot) {
                 const int c = replay.Rastgele(3);
-                const int tam = c == 0 ? 0 : c == 1 ? replay.Rastgele(9) + 1 : replay.Rastgele(99) + 1;
+                const int whole = c == 0 ? 0 : c == 1 ? replay.Rastgele(9) + 1 : replay.Rastgele(99) + 1;
                 const int c2 = replay.Rastgele(7) + 1;
-                const int payda = paydalar[c2 - 1];
-                const int pay = replay.Rastgele(payda - 1) + 1;
-                expected(Pay, slot) = QString::number(pay);
-                expected(Payda, slot) = QString::number(payda);
-                expected(Tam, slot) = tam ? QString::number(tam) : QString();
+                const int denominator = paydalar[c2 - 1];
+                const int numerator = replay.Rastgele(denominator - 1) + 1;
+                expected(Pay, slot) = QString::number(numerator);
+                expected(Payda, slot) = QString::number(denominator);
+                expected(Tam, slot) = whole ? QString::number(whole) : QString();
                 expected(Metin, slot) = QStringLiteral(" ");
             }
             QCOMPARE(sheet.SoruMetinleri.field(Payda), expected.field(Payda));
@@ -252,12 +252,12 @@ private slots:
         }
     }
 
-    void toplama()
+    void addition()
     {
         std::set<QString> shapes;
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
-            const QuestionTable t = generateToplama(rng).SoruMetinleri;
+            const QuestionTable t = generateAddition(rng).SoruMetinleri;
             for (int slot = 1; slot <= 26; ++slot) {
                 const QString text = t(Metin, slot);
                 QVERIFY2(text.endsWith(QStringLiteral(" =")), qPrintable(text));
@@ -277,12 +277,12 @@ private slots:
     }
 
     // Every subtraction comes out positive; the whole number sits on the right side of d2 or d1.
-    void cikarma()
+    void subtraction()
     {
         std::set<int> forms;
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
-            const QuestionTable t = generateCikarma(rng).SoruMetinleri;
+            const QuestionTable t = generateSubtraction(rng).SoruMetinleri;
             for (int slot = 1; slot <= 26; ++slot) {
                 const QString text = t(Metin, slot);
                 QString left, right;
@@ -325,7 +325,7 @@ private slots:
         std::set<int> forms;
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
-            const Sheet sheet = sign == QStringLiteral(" x ") ? generateCarpma(rng) : generateBolme(rng);
+            const Sheet sheet = sign == QStringLiteral(" x ") ? generateMultiplication(rng) : generateDivision(rng);
             QCOMPARE(sheet.instruction, instruction);
             for (int slot = 1; slot <= 26; ++slot) {
                 const QString text = sheet.SoruMetinleri(Metin, slot);
@@ -353,40 +353,40 @@ private slots:
         QCOMPARE(forms, (std::set<int>{1, 2, 3}));
     }
 
-    void cevirmeKolay()
+    void conversionEasy()
     {
         bool shortNumeratorOverThousand = false;
         std::set<int> denominators;
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
-            const QuestionTable t = generateCevirmeKolay(rng).SoruMetinleri;
+            const QuestionTable t = generateConversionEasy(rng).SoruMetinleri;
             for (int slot = 1; slot <= 26; ++slot) {
-                const int pay = number(t(Pay, slot));
-                const int payda = number(t(Payda, slot));
-                QVERIFY2(payda == 10 || payda == 100 || payda == 1000, qPrintable(describe(slot, t)));
-                QVERIFY2(pay >= 1 && pay < payda, qPrintable(describe(slot, t)));
-                QVERIFY2(tamOk(t(Tam, slot)), qPrintable(describe(slot, t)));
-                denominators.insert(payda);
-                shortNumeratorOverThousand |= payda == 1000 && pay <= 9;
+                const int numerator = number(t(Pay, slot));
+                const int denominator = number(t(Payda, slot));
+                QVERIFY2(denominator == 10 || denominator == 100 || denominator == 1000, qPrintable(describe(slot, t)));
+                QVERIFY2(numerator >= 1 && numerator < denominator, qPrintable(describe(slot, t)));
+                QVERIFY2(wholeOk(t(Tam, slot)), qPrintable(describe(slot, t)));
+                denominators.insert(denominator);
+                shortNumeratorOverThousand |= denominator == 1000 && numerator <= 9;
             }
         }
         QCOMPARE(denominators, (std::set<int>{10, 100, 1000}));
         QVERIFY(shortNumeratorOverThousand);
     }
 
-    void cevirmeZor()
+    void conversionHard()
     {
         std::set<int> denominators;
         bool mixed = false, plain = false;
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
-            const QuestionTable t = generateCevirmeZor(rng).SoruMetinleri;
+            const QuestionTable t = generateConversionHard(rng).SoruMetinleri;
             for (int slot = 1; slot <= 26; ++slot) {
-                const int pay = number(t(Pay, slot));
-                const int payda = number(t(Payda, slot));
-                QVERIFY2(pay >= 1 && pay < payda, qPrintable(describe(slot, t)));
-                QVERIFY2(tamOk(t(Tam, slot)), qPrintable(describe(slot, t)));
-                denominators.insert(payda);
+                const int numerator = number(t(Pay, slot));
+                const int denominator = number(t(Payda, slot));
+                QVERIFY2(numerator >= 1 && numerator < denominator, qPrintable(describe(slot, t)));
+                QVERIFY2(wholeOk(t(Tam, slot)), qPrintable(describe(slot, t)));
+                denominators.insert(denominator);
                 (t(Tam, slot).isEmpty() ? plain : mixed) = true;
             }
         }
@@ -395,22 +395,22 @@ private slots:
     }
 
     // Same sheet, another instruction.
-    void okumaAndKesreCevirme()
+    void readingAndToFraction()
     {
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
             RandomSource twin = seeded(seed);
-            const Sheet okuma = generateOkuma(rng);
-            const Sheet kesre = generateKesreCevirme(twin);
-            QVERIFY(okuma.SoruMetinleri == kesre.SoruMetinleri);
-            QVERIFY(okuma.instruction != kesre.instruction);
+            const Sheet reading = generateReading(rng);
+            const Sheet toFraction = generateToFractionConversion(twin);
+            QVERIFY(reading.SoruMetinleri == toFraction.SoruMetinleri);
+            QVERIFY(reading.instruction != toFraction.instruction);
             for (int slot = 1; slot <= 26; ++slot)
-                QVERIFY2(parseDecimal(okuma.SoruMetinleri(Metin, slot)).valid,
-                         qPrintable(describe(slot, okuma.SoruMetinleri)));
+                QVERIFY2(parseDecimal(reading.SoruMetinleri(Metin, slot)).valid,
+                         qPrintable(describe(slot, reading.SoruMetinleri)));
         }
     }
 
-    void siralama()
+    void ordering()
     {
         const QString largestFirst = QStringLiteral("Ondalık Sayıları Büyükten Küçüğe Doğru Sıralayınız.");
         const QString smallestFirst = QStringLiteral("Ondalık Sayıları Küçükten Büyüğe Doğru Sıralayınız.");
@@ -418,7 +418,7 @@ private slots:
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
             RandomSource probe = rng;
-            const Sheet sheet = generateSiralama(rng);
+            const Sheet sheet = generateOrdering(rng);
             QCOMPARE(sheet.instruction, probe.Rastgele(2) == 1 ? largestFirst : smallestFirst);
             instructions.insert(sheet.instruction);
             for (int slot = 1; slot <= 26; ++slot) {
@@ -431,12 +431,12 @@ private slots:
         QCOMPARE(instructions.size(), size_t(2));
     }
 
-    void karsilastirma()
+    void comparison()
     {
         static const QRegularExpression re(QStringLiteral("^(\\S+) \\.{7} (\\S+)$"));
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
-            const QuestionTable t = generateKarsilastirma(rng).SoruMetinleri;
+            const QuestionTable t = generateComparison(rng).SoruMetinleri;
             for (int slot = 1; slot <= 26; ++slot) {
                 const auto m = re.match(t(Metin, slot));
                 QVERIFY2(m.hasMatch(), qPrintable(describe(slot, t)));
@@ -448,7 +448,7 @@ private slots:
 
     void lists()
     {
-        QCOMPARE(islemItems(),
+        QCOMPARE(operationItems(),
                  (QStringList{"Ondalık Sayılarla Toplama", "Ondalık Sayılarla Çıkarma", "Ondalık Sayılarla Çarpma",
                               "Ondalık Sayılarla Bölme", "Ondalık Sayı Okuma", "Ondalık Sayıya Çevirme (Kolay)",
                               "Ondalık Sayıya Çevirme (Zor)", "Ondalık Sayıyı Kesre Çevirme", "Ondalık Sayı Sıralama",

@@ -16,10 +16,10 @@ namespace {
 
 const QString kWindow = QStringLiteral("TFormSorulikOndalik");
 const QString kPage = QStringLiteral("QuickRepOndalik");
-const QString kKolay = QStringLiteral("Ondalık Sayıya Çevirme (Kolay)");
-const QString kZor = QStringLiteral("Ondalık Sayıya Çevirme (Zor)");
-const QString kTek = QStringLiteral("Tek Sütun");
-const QString kIki = QStringLiteral("İki Sütun");
+const QString kEasy = QStringLiteral("Ondalık Sayıya Çevirme (Kolay)");
+const QString kHard = QStringLiteral("Ondalık Sayıya Çevirme (Zor)");
+const QString kOneColumn = QStringLiteral("Tek Sütun");
+const QString kTwoColumns = QStringLiteral("İki Sütun");
 
 // One sheet: the layout, the kind, then "Yeni Hazırla".
 void generateSheet(TFormSorulikOndalik &w, const QString &layout, const QString &kind)
@@ -74,7 +74,7 @@ private slots:
     void cascade_data()
     {
         QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<bool>("hazirla");
+        QTest::addColumn<bool>("prepare");
         QTest::addColumn<bool>("output"); // Bak and Yazdır
         QTest::newRow("at creation") << QStringList{} << false << false;
         QTest::newRow("layout alone") << QStringList{"ComboBox3=Tek Sütun"} << false << false;
@@ -92,7 +92,7 @@ private slots:
     void cascade()
     {
         QFETCH(QStringList, steps);
-        QFETCH(bool, hazirla);
+        QFETCH(bool, prepare);
         QFETCH(bool, output);
         for (const QString &step : steps) {
             if (step == QLatin1String("generate")) {
@@ -102,7 +102,7 @@ private slots:
                 choose(w(), step.left(eq), step.mid(eq + 1));
             }
         }
-        QCOMPARE(w().generateButton()->isEnabled(), hazirla);
+        QCOMPARE(w().generateButton()->isEnabled(), prepare);
         QCOMPARE(w().previewButton()->isEnabled(), output);
         QCOMPARE(w().printButton()->isEnabled(), output);
     }
@@ -112,7 +112,7 @@ private slots:
     void generationFillsTableAndPage_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const QString &kind : ondalik::islemItems())
+        for (const QString &kind : ondalik::operationItems())
             QTest::newRow(qPrintable(kind)) << kind;
     }
     void generationFillsTableAndPage()
@@ -150,18 +150,18 @@ private slots:
         QTest::addColumn<bool>("odd");
         QTest::addColumn<bool>("even");
         QTest::addColumn<bool>("rightColumn");
-        QTest::newRow("(Kolay), İki Sütun") << QStringList{kIki, kKolay} << true << true << true;
-        QTest::newRow("(Zor), Tek Sütun") << QStringList{kTek, kZor} << true << false << false;
+        QTest::newRow("(Kolay), İki Sütun") << QStringList{kTwoColumns, kEasy} << true << true << true;
+        QTest::newRow("(Zor), Tek Sütun") << QStringList{kOneColumn, kHard} << true << false << false;
         QTest::newRow("Toplama, İki Sütun")
-            << QStringList{kIki, QStringLiteral("Ondalık Sayılarla Toplama")} << false << false << true;
+            << QStringList{kTwoColumns, QStringLiteral("Ondalık Sayılarla Toplama")} << false << false << true;
         QTest::newRow("Kesre Çevirme, Tek Sütun")
-            << QStringList{kTek, QStringLiteral("Ondalık Sayıyı Kesre Çevirme")} << false << false << false;
+            << QStringList{kOneColumn, QStringLiteral("Ondalık Sayıyı Kesre Çevirme")} << false << false << false;
         QTest::newRow("(Kolay) Tek, Okuma İki, (Kolay) İki")
-            << QStringList{kTek, kKolay, kIki, QStringLiteral("Ondalık Sayı Okuma"), kIki, kKolay} << true << true
+            << QStringList{kOneColumn, kEasy, kTwoColumns, QStringLiteral("Ondalık Sayı Okuma"), kTwoColumns, kEasy} << true << true
             << true;
         QTest::newRow("(Zor) İki, then Karşılaştırma İki")
-            << QStringList{kIki, kZor, kIki, QStringLiteral("Ondalık Sayı Karşılaştırma")} << false << false << true;
-        QTest::newRow("(Zor) Tek, then (Zor) İki") << QStringList{kTek, kZor, kIki, kZor} << true << true << true;
+            << QStringList{kTwoColumns, kHard, kTwoColumns, QStringLiteral("Ondalık Sayı Karşılaştırma")} << false << false << true;
+        QTest::newRow("(Zor) Tek, then (Zor) İki") << QStringList{kOneColumn, kHard, kTwoColumns, kHard} << true << true << true;
     }
     void numeratorCells()
     {
@@ -189,9 +189,9 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("layout");
         QTest::addColumn<bool>("bars");
-        QTest::newRow("(Zor), İki Sütun") << kZor << kIki << true;
-        QTest::newRow("(Kolay), Tek Sütun") << kKolay << kTek << true;
-        QTest::newRow("Çarpma, Tek Sütun") << QStringLiteral("Ondalık Sayılarla Çarpma") << kTek << false;
+        QTest::newRow("(Zor), İki Sütun") << kHard << kTwoColumns << true;
+        QTest::newRow("(Kolay), Tek Sütun") << kEasy << kOneColumn << true;
+        QTest::newRow("Çarpma, Tek Sütun") << QStringLiteral("Ondalık Sayılarla Çarpma") << kOneColumn << false;
     }
     void driverSheet()
     {
@@ -219,7 +219,7 @@ private slots:
         QVERIFY(tableOf(later) != fields);
 
         const QJsonObject page = first.linesWith(QStringLiteral("page")).last();
-        const bool two = layout == kIki;
+        const bool two = layout == kTwoColumns;
         QCOMPARE(visibleIn(page, kSeparatorLine), two);
         for (int q = 1; q <= kSlotCount; ++q) {
             const bool shown = two || q % 2 == 1;

@@ -18,16 +18,16 @@ using namespace rakamtren;
 
 namespace {
 
-const QString kBaslik = QStringLiteral("Sayılar");
+const QString kTitle = QStringLiteral("Sayılar");
 
-QString buyukMesaj()
+QString tooLargeMessage()
 {
-    return QStringLiteral("notice:") + sinirMesaji(CountStep::CokBuyuk);
+    return QStringLiteral("notice:") + limitMessage(CountStep::TooLarge);
 }
 
-QString kucukMesaj()
+QString tooSmallMessage()
 {
-    return QStringLiteral("notice:") + sinirMesaji(CountStep::CokKucuk);
+    return QStringLiteral("notice:") + limitMessage(CountStep::TooSmall);
 }
 
 } // namespace
@@ -95,7 +95,7 @@ private slots:
 
     void windowAsCreated()
     {
-        QCOMPARE(m_window->windowTitle(), kBaslik);
+        QCOMPARE(m_window->windowTitle(), kTitle);
         QCOMPARE(m_window->size(), QSize(439, 189));
         auto *panel = m_window->findChild<QLabel *>(QStringLiteral("Panel1"));
         QCOMPARE(panel->geometry(), QRect(20, 40, 400, 89));
@@ -123,8 +123,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("trace");
-        QTest::addColumn<int>("adimSayisi");
-        QTest::addColumn<bool>("sayiyor");
+        QTest::addColumn<int>("stepCount");
+        QTest::addColumn<bool>("counting");
 
         QTest::newRow("forward three and back one")
             << QStringList{"Edit1=0", "Edit2=1", "İleri", "İleri", "İleri", "Geri"}
@@ -176,11 +176,11 @@ private slots:
     {
         QFETCH(QStringList, steps);
         QFETCH(QStringList, trace);
-        QFETCH(int, adimSayisi);
-        QFETCH(bool, sayiyor);
+        QFETCH(int, stepCount);
+        QFETCH(bool, counting);
         QCOMPARE(run(steps), trace);
-        QCOMPARE(m_window->sayac().adimSayisi(), adimSayisi);
-        QCOMPARE(m_window->sayac().sayiyor(), sayiyor);
+        QCOMPARE(m_window->counter().stepCount(), stepCount);
+        QCOMPARE(m_window->counter().counting(), counting);
         QCOMPARE(m_dialogs->log, QStringList());
     }
 
@@ -191,7 +191,7 @@ private slots:
         QTest::addColumn<QString>("edit1");
         QTest::addColumn<QString>("edit2");
         QTest::addColumn<QString>("press");
-        QTest::addColumn<int>("ilkSayi");
+        QTest::addColumn<int>("firstNumber");
         QTest::newRow("letters in the start, İleri") << "on" << "1" << "İleri" << 0;
         QTest::newRow("empty start, Say") << "" << "1" << "Say" << 0;
         QTest::newRow("good start, lone minus step, Geri") << "50" << "-" << "Geri" << 50;
@@ -204,7 +204,7 @@ private slots:
         QFETCH(QString, edit1);
         QFETCH(QString, edit2);
         QFETCH(QString, press);
-        QFETCH(int, ilkSayi);
+        QFETCH(int, firstNumber);
         // Counting, showing 3 with step 1 from 0.
         run({"Edit1=0", "Edit2=1", "Say", "tick", "tick", "tick"});
         act(QStringLiteral("Edit1=") + edit1);
@@ -213,12 +213,12 @@ private slots:
         QCOMPARE(m_dialogs->log.size(), 1);
         QVERIFY2(m_dialogs->log.first().startsWith(QStringLiteral("error:\"")), qPrintable(m_dialogs->log.first()));
         QVERIFY(m_dialogs->log.first().endsWith(QStringLiteral("geçerli bir tam sayı değil.")));
-        QCOMPARE(m_window->sayac().ilkSayi(), ilkSayi);
-        QCOMPARE(m_window->sayac().artmaMiktari(), 1);
-        QCOMPARE(m_window->sayac().adimSayisi(), 3);
+        QCOMPARE(m_window->counter().firstNumber(), firstNumber);
+        QCOMPARE(m_window->counter().incrementAmount(), 1);
+        QCOMPARE(m_window->counter().stepCount(), 3);
         // Still counting: the window stays usable and the next tick counts on.
-        QVERIFY(m_window->sayac().sayiyor());
-        QCOMPARE(act(QStringLiteral("tick")), QString::number(ilkSayi + 4));
+        QVERIFY(m_window->counter().counting());
+        QCOMPARE(act(QStringLiteral("tick")), QString::number(firstNumber + 4));
     }
 
     // Past the 32-bit range counting stops with a short notice; the last
@@ -228,40 +228,40 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("trace");
         QTest::addColumn<QString>("notice");
-        QTest::addColumn<int>("adimSayisi");
+        QTest::addColumn<int>("stepCount");
         QTest::newRow("İleri above the top")
             << QStringList{"Edit1=2147483640", "Edit2=5", "İleri", "İleri"}
-            << QStringList{"2147483645", "2147483645"} << buyukMesaj() << 1;
+            << QStringList{"2147483645", "2147483645"} << tooLargeMessage() << 1;
         QTest::newRow("ticks above the top")
             << QStringList{"Edit1=2147483645", "Edit2=1", "Say", "tick", "tick", "tick", "tick"}
-            << QStringList{"", "2147483646", "2147483647", "2147483647", "2147483647"} << buyukMesaj() << 2;
+            << QStringList{"", "2147483646", "2147483647", "2147483647", "2147483647"} << tooLargeMessage() << 2;
         QTest::newRow("down to the bottom and past it")
             << QStringList{"Edit1=-2147483647", "Edit2=-1", "İleri", "İleri"}
-            << QStringList{"-2147483648", "-2147483648"} << kucukMesaj() << 1;
+            << QStringList{"-2147483648", "-2147483648"} << tooSmallMessage() << 1;
         QTest::newRow("Geri below the bottom")
-            << QStringList{"Edit1=-2147483600", "Edit2=100", "Geri"} << QStringList{""} << kucukMesaj() << 0;
+            << QStringList{"Edit1=-2147483600", "Edit2=100", "Geri"} << QStringList{""} << tooSmallMessage() << 0;
         QTest::newRow("large step times step count")
             << QStringList{"Edit1=0", "Edit2=1000000000", "İleri", "İleri", "İleri"}
-            << QStringList{"1000000000", "2000000000", "2000000000"} << buyukMesaj() << 2;
+            << QStringList{"1000000000", "2000000000", "2000000000"} << tooLargeMessage() << 2;
         QTest::newRow("new step at a high step count")
             << QStringList{"Edit1=0", "Edit2=1", "İleri", "İleri", "Edit2=2147483647", "İleri"}
-            << QStringList{"1", "2", "2"} << buyukMesaj() << 2;
+            << QStringList{"1", "2", "2"} << tooLargeMessage() << 2;
     }
     void leavingTheRange()
     {
         QFETCH(QStringList, steps);
         QFETCH(QStringList, trace);
         QFETCH(QString, notice);
-        QFETCH(int, adimSayisi);
+        QFETCH(int, stepCount);
         QCOMPARE(run(steps), trace);
         QCOMPARE(m_dialogs->log, QStringList{notice});
-        QCOMPARE(m_window->sayac().adimSayisi(), adimSayisi);
-        QVERIFY(!m_window->sayac().sayiyor());
+        QCOMPARE(m_window->counter().stepCount(), stepCount);
+        QVERIFY(!m_window->counter().counting());
         // Back in range the display goes on from the kept step count.
         m_dialogs->log.clear();
         act(QStringLiteral("Edit2=0"));
-        QCOMPARE(act(QStringLiteral("Geri")), QString::number(m_window->sayac().ilkSayi()));
-        QCOMPARE(m_window->sayac().adimSayisi(), adimSayisi - 1);
+        QCOMPARE(act(QStringLiteral("Geri")), QString::number(m_window->counter().firstNumber()));
+        QCOMPARE(m_window->counter().stepCount(), stepCount - 1);
         QCOMPARE(m_dialogs->log, QStringList());
     }
 
@@ -279,7 +279,7 @@ private slots:
     {
         QFETCH(QString, speed);
         QFETCH(int, interval);
-        QCOMPARE(hizAraligi(speed), interval);
+        QCOMPARE(speedInterval(speed), interval);
         act(QStringLiteral("Hız=") + speed);
         act(QStringLiteral("Say"));
         QCOMPARE(m_window->timer()->interval(), 100);
@@ -316,7 +316,7 @@ private slots:
     void timerRunsOnlyInTheApplication()
     {
         act(QStringLiteral("Say"));
-        QVERIFY(m_window->sayac().sayiyor());
+        QVERIFY(m_window->counter().counting());
         QVERIFY(!m_window->timer()->isActive());
     }
 
@@ -327,7 +327,7 @@ private slots:
         QVERIFY(m_window->timer()->isActive());
         act(QStringLiteral("tick"));
         QVERIFY(!m_window->timer()->isActive());
-        QCOMPARE(m_dialogs->log, QStringList{buyukMesaj()});
+        QCOMPARE(m_dialogs->log, QStringList{tooLargeMessage()});
     }
 
     void aboutMessage()
@@ -360,10 +360,10 @@ private slots:
         QFETCH(QString, number);
         QFETCH(bool, fullSize);
         QFont f(QStringLiteral("SimSun"));
-        f.setPixelSize(kRakamBoyu);
+        f.setPixelSize(kDigitSize);
         const int width = 390;
-        const int size = rakamBoyu(f, number, width);
-        QCOMPARE(size == kRakamBoyu, fullSize);
+        const int size = digitSize(f, number, width);
+        QCOMPARE(size == kDigitSize, fullSize);
         QVERIFY2(size >= 80, qPrintable(QString::number(size)));
         f.setPixelSize(size);
         QVERIFY(QFontMetrics(f).horizontalAdvance(number) <= width);
@@ -404,7 +404,7 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.linesWith(QStringLiteral("dialog")).size(), 0);
         const QJsonObject dump = run.linesWith(QStringLiteral("window")).last();
-        QCOMPARE(dump.value(QStringLiteral("caption")).toString(), kBaslik);
+        QCOMPARE(dump.value(QStringLiteral("caption")).toString(), kTitle);
         QString panel;
         for (const auto &c : dump.value(QStringLiteral("controls")).toArray())
             if (c.toObject().value(QStringLiteral("name")).toString() == QLatin1String("Panel1"))
@@ -427,7 +427,7 @@ private slots:
         QCOMPARE(dialogs.at(0).value(QStringLiteral("dialog")).toString(), QStringLiteral("error"));
         QCOMPARE(dialogs.at(0).value(QStringLiteral("text")).toString(), QStringLiteral("\"abc\" geçerli bir tam sayı değil."));
         QCOMPARE(dialogs.at(1).value(QStringLiteral("dialog")).toString(), QStringLiteral("notice"));
-        QCOMPARE(dialogs.at(1).value(QStringLiteral("text")).toString(), sinirMesaji(CountStep::CokBuyuk));
+        QCOMPARE(dialogs.at(1).value(QStringLiteral("text")).toString(), limitMessage(CountStep::TooLarge));
     }
 };
 

@@ -31,7 +31,7 @@ qint64 refFirstTerm(RandomSource &r, int W, int s, bool up, bool multiple)
     return t;
 }
 
-QStringList refRows(RandomSource &r, const std::array<bool, 10> &sel, int W, Direction yon, NumberForm bicim, Seen &seen)
+QStringList refRows(RandomSource &r, const std::array<bool, 10> &sel, int W, Direction direction, NumberForm form, Seen &seen)
 {
     QStringList out;
     qint64 prev1 = 0;
@@ -40,11 +40,11 @@ QStringList refRows(RandomSource &r, const std::array<bool, 10> &sel, int W, Dir
         int s = r.Rastgele(10) + 1;
         while (!sel[size_t(s - 1)])
             s = r.Rastgele(10) + 1;
-        bool up = yon == Direction::SadeceIleri;
-        if (yon == Direction::Karisik)
+        bool up = direction == Direction::ForwardOnly;
+        if (direction == Direction::Karisik)
             up = r.Rastgele(2) == 1;
-        bool multiple = bicim == NumberForm::SadeceKatlar;
-        if (bicim == NumberForm::Karisik)
+        bool multiple = form == NumberForm::MultiplesOnly;
+        if (form == NumberForm::Karisik)
             multiple = r.Rastgele(2) == 1;
         qint64 t = refFirstTerm(r, W, s, up, multiple);
         while (t == prev1 || t == prev2) {
@@ -79,24 +79,24 @@ private slots:
         QTest::addColumn<QList<int>>("ticked");
         QTest::addColumn<QString>("smallest");
         QTest::addColumn<QString>("largest");
-        QTest::addColumn<Direction>("yon");
-        QTest::addColumn<NumberForm>("bicim");
+        QTest::addColumn<Direction>("direction");
+        QTest::addColumn<NumberForm>("form");
         QTest::addColumn<Seen>("branches");
         const QString again = QStringLiteral("first term drawn again");
         QTest::newRow("all steps, mixed directions and starts")
             << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << "0" << "100" << Direction::Karisik << NumberForm::Karisik
             << Seen{"up multiple", "up free", "down multiple", "down free"};
         QTest::newRow("3'er 8'er, up, multiples, retries")
-            << QList<int>{3, 8} << "5" << "85" << Direction::SadeceIleri << NumberForm::SadeceKatlar
+            << QList<int>{3, 8} << "5" << "85" << Direction::ForwardOnly << NumberForm::MultiplesOnly
             << Seen{"up multiple", again};
         QTest::newRow("7'şer, down, mixed starts")
-            << QList<int>{7} << "0" << "300" << Direction::SadeceGeri << NumberForm::Karisik
+            << QList<int>{7} << "0" << "300" << Direction::BackwardOnly << NumberForm::Karisik
             << Seen{"down multiple", "down free"};
         QTest::newRow("1'er 2'şer, up, mixed starts, small span")
-            << QList<int>{1, 2} << "0" << "20" << Direction::SadeceIleri << NumberForm::Karisik
+            << QList<int>{1, 2} << "0" << "20" << Direction::ForwardOnly << NumberForm::Karisik
             << Seen{"up multiple", "up free", again};
         QTest::newRow("10'ar, 0 and 90, mixed, retries")
-            << QList<int>{10} << "0" << "90" << Direction::Karisik << NumberForm::SadeceKatlar
+            << QList<int>{10} << "0" << "90" << Direction::Karisik << NumberForm::MultiplesOnly
             << Seen{"up multiple", "down multiple", again};
     }
     void sheetReplayed()
@@ -104,16 +104,16 @@ private slots:
         QFETCH(QList<int>, ticked);
         QFETCH(QString, smallest);
         QFETCH(QString, largest);
-        QFETCH(Direction, yon);
-        QFETCH(NumberForm, bicim);
+        QFETCH(Direction, direction);
+        QFETCH(NumberForm, form);
         QFETCH(Seen, branches);
         Options o;
         for (int k : ticked)
-            o.adimlar[size_t(k - 1)] = true;
-        o.enKucuk = smallest;
-        o.enBuyuk = largest;
-        o.yon = yonItems().at(int(yon));
-        o.bicim = bicimItems().at(int(bicim));
+            o.steps[size_t(k - 1)] = true;
+        o.smallest = smallest;
+        o.largest = largest;
+        o.direction = directionItems().at(int(direction));
+        o.form = formItems().at(int(form));
         const int W = largest.toInt() - smallest.toInt();
         Seen seen;
         for (uint32_t seed : kSeeds) {
@@ -123,7 +123,7 @@ private slots:
             ScriptedDialogs dialogs;
             const std::optional<Sheet> s = generate(rng, o, dialogs);
             QVERIFY(s.has_value());
-            QCOMPARE(s->SoruMetinleri.field(0).mid(0, 75), refRows(replay, o.adimlar, W, yon, bicim, seen));
+            QCOMPARE(s->SoruMetinleri.field(0).mid(0, 75), refRows(replay, o.steps, W, direction, form, seen));
             QCOMPARE(s->SoruMetinleri(0, 75), QString());
             QCOMPARE(rng.state(), replay.state());
         }
@@ -138,10 +138,10 @@ private slots:
         a.seed(99);
         RandomSource b = a;
         Options o;
-        o.adimlar = steps({4, 6});
+        o.steps = steps({4, 6});
         ScriptedDialogs dialogs;
         const std::optional<Sheet> s = generate(a, o, dialogs);
-        QCOMPARE(satirlar(b, o.adimlar, 100, yonFromText(o.yon), bicimFromText(o.bicim)), s->SoruMetinleri);
+        QCOMPARE(rows(b, o.steps, 100, directionFromText(o.direction), formFromText(o.form)), s->SoruMetinleri);
         QCOMPARE(a.state(), b.state());
     }
 };

@@ -29,14 +29,14 @@ Steps steps(std::initializer_list<int> ticked)
 }
 
 Options options(std::initializer_list<int> ticked, const QString &smallest, const QString &largest,
-                Direction yon = Direction::Karisik, NumberForm bicim = NumberForm::Karisik)
+                Direction direction = Direction::Karisik, NumberForm form = NumberForm::Karisik)
 {
     Options o;
-    o.adimlar = steps(ticked);
-    o.enKucuk = smallest;
-    o.enBuyuk = largest;
-    o.yon = yonItems().at(int(yon));
-    o.bicim = bicimItems().at(int(bicim));
+    o.steps = steps(ticked);
+    o.smallest = smallest;
+    o.largest = largest;
+    o.direction = directionItems().at(int(direction));
+    o.form = formItems().at(int(form));
     return o;
 }
 
@@ -59,7 +59,7 @@ Row row(const QuestionTable &table, int q)
     Row r;
     bool ok[3];
     for (int i = 0; i < 3; ++i)
-        r.t[i] = number(table(0, girdi(q, i)), ok[i]);
+        r.t[i] = number(table(0, entryIndex(q, i)), ok[i]);
     r.valid = ok[0] && ok[1] && ok[2] && r.t[2] - r.t[1] == r.t[1] - r.t[0];
     return r;
 }
@@ -68,7 +68,7 @@ QString describe(const QuestionTable &table, int q)
 {
     return QStringLiteral("row %1: %2 %3 %4")
         .arg(q)
-        .arg(table(0, girdi(q, 0)), table(0, girdi(q, 1)), table(0, girdi(q, 2)));
+        .arg(table(0, entryIndex(q, 0)), table(0, entryIndex(q, 1)), table(0, entryIndex(q, 2)));
 }
 
 } // namespace
@@ -79,9 +79,9 @@ class TestRitmikGenerators : public QObject
 private slots:
     void listsAndCaptions()
     {
-        QCOMPARE(yonItems(), QStringList({"Sadece ileri say", "Sadece geri say", "Karışık say"}));
-        QCOMPARE(bicimItems(), QStringList({"Sadece katlar olsun", "Karışık olsun"}));
-        QCOMPARE(adimCaptions(), QStringList({"1'er", "2'şer", "3'er", "4'er", "5'er", "6'şar", "7'şer", "8'er",
+        QCOMPARE(directionItems(), QStringList({"Sadece ileri say", "Sadece geri say", "Karışık say"}));
+        QCOMPARE(formItems(), QStringList({"Sadece katlar olsun", "Karışık olsun"}));
+        QCOMPARE(stepCaptions(), QStringList({"1'er", "2'şer", "3'er", "4'er", "5'er", "6'şar", "7'şer", "8'er",
                                               "9'ar", "10'ar"}));
     }
 
@@ -90,16 +90,16 @@ private slots:
     {
         QTest::addColumn<Options>("opts");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no step ticked") << options({}, "0", "100") << AdimSecilmediMesaji;
+        QTest::newRow("no step ticked") << options({}, "0", "100") << NoStepChosenMessage;
         QTest::newRow("no step ticked, smallest -5, span too small")
-            << options({}, "-5", "3") << AdimSecilmediMesaji;
-        QTest::newRow("smallest -5") << options({2, 3}, "-5", "100") << KucukSayiMesaji;
-        QTest::newRow("smallest -5 and span too small") << options({10}, "-5", "3") << KucukSayiMesaji;
-        QTest::newRow("only 10'ar, 0 and 70") << options({10}, "0", "70") << BuyukSayiMesaji;
+            << options({}, "-5", "3") << NoStepChosenMessage;
+        QTest::newRow("smallest -5") << options({2, 3}, "-5", "100") << SmallestNumberMessage;
+        QTest::newRow("smallest -5 and span too small") << options({10}, "-5", "3") << SmallestNumberMessage;
+        QTest::newRow("only 10'ar, 0 and 70") << options({10}, "0", "70") << LargestNumberMessage;
         QTest::newRow("1'er and 10'ar, 0 and 79: the largest step counts")
-            << options({1, 10}, "0", "79") << BuyukSayiMesaji;
-        QTest::newRow("only 1'er, 50 and 57") << options({1}, "50", "57") << BuyukSayiMesaji;
-        QTest::newRow("largest below smallest") << options({1}, "60", "10") << BuyukSayiMesaji;
+            << options({1, 10}, "0", "79") << LargestNumberMessage;
+        QTest::newRow("only 1'er, 50 and 57") << options({1}, "50", "57") << LargestNumberMessage;
+        QTest::newRow("largest below smallest") << options({1}, "60", "10") << LargestNumberMessage;
     }
     void failedChecks()
     {
@@ -132,7 +132,7 @@ private slots:
         const std::optional<Sheet> s = generate(rng, opts, dialogs);
         QVERIFY(s.has_value());
         QVERIFY(dialogs.log.isEmpty());
-        for (int q = 1; q <= SatirSayisi; ++q)
+        for (int q = 1; q <= RowCount; ++q)
             QVERIFY2(row(s->SoruMetinleri, q).valid, qPrintable(describe(s->SoruMetinleri, q)));
         QVERIFY(s->SoruMetinleri(0, 75).isEmpty());
     }
@@ -146,9 +146,9 @@ private slots:
         QTest::newRow("largest empty") << options({2}, "0", "") << QStringList();
         QTest::newRow("smallest not a number") << options({2}, "a", "100") << QStringList();
         QTest::newRow("no step ticked, largest not a number")
-            << options({}, "0", "1O0") << QStringList{"notice:" + AdimSecilmediMesaji};
+            << options({}, "0", "1O0") << QStringList{"notice:" + NoStepChosenMessage};
         Options noItem = options({2}, "0", "100");
-        noItem.yon = QStringLiteral("Karisik say");
+        noItem.direction = QStringLiteral("Karisik say");
         QTest::newRow("direction that is no item") << noItem << QStringList();
     }
     void conversionError()
@@ -170,22 +170,22 @@ private slots:
         QTest::addColumn<Options>("opts");
         QTest::newRow("all steps, 0 to 100, mixed") << options({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, "0", "100");
         QTest::newRow("2'şer 5'er 9'ar, 0 to 500, up, multiples")
-            << options({2, 5, 9}, "0", "500", Direction::SadeceIleri, NumberForm::SadeceKatlar);
+            << options({2, 5, 9}, "0", "500", Direction::ForwardOnly, NumberForm::MultiplesOnly);
         QTest::newRow("3'er 7'şer, 0 to 100, down, mixed starts")
-            << options({3, 7}, "0", "100", Direction::SadeceGeri, NumberForm::Karisik);
+            << options({3, 7}, "0", "100", Direction::BackwardOnly, NumberForm::Karisik);
         QTest::newRow("10'ar, 0 to 80, down, free starts")
-            << options({10}, "0", "80", Direction::SadeceGeri, NumberForm::Karisik);
+            << options({10}, "0", "80", Direction::BackwardOnly, NumberForm::Karisik);
         QTest::newRow("1'er, 0 to 9999, up, free starts")
-            << options({1}, "0", "9999", Direction::SadeceIleri, NumberForm::Karisik);
+            << options({1}, "0", "9999", Direction::ForwardOnly, NumberForm::Karisik);
         QTest::newRow("6'şar 8'er, 50 to 150, mixed: only the span counts")
             << options({6, 8}, "50", "150", Direction::Karisik, NumberForm::Karisik);
         QTest::newRow("4'er, 0 to 32, down, multiples")
-            << options({4}, "0", "32", Direction::SadeceGeri, NumberForm::SadeceKatlar);
+            << options({4}, "0", "32", Direction::BackwardOnly, NumberForm::MultiplesOnly);
     }
     void rows()
     {
         QFETCH(Options, opts);
-        const int W = opts.enBuyuk.trimmed().toInt() - opts.enKucuk.trimmed().toInt();
+        const int W = opts.largest.trimmed().toInt() - opts.smallest.trimmed().toInt();
         std::set<QString> seen;
         for (uint32_t seed : kSeeds) {
             RandomSource rng;
@@ -194,23 +194,23 @@ private slots:
             const std::optional<Sheet> s = generate(rng, opts, dialogs);
             QVERIFY(s.has_value());
             qint64 prev[2] = {0, 0};
-            for (int q = 1; q <= SatirSayisi; ++q) {
+            for (int q = 1; q <= RowCount; ++q) {
                 const Row r = row(s->SoruMetinleri, q);
                 const QString what = describe(s->SoruMetinleri, q);
                 QVERIFY2(r.valid, qPrintable(what));
                 const qint64 step = qAbs(r.step());
-                QVERIFY2(step >= 1 && step <= 10 && opts.adimlar[size_t(step - 1)], qPrintable(what));
+                QVERIFY2(step >= 1 && step <= 10 && opts.steps[size_t(step - 1)], qPrintable(what));
                 const bool up = r.step() > 0;
                 seen.insert(up ? "up" : "down");
-                if (yonFromText(opts.yon) == Direction::SadeceIleri)
+                if (directionFromText(opts.direction) == Direction::ForwardOnly)
                     QVERIFY2(up, qPrintable(what));
-                if (yonFromText(opts.yon) == Direction::SadeceGeri)
+                if (directionFromText(opts.direction) == Direction::BackwardOnly)
                     QVERIFY2(!up, qPrintable(what));
                 // Every number is a multiple of 1: only larger steps tell the starts apart.
                 const bool multiple = r.t[0] % step == 0;
                 if (step > 1)
                     seen.insert(multiple ? "multiple" : "free");
-                if (bicimFromText(opts.bicim) == NumberForm::SadeceKatlar)
+                if (formFromText(opts.form) == NumberForm::MultiplesOnly)
                     QVERIFY2(multiple, qPrintable(what));
                 if (up) {
                     // From s to the top of the (W/s/3)-th multiple plus a free offset.
@@ -224,10 +224,10 @@ private slots:
                 prev[0] = r.t[0];
             }
         }
-        if (yonFromText(opts.yon) == Direction::Karisik)
+        if (directionFromText(opts.direction) == Direction::Karisik)
             QVERIFY(seen.count("up") && seen.count("down"));
-        const bool onlyOnes = std::count(opts.adimlar.begin(), opts.adimlar.end(), true) == 1 && opts.adimlar[0];
-        if (bicimFromText(opts.bicim) == NumberForm::Karisik && !onlyOnes)
+        const bool onlyOnes = std::count(opts.steps.begin(), opts.steps.end(), true) == 1 && opts.steps[0];
+        if (formFromText(opts.form) == NumberForm::Karisik && !onlyOnes)
             QVERIFY(seen.count("multiple") && seen.count("free"));
     }
 
@@ -239,8 +239,8 @@ private slots:
             RandomSource rng;
             rng.seed(seed);
             ScriptedDialogs dialogs;
-            const std::optional<Sheet> s = generate(rng, options({2}, "0", "100", Direction::SadeceIleri, NumberForm::SadeceKatlar), dialogs);
-            for (int q = 1; q <= SatirSayisi; ++q) {
+            const std::optional<Sheet> s = generate(rng, options({2}, "0", "100", Direction::ForwardOnly, NumberForm::MultiplesOnly), dialogs);
+            for (int q = 1; q <= RowCount; ++q) {
                 const Row r = row(s->SoruMetinleri, q);
                 QVERIFY(r.valid && r.step() == 2);
                 QVERIFY2(r.t[0] % 2 == 0 && r.t[0] >= 2 && r.t[0] <= 32, qPrintable(describe(s->SoruMetinleri, q)));
@@ -258,15 +258,15 @@ private slots:
         QTest::addColumn<Options>("opts");
         QTest::addColumn<QList<qint64>>("firstTerms");
         QTest::newRow("only 10'ar, 0 and 80, up, multiples")
-            << options({10}, "0", "80", Direction::SadeceIleri, NumberForm::SadeceKatlar) << QList<qint64>{10, 20};
+            << options({10}, "0", "80", Direction::ForwardOnly, NumberForm::MultiplesOnly) << QList<qint64>{10, 20};
         QTest::newRow("only 1'er, 0 and 8, up, multiples")
-            << options({1}, "0", "8", Direction::SadeceIleri, NumberForm::SadeceKatlar) << QList<qint64>{1, 2};
+            << options({1}, "0", "8", Direction::ForwardOnly, NumberForm::MultiplesOnly) << QList<qint64>{1, 2};
         QTest::newRow("only 1'er, 0 and 8, up, free starts")
-            << options({1}, "0", "8", Direction::SadeceIleri, NumberForm::Karisik) << QList<qint64>{1, 2, 3};
+            << options({1}, "0", "8", Direction::ForwardOnly, NumberForm::Karisik) << QList<qint64>{1, 2, 3};
         QTest::newRow("only 1'er, 20 and 28, mixed")
             << options({1}, "20", "28", Direction::Karisik, NumberForm::Karisik) << QList<qint64>{1, 2, 3, 5, 6, 7, 8, 9};
         QTest::newRow("5'er and 10'ar, 0 and 80, up, multiples")
-            << options({5, 10}, "0", "80", Direction::SadeceIleri, NumberForm::SadeceKatlar)
+            << options({5, 10}, "0", "80", Direction::ForwardOnly, NumberForm::MultiplesOnly)
             << QList<qint64>{5, 10, 15, 20, 25};
     }
     void exhaustedFirstTermsEnd()
@@ -279,7 +279,7 @@ private slots:
             ScriptedDialogs dialogs;
             const std::optional<Sheet> s = generate(rng, opts, dialogs);
             QVERIFY(s.has_value());
-            for (int q = 1; q <= SatirSayisi; ++q) {
+            for (int q = 1; q <= RowCount; ++q) {
                 const Row r = row(s->SoruMetinleri, q);
                 QVERIFY2(r.valid && firstTerms.contains(r.t[0]), qPrintable(describe(s->SoruMetinleri, q)));
                 QVERIFY(r.t[2] > 0);
@@ -299,10 +299,10 @@ private slots:
             RandomSource ref = rng;
             ScriptedDialogs dialogs;
             const std::optional<Sheet> s =
-                generate(rng, options({10}, "0", "80", Direction::SadeceIleri, NumberForm::SadeceKatlar), dialogs);
+                generate(rng, options({10}, "0", "80", Direction::ForwardOnly, NumberForm::MultiplesOnly), dialogs);
             qint64 prev[2] = {0, 0};
             QStringList expected;
-            for (int q = 1; q <= SatirSayisi; ++q) {
+            for (int q = 1; q <= RowCount; ++q) {
                 while (ref.Rastgele(10) + 1 != 10) {
                 }
                 qint64 t = (ref.Rastgele(2) + 1) * 10;

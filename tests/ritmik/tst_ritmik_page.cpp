@@ -54,7 +54,7 @@ private slots:
         std::set<QString> names;
         for (int r = 1; r <= 25; ++r) {
             for (int c = 1; c <= 10; ++c) {
-                const PageElement &e = page.element(kutu(r, c));
+                const PageElement &e = page.element(boxName(r, c));
                 names.insert(e.name);
                 QCOMPARE(e.kind, ElementKind::RichText);
                 QCOMPARE(e.box, QRect(10 + 70 * (c - 1), rowTop(r), 60, 20));
@@ -83,7 +83,7 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QStringList, boxes);
-        QCOMPARE((QStringList{kutu(row, 1), kutu(row, 2), kutu(row, 3)}), boxes);
+        QCOMPARE((QStringList{boxName(row, 1), boxName(row, 2), boxName(row, 3)}), boxes);
     }
 
     void headerAndFooter()
@@ -104,25 +104,25 @@ private slots:
     void filled()
     {
         PageTemplate page = makeRitmikPage();
-        QuestionTable t(1, GirdiSayisi);
+        QuestionTable t(1, EntryCount);
         for (int q = 1; q <= 25; ++q)
             for (int i = 0; i < 3; ++i)
-                t(0, girdi(q, i)) = QString::number(100 * q + i);
+                t(0, entryIndex(q, i)) = QString::number(100 * q + i);
         fillRitmikPage(page, t);
         for (int q = 1; q <= 25; ++q) {
             for (int c = 1; c <= 10; ++c)
-                QCOMPARE(page.text(kutu(q, c)), c <= 3 ? QString::number(100 * q + c - 1) : QString());
+                QCOMPARE(page.text(boxName(q, c)), c <= 3 ? QString::number(100 * q + c - 1) : QString());
         }
         RandomSource rng;
         rng.seed(5);
         ScriptedDialogs dialogs;
         Options o;
-        o.adimlar[2] = true;
+        o.steps[2] = true;
         const std::optional<Sheet> s = generate(rng, o, dialogs);
         fillRitmikPage(page, s->SoruMetinleri);
         for (int q = 1; q <= 25; ++q)
             for (int i = 0; i < 3; ++i)
-                QCOMPARE(page.text(kutu(q, i + 1)), s->SoruMetinleri(0, girdi(q, i)));
+                QCOMPARE(page.text(boxName(q, i + 1)), s->SoruMetinleri(0, entryIndex(q, i)));
     }
 
     // As printed: a four-digit term sits inside its box, and a box shows its
@@ -130,14 +130,14 @@ private slots:
     void rendered()
     {
         PageTemplate page = makeRitmikPage();
-        QuestionTable t(1, GirdiSayisi);
+        QuestionTable t(1, EntryCount);
         for (int q = 1; q <= 25; ++q)
             for (int i = 0; i < 3; ++i)
-                t(0, girdi(q, i)) = QStringLiteral("9999");
+                t(0, entryIndex(q, i)) = QStringLiteral("9999");
         fillRitmikPage(page, t);
         const QImage img = renderPageImage(page);
         for (int q : {1, 2, 3, 24, 25}) {
-            const QRect box = page.element(kutu(q, 3)).box;
+            const QRect box = page.element(boxName(q, 3)).box;
             QVERIFY(inkIn(img, page, box.adjusted(2, 1, -2, -2)) > 40);
             QCOMPARE(inkIn(img, page, QRect(box.left() + 4, box.top(), box.width() - 8, 1)), 0);
             QVERIFY(inkIn(img, page, QRect(box.left() + 4, box.bottom(), box.width() - 8, 1)) > 40);
@@ -145,7 +145,7 @@ private slots:
             QVERIFY(inkIn(img, page, QRect(box.right(), box.top() + 2, 1, 16)) > 10);
             // Nothing spills out beside the box.
             QCOMPARE(inkIn(img, page, QRect(box.right() + 2, box.top(), 6, 20)), 0);
-            const QRect empty = page.element(kutu(q, 4)).box;
+            const QRect empty = page.element(boxName(q, 4)).box;
             QCOMPARE(inkIn(img, page, empty.adjusted(2, 1, -2, -2)), 0);
         }
     }

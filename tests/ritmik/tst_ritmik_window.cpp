@@ -27,7 +27,7 @@ QStringList givenTerms(PageTemplate &page)
     QStringList out;
     for (int q = 1; q <= 25; ++q)
         for (int c = 1; c <= 10; ++c)
-            out << page.text(ritmik::kutu(q, c));
+            out << page.text(ritmik::boxName(q, c));
     return out;
 }
 
@@ -78,8 +78,8 @@ private slots:
         QVERIFY(w().previewButton()->isEnabled() && w().printButton()->isEnabled());
         const QStringList first = givenTerms(page());
         const QuestionTable table = *w().questionTable();
-        QCOMPARE(page().text(ritmik::kutu(1, 1)), table(0, 0));
-        QCOMPARE(page().text(ritmik::kutu(25, 3)), table(0, 74));
+        QCOMPARE(page().text(ritmik::boxName(1, 1)), table(0, 0));
+        QCOMPARE(page().text(ritmik::boxName(25, 3)), table(0, 74));
         QVERIFY(!first.at(0).isEmpty());
 
         stepBox(2)->setChecked(false);

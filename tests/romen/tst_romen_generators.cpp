@@ -66,12 +66,12 @@ private slots:
         const QStringList expected{"I",  "II",  "III",  "IV",  "V",    "VI",  "VII",  "VIII", "IX",  "X",
                                    "XI", "XII", "XIII", "XIV", "XV",   "XVI", "XVII", "XVIII", "XIX", "XX"};
         for (int v = 1; v <= 20; ++v) {
-            QCOMPARE(romenRakami(v), expected[v - 1]);
-            QCOMPARE(value(romenRakami(v)), v);
+            QCOMPARE(romanNumeral(v), expected[v - 1]);
+            QCOMPARE(value(romanNumeral(v)), v);
         }
-        QCOMPARE(romenRakami(0), QString());
-        QCOMPARE(romenRakami(21), QString());
-        QCOMPARE(enBuyukItems(), QStringList({"10", "15", "20"}));
+        QCOMPARE(romanNumeral(0), QString());
+        QCOMPARE(romanNumeral(21), QString());
+        QCOMPARE(largestItems(), QStringList({"10", "15", "20"}));
     }
 
     void exercises_data()
@@ -97,7 +97,7 @@ private slots:
             QCOMPARE(t.slotCount(), 101);
             QCOMPARE(t(0, 0), QString());
             int additions = 0;
-            for (int k = 1; k <= SoruSayisi; ++k) {
+            for (int k = 1; k <= QuestionCount; ++k) {
                 const QString text = t(0, k);
                 const Exercise e = parse(text);
                 QVERIFY2(e.valid, qPrintable(QString::number(k) + ": " + text));
@@ -129,7 +129,7 @@ private slots:
             rng.seed(seed);
             ScriptedDialogs dialogs;
             const QuestionTable t = generate(rng, Options{"10"}, dialogs).SoruMetinleri;
-            for (int k = 1; k <= SoruSayisi; ++k) {
+            for (int k = 1; k <= QuestionCount; ++k) {
                 QVERIFY(!t(0, k).contains(QLatin1String("XI")) && !t(0, k).contains(QLatin1String("XV")));
                 const Exercise e = parse(t(0, k));
                 if (e.addition)
@@ -182,11 +182,11 @@ private slots:
                 if (r.Rastgele(2) == 0) {
                     const int a = r.Rastgele(3 * M / 4) + 1;
                     const int b = r.Rastgele(M - a) + 1;
-                    expected << romenRakami(a) + " + " + romenRakami(b) + " =";
+                    expected << romanNumeral(a) + " + " + romanNumeral(b) + " =";
                 } else {
                     const int a = r.Rastgele(M - 1) + 2;
                     const int b = r.Rastgele(a - 1) + 1;
-                    expected << romenRakami(a) + " - " + romenRakami(b) + " =";
+                    expected << romanNumeral(a) + " - " + romanNumeral(b) + " =";
                 }
             }
             QCOMPARE(t.field(0), expected);

@@ -89,7 +89,7 @@ private slots:
         int widest = 0;
         for (int a = 1; a <= 20; ++a)
             for (int b = 1; b <= 20; ++b)
-                widest = qMax(widest, fm.horizontalAdvance(romenRakami(a) + " - " + romenRakami(b) + " ="));
+                widest = qMax(widest, fm.horizontalAdvance(romanNumeral(a) + " - " + romanNumeral(b) + " ="));
         QVERIFY2(widest < 150, qPrintable(QString::number(widest)));
     }
 

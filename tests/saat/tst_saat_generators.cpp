@@ -16,14 +16,14 @@ namespace {
 
 const uint32_t kSeeds[] = {1, 7, 42, 1234, 2010, 31337, 99991, 4000000000u};
 
-Options kinds(bool tam, bool yarim, bool ceyrek, bool bes, bool yirmiDort = false)
+Options kinds(bool whole, bool halfHours, bool quarter, bool five, bool twentyFour = false)
 {
     Options o;
-    o.tamSaat = tam;
-    o.yarimSaat = yarim;
-    o.ceyrekSaat = ceyrek;
-    o.besDakika = bes;
-    o.yirmiDortluk = yirmiDort;
+    o.onTheHour = whole;
+    o.halfHour = halfHours;
+    o.quarterHour = quarter;
+    o.fiveMinutes = five;
+    o.twentyFourHour = twentyFour;
     return o;
 }
 
@@ -55,10 +55,10 @@ class TestSaatGenerators : public QObject
 private slots:
     void timeText()
     {
-        QCOMPARE(saatMetni(7, 5), QStringLiteral("07:05"));
-        QCOMPARE(saatMetni(12, 30), QStringLiteral("12:30"));
-        QCOMPARE(saatMetni(18, 0), QStringLiteral("18:00"));
-        QCOMPARE(saatMetni(24, 45), QStringLiteral("24:45"));
+        QCOMPARE(clockText(7, 5), QStringLiteral("07:05"));
+        QCOMPARE(clockText(12, 30), QStringLiteral("12:30"));
+        QCOMPARE(clockText(18, 0), QStringLiteral("18:00"));
+        QCOMPARE(clockText(24, 45), QStringLiteral("24:45"));
     }
 
     // The last ticked kind, in the order of the boxes, decides the minutes.
@@ -92,7 +92,7 @@ private slots:
             QVERIFY(s.has_value());
             QVERIFY(dialogs.log.isEmpty());
             QCOMPARE(s->SoruMetinleri(0, 0), QString());
-            for (int k = 1; k <= SaatSayisi; ++k) {
+            for (int k = 1; k <= ClockCount; ++k) {
                 const Time t = parse(s->SoruMetinleri(0, k));
                 QVERIFY2(t.valid && minutes.contains(t.minute), qPrintable(s->SoruMetinleri(0, k)));
                 seen.insert(t.minute);
@@ -105,14 +105,14 @@ private slots:
     // into 1..12, or 1..24 with "24'lük olabilir"; never 0.
     void hourSequence_data()
     {
-        QTest::addColumn<bool>("yirmiDort");
+        QTest::addColumn<bool>("twentyFour");
         QTest::newRow("12 hours") << false;
         QTest::newRow("24 hours") << true;
     }
     void hourSequence()
     {
-        QFETCH(bool, yirmiDort);
-        const int wrap = yirmiDort ? 24 : 12;
+        QFETCH(bool, twentyFour);
+        const int wrap = twentyFour ? 24 : 12;
         std::set<int> steps;
         std::set<int> hours;
         for (uint32_t seed : kSeeds) {
@@ -120,9 +120,9 @@ private slots:
                 RandomSource rng;
                 rng.seed(seed + uint32_t(press) * 1000);
                 ScriptedDialogs dialogs;
-                const std::optional<Sheet> s = generate(rng, kinds(true, false, false, false, yirmiDort), dialogs);
+                const std::optional<Sheet> s = generate(rng, kinds(true, false, false, false, twentyFour), dialogs);
                 QList<int> h;
-                for (int k = 1; k <= SaatSayisi; ++k)
+                for (int k = 1; k <= ClockCount; ++k)
                     h << parse(s->SoruMetinleri(0, k)).hour;
                 int d = -1;
                 for (int cand : {4, 6, 8})
@@ -130,7 +130,7 @@ private slots:
                         d = cand;
                 QVERIFY2(d > 0, qPrintable(QString::number(h[0]) + " " + QString::number(h[1])));
                 steps.insert(d);
-                for (int k = 0; k < SaatSayisi; ++k) {
+                for (int k = 0; k < ClockCount; ++k) {
                     QVERIFY(h[k] >= 1 && h[k] <= wrap);
                     hours.insert(h[k]);
                     if (k > 0)
@@ -140,7 +140,7 @@ private slots:
         }
         QCOMPARE(steps, (std::set<int>{4, 6, 8}));
         QCOMPARE(int(hours.size()), wrap);
-        if (yirmiDort)
+        if (twentyFour)
             QVERIFY(hours.count(24));
     }
 
@@ -183,15 +183,15 @@ private slots:
             const int d = 2 * r.Rastgele(3) + 4;
             QStringList expected{QString()};
             for (int k = 1; k <= 12; ++k) {
-                h = opts.yirmiDortluk ? (h + d) % 24 + 1 : (h + d) % 12 + 1;
+                h = opts.twentyFourHour ? (h + d) % 24 + 1 : (h + d) % 12 + 1;
                 int m = -1;
-                if (opts.tamSaat)
+                if (opts.onTheHour)
                     m = 0;
-                if (opts.yarimSaat)
+                if (opts.halfHour)
                     m = 30 * r.Rastgele(2);
-                if (opts.ceyrekSaat)
+                if (opts.quarterHour)
                     m = 15 * r.Rastgele(4);
-                if (opts.besDakika)
+                if (opts.fiveMinutes)
                     m = 5 * r.Rastgele(12);
                 expected << QString::asprintf("%02d:%02d", h, m);
             }

@@ -67,7 +67,7 @@ int build(RandomSource &r, int n, int draws, Seen &seen)
     return value;
 }
 
-QString refOkuma(RandomSource &r, int p, Texts &t, Seen &seen)
+QString refReading(RandomSource &r, int p, Texts &t, Seen &seen)
 {
     for (int row = 0; row < 24; ++row) {
         for (int col = 0; col < 2; ++col) {
@@ -89,7 +89,7 @@ QString refOkuma(RandomSource &r, int p, Texts &t, Seen &seen)
     return "Aşağıdaki sayıların okunuşunu yazınız.";
 }
 
-QString refYazi(RandomSource &r, int p, int q, Seen &seen)
+QString refWords(RandomSource &r, int p, int q, Seen &seen)
 {
     static const char *U[] = {"", "bir", "iki", "üç", "dört", "beş", "altı", "yedi", "sekiz", "dokuz"};
     static const char *T[] = {"", "on ", "yirmi ", "otuz ", "kırk ", "elli ", "altmış ", "yetmiş ", "seksen ", "doksan "};
@@ -125,14 +125,14 @@ QString refYazi(RandomSource &r, int p, int q, Seen &seen)
     return out;
 }
 
-QString refYazma(RandomSource &r, int p, Texts &t, Seen &seen)
+QString refWriting(RandomSource &r, int p, Texts &t, Seen &seen)
 {
     for (int q = 1; q <= 48; ++q)
-        t[q - 1] = refYazi(r, p, q, seen);
+        t[q - 1] = refWords(r, p, q, seen);
     return "Aşağıdaki sayıları rakamla yazınız.";
 }
 
-QString refKarsilastirma(RandomSource &r, int p, Texts &t, Seen &seen)
+QString refComparison(RandomSource &r, int p, Texts &t, Seen &seen)
 {
     for (int q = 1; q <= 48; ++q) {
         int pair[2];
@@ -152,7 +152,7 @@ QString refKarsilastirma(RandomSource &r, int p, Texts &t, Seen &seen)
     return "Aşağıdaki sayıları karşılaştırınız.";
 }
 
-QString refSiralama(RandomSource &r, int p, Texts &t, Seen &seen)
+QString refOrdering(RandomSource &r, int p, Texts &t, Seen &seen)
 {
     const int top = p10(p) - 1;
     for (int q = 1; q <= 48; ++q) {
@@ -194,7 +194,7 @@ QString refSiralama(RandomSource &r, int p, Texts &t, Seen &seen)
     return "Aşağıdaki sayıları küçükten büyüğe doğru sıralayınız.";
 }
 
-QString refTekCift(RandomSource &r, int p, Texts &t, Seen &seen)
+QString refOddEven(RandomSource &r, int p, Texts &t, Seen &seen)
 {
     for (int q = 1; q <= 48; ++q) {
         QStringList five;
@@ -210,7 +210,7 @@ QString refTekCift(RandomSource &r, int p, Texts &t, Seen &seen)
     return "Aşağıdaki sayılardan tek olanları işaretleyiniz.";
 }
 
-QString refYuvarlama(RandomSource &r, int p, Texts &t, Seen &seen)
+QString refRounding(RandomSource &r, int p, Texts &t, Seen &seen)
 {
     static const char *names[] = {"", "(onlar)", "(yüzler)", "(binler)", "(onbinler)"};
     if (p < 2)
@@ -246,33 +246,33 @@ private slots:
         QTest::addColumn<Reference>("reference");
         QTest::addColumn<Seen>("branches");
         const QString lead = QStringLiteral("leading 0 replaced");
-        QTest::newRow("Okuma, 1 digit") << "Sayı Okuma" << 1 << Reference(refOkuma) << Seen{lead};
-        QTest::newRow("Okuma, 5 digits: never short") << "Sayı Okuma" << 5 << Reference(refOkuma) << Seen{lead};
+        QTest::newRow("Okuma, 1 digit") << "Sayı Okuma" << 1 << Reference(refReading) << Seen{lead};
+        QTest::newRow("Okuma, 5 digits: never short") << "Sayı Okuma" << 5 << Reference(refReading) << Seen{lead};
         QTest::newRow("Okuma, 6 digits: short numbers redrawn")
-            << "Sayı Okuma" << 6 << Reference(refOkuma) << Seen{lead, "short number redrawn"};
-        QTest::newRow("Okuma, 8 digits") << "Sayı Okuma" << 8 << Reference(refOkuma) << Seen{"short number redrawn"};
-        QTest::newRow("Yazma, 1 digit: sıfır") << "Sayı Yazma" << 1 << Reference(refYazma) << Seen{"sıfır"};
+            << "Sayı Okuma" << 6 << Reference(refReading) << Seen{lead, "short number redrawn"};
+        QTest::newRow("Okuma, 8 digits") << "Sayı Okuma" << 8 << Reference(refReading) << Seen{"short number redrawn"};
+        QTest::newRow("Yazma, 1 digit: sıfır") << "Sayı Yazma" << 1 << Reference(refWriting) << Seen{"sıfır"};
         QTest::newRow("Yazma, 4 digits: bin without bir")
-            << "Sayı Yazma" << 4 << Reference(refYazma) << Seen{"bin without bir"};
-        QTest::newRow("Yazma, 6 digits: short last rows") << "Sayı Yazma" << 6 << Reference(refYazma) << Seen{};
+            << "Sayı Yazma" << 4 << Reference(refWriting) << Seen{"bin without bir"};
+        QTest::newRow("Yazma, 6 digits: short last rows") << "Sayı Yazma" << 6 << Reference(refWriting) << Seen{};
         QTest::newRow("Yazma, 8 digits: bin without bir")
-            << "Sayı Yazma" << 8 << Reference(refYazma) << Seen{"bin without bir"};
+            << "Sayı Yazma" << 8 << Reference(refWriting) << Seen{"bin without bir"};
         QTest::newRow("Yazma, 7 digits: millions 0 left out")
-            << "Sayı Yazma" << 7 << Reference(refYazma) << Seen{"no millions"};
-        QTest::newRow("Karşılaştırma, 3 digits: no redraw") << "Karşılaştırma" << 3 << Reference(refKarsilastirma)
+            << "Sayı Yazma" << 7 << Reference(refWriting) << Seen{"no millions"};
+        QTest::newRow("Karşılaştırma, 3 digits: no redraw") << "Karşılaştırma" << 3 << Reference(refComparison)
                                                             << Seen{};
         QTest::newRow("Karşılaştırma, 9 digits: both redraws")
-            << "Karşılaştırma" << 9 << Reference(refKarsilastirma) << Seen{"first redraw", "second redraw"};
+            << "Karşılaştırma" << 9 << Reference(refComparison) << Seen{"first redraw", "second redraw"};
         QTest::newRow("Sıralama, 1 digit: every duplicate redraw")
-            << "Sıralama" << 1 << Reference(refSiralama)
+            << "Sıralama" << 1 << Reference(refOrdering)
             << Seen{"s2 redrawn", "s3 redrawn", "s4 redrawn", "s5 redrawn", "largest first", "smallest first"};
-        QTest::newRow("Sıralama, 6 digits: short rows") << "Sıralama" << 6 << Reference(refSiralama)
+        QTest::newRow("Sıralama, 6 digits: short rows") << "Sıralama" << 6 << Reference(refOrdering)
                                                         << Seen{"largest first", "smallest first"};
         QTest::newRow("Tek ve Çift, 2 digits")
-            << "Tek ve Çift Sayılar" << 2 << Reference(refTekCift) << Seen{"odd", "even"};
-        QTest::newRow("Yuvarlama, 1 digit raised to 2") << "Sayı Yuvarlama" << 1 << Reference(refYuvarlama)
+            << "Tek ve Çift Sayılar" << 2 << Reference(refOddEven) << Seen{"odd", "even"};
+        QTest::newRow("Yuvarlama, 1 digit raised to 2") << "Sayı Yuvarlama" << 1 << Reference(refRounding)
                                                         << Seen{lead};
-        QTest::newRow("Yuvarlama, 7 digits") << "Sayı Yuvarlama" << 7 << Reference(refYuvarlama) << Seen{lead};
+        QTest::newRow("Yuvarlama, 7 digits") << "Sayı Yuvarlama" << 7 << Reference(refRounding) << Seen{lead};
     }
     void sheetReplayed()
     {

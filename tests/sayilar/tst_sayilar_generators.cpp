@@ -113,7 +113,7 @@ private slots:
         std::set<long long> values;
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
-            const Sheet sheet = generateSayiYazma(rng, Options{p}, dialogs);
+            const Sheet sheet = generateNumberWriting(rng, Options{p}, dialogs);
             QCOMPARE(sheet.instruction, QStringLiteral("Aşağıdaki sayıları rakamla yazınız."));
             QVERIFY(sheet.SoruMetinleri(QuestionField, 0).isEmpty());
             const QStringList texts = questions(sheet);
@@ -122,8 +122,8 @@ private slots:
                 const long long value = readWords(text);
                 QVERIFY2(value >= 0, qPrintable(text));
                 QVERIFY2(value < power10(p), qPrintable(text));
-                static const QRegularExpression birBin(QStringLiteral("(^|milyon +)bir bin"));
-                QVERIFY2(!birBin.match(text).hasMatch(), qPrintable(text));
+                static const QRegularExpression oneThousand(QStringLiteral("(^|milyon +)bir bin"));
+                QVERIFY2(!oneThousand.match(text).hasMatch(), qPrintable(text));
                 QVERIFY2(!text.contains(QStringLiteral("bir yüz")), qPrintable(text));
                 QVERIFY2(!text.contains(QStringLiteral("   ")), qPrintable(text));
                 QCOMPARE(text == QStringLiteral("sıfır"), value == 0 && p <= 3);
@@ -170,7 +170,7 @@ private slots:
         bool found = false;
         for (uint32_t seed = 1; seed <= 40; ++seed) {
             RandomSource rng = seeded(seed);
-            for (const QString &text : questions(generateSayiYazma(rng, Options{p}, dialogs))) {
+            for (const QString &text : questions(generateNumberWriting(rng, Options{p}, dialogs))) {
                 if (re.match(text).hasMatch())
                     found = true;
                 else if (everyText)
@@ -180,21 +180,21 @@ private slots:
         QVERIFY(found);
     }
 
-    void sayiOkuma_data()
+    void numberReading_data()
     {
         QTest::addColumn<int>("p");
         for (int p = 1; p <= 9; ++p)
             QTest::newRow(qPrintable(QStringLiteral("%1 digits").arg(p))) << p;
     }
     // From p div 2 + 1 to p digits, no leading zero; p = 2 always two digits.
-    void sayiOkuma()
+    void numberReading()
     {
         QFETCH(int, p);
         ScriptedDialogs dialogs;
         std::set<int> lengths;
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
-            const Sheet sheet = generateSayiOkuma(rng, Options{p}, dialogs);
+            const Sheet sheet = generateNumberReading(rng, Options{p}, dialogs);
             QCOMPARE(sheet.instruction, QStringLiteral("Aşağıdaki sayıların okunuşunu yazınız."));
             for (const QString &text : questions(sheet)) {
                 QVERIFY2(QRegularExpression(QStringLiteral("^[1-9][0-9]*$")).match(text).hasMatch(), qPrintable(text));
@@ -207,13 +207,13 @@ private slots:
             QVERIFY(lengths.count(p / 2 + 1));
     }
 
-    void karsilastirma_data()
+    void comparison_data()
     {
         QTest::addColumn<int>("p");
         for (int p = 1; p <= 9; ++p)
             QTest::newRow(qPrintable(QStringLiteral("%1 digits").arg(p))) << p;
     }
-    void karsilastirma()
+    void comparison()
     {
         QFETCH(int, p);
         ScriptedDialogs dialogs;
@@ -222,7 +222,7 @@ private slots:
         int total = 0;
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
-            const Sheet sheet = generateKarsilastirma(rng, Options{p}, dialogs);
+            const Sheet sheet = generateComparison(rng, Options{p}, dialogs);
             QCOMPARE(sheet.instruction, QStringLiteral("Aşağıdaki sayıları karşılaştırınız."));
             for (const QString &text : questions(sheet)) {
                 const auto m = re.match(text);
@@ -242,13 +242,13 @@ private slots:
             QVERIFY2(small * 10 < total, qPrintable(QString::number(small)));
     }
 
-    void siralama_data()
+    void ordering_data()
     {
         QTest::addColumn<int>("p");
         for (int p = 1; p <= 9; ++p)
             QTest::newRow(qPrintable(QStringLiteral("%1 digits").arg(p))) << p;
     }
-    void siralama()
+    void ordering()
     {
         QFETCH(int, p);
         ScriptedDialogs dialogs;
@@ -256,7 +256,7 @@ private slots:
         int repeats = 0;
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
-            const Sheet sheet = generateSiralama(rng, Options{p}, dialogs);
+            const Sheet sheet = generateOrdering(rng, Options{p}, dialogs);
             instructions.insert(sheet.instruction);
             const QStringList texts = questions(sheet);
             for (int q = 1; q <= LastQuestion; ++q) {
@@ -285,20 +285,20 @@ private slots:
             QVERIFY2(repeats <= 2, qPrintable(QString::number(repeats)));
     }
 
-    void tekCift_data()
+    void oddEven_data()
     {
         QTest::addColumn<int>("p");
         for (int p : {1, 5, 9})
             QTest::newRow(qPrintable(QStringLiteral("%1 digits").arg(p))) << p;
     }
-    void tekCift()
+    void oddEven()
     {
         QFETCH(int, p);
         ScriptedDialogs dialogs;
         std::set<QString> instructions;
         for (uint32_t seed : kSeeds) {
             RandomSource rng = seeded(seed);
-            const Sheet sheet = generateTekCift(rng, Options{p}, dialogs);
+            const Sheet sheet = generateOddEven(rng, Options{p}, dialogs);
             instructions.insert(sheet.instruction);
             for (const QString &text : questions(sheet)) {
                 const QStringList parts = text.split(QStringLiteral(", "));
@@ -311,7 +311,7 @@ private slots:
                                                   QStringLiteral("Aşağıdaki sayılardan tek olanları işaretleyiniz.")}));
     }
 
-    void yuvarlama_data()
+    void rounding_data()
     {
         QTest::addColumn<int>("p");
         QTest::addColumn<QStringList>("names");
@@ -325,7 +325,7 @@ private slots:
         QTest::newRow("8 digits: yüzbinler for places 5 to 7")
             << 8 << QStringList{"(onlar)", "(yüzler)", "(binler)", "(onbinler)", "(yüzbinler)"} << false;
     }
-    void yuvarlama()
+    void rounding()
     {
         QFETCH(int, p);
         QFETCH(QStringList, names);
@@ -335,9 +335,9 @@ private slots:
         for (uint32_t seed : kSeeds) {
             ScriptedDialogs dialogs;
             RandomSource rng = seeded(seed);
-            const Sheet sheet = generateSayiYuvarlama(rng, Options{p}, dialogs);
+            const Sheet sheet = generateRounding(rng, Options{p}, dialogs);
             QCOMPARE(sheet.instruction, QStringLiteral("Aşağıdaki sayıları yuvarlayınız."));
-            QCOMPARE(dialogs.log, notice ? QStringList{"notice:" + yuvarlamaUyarisi()} : QStringList{});
+            QCOMPARE(dialogs.log, notice ? QStringList{"notice:" + roundingWarning()} : QStringList{});
             const int digits = qMax(p, 2);
             for (const QString &text : questions(sheet)) {
                 const auto m = re.match(text);
@@ -371,19 +371,19 @@ private slots:
         RandomSource direct = seeded(5);
         const auto viaTable = kinds().run({QStringLiteral("Sıralama")}, rng, Options{4}, dialogs);
         QVERIFY(viaTable);
-        QCOMPARE(viaTable->SoruMetinleri, generateSiralama(direct, Options{4}, dialogs).SoruMetinleri);
+        QCOMPARE(viaTable->SoruMetinleri, generateOrdering(direct, Options{4}, dialogs).SoruMetinleri);
         // The topic's entry runs the kind its text names, with its digit count.
         const auto viaEntry = generate(rng, Options{7, QStringLiteral("Sayı Okuma")}, dialogs);
         QVERIFY(viaEntry);
-        QCOMPARE(viaEntry->SoruMetinleri, generateSayiOkuma(direct, Options{7}, dialogs).SoruMetinleri);
-        QCOMPARE(viaEntry->instruction, kSayiOkumaTalimati);
+        QCOMPARE(viaEntry->SoruMetinleri, generateNumberReading(direct, Options{7}, dialogs).SoruMetinleri);
+        QCOMPARE(viaEntry->instruction, kNumberReadingInstruction);
         QCOMPARE(rng.state(), direct.state());
         // Only the number words carry the mark of the wide column.
         for (const auto &kind : kinds().kinds())
             QCOMPARE(kind.has(NumberWords), kind.texts == QStringList{QStringLiteral("Sayı Yazma")});
     }
 
-    void sayiKur_data()
+    void buildNumber_data()
     {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("kind");
@@ -392,7 +392,7 @@ private slots:
                 QTest::newRow(qPrintable(QStringLiteral("%1 digits, draw %2").arg(n).arg(k))) << n << k;
     }
     // Exactly n digits; zeros below the leading digit as often as the kind of draw makes them.
-    void sayiKur()
+    void buildNumber()
     {
         QFETCH(int, n);
         QFETCH(int, kind);

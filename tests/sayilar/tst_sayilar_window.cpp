@@ -68,7 +68,7 @@ private slots:
         choose(w(), "ComboBox3", "5");
         RandomSource replay = randomSource();
         w().generateButton()->click();
-        const Sheet expected = sayilar::generateKarsilastirma(replay, sayilar::Options{5}, *m_dialogs);
+        const Sheet expected = sayilar::generateComparison(replay, sayilar::Options{5}, *m_dialogs);
         QCOMPARE(*w().questionTable(), expected.SoruMetinleri);
         QCOMPARE(page().text(kLineInstructionCell), expected.instruction);
         for (int k = 1; k <= 24; ++k) {
@@ -161,7 +161,7 @@ private slots:
         choose(w(), "ComboBox1", "Sayı Yuvarlama");
         choose(w(), "ComboBox3", "1");
         w().generateButton()->click();
-        QCOMPARE(m_dialogs->log, QStringList{"notice:" + sayilar::yuvarlamaUyarisi()});
+        QCOMPARE(m_dialogs->log, QStringList{"notice:" + sayilar::roundingWarning()});
         QVERIFY(QRegularExpression("^[1-9][0-9]   $").match(cell(0, 1)).hasMatch());
     }
 

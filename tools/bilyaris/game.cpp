@@ -3,65 +3,65 @@
 namespace bilyaris {
 
 namespace {
-constexpr int kSaniye = 60;
-constexpr int kTikBasinaDusus = 150;
-constexpr int kYanlisCezasi = 3;
+constexpr int kSecond = 60;
+constexpr int kDropPerTick = 150;
+constexpr int kWrongPenalty = 3;
 } // namespace
 
-void yeniOyun(Counters &s)
+void newGame(Counters &s)
 {
     s.SoruNo = 1;
     s.Puan = 0;
     s.DogruSayisi = 0;
     s.YanlisSayisi = 0;
     s.BosSayisi = 0;
-    s.PuanSayaci = kTamSayac;
+    s.PuanSayaci = kFullCounter;
 }
 
-int dogruPuani(int puanSayaci)
+int correctScore(int scoreCounter)
 {
-    const int p = puanSayaci / 1000;
+    const int p = scoreCounter / 1000;
     return p == 0 ? 1 : p;
 }
 
-Outcome cevapla(Counters &s, const QString &verilen, const QString &beklenen)
+Outcome answerQuestion(Counters &s, const QString &given, const QString &expected)
 {
-    Outcome sonuc = Outcome::Bos;
-    if (verilen == beklenen) {
-        s.Puan += dogruPuani(s.PuanSayaci);
+    Outcome result = Outcome::Empty;
+    if (given == expected) {
+        s.Puan += correctScore(s.PuanSayaci);
         ++s.DogruSayisi;
-        sonuc = Outcome::Dogru;
+        result = Outcome::Correct;
     }
-    if (!verilen.isEmpty() && verilen != beklenen) {
+    if (!given.isEmpty() && given != expected) {
         ++s.YanlisSayisi;
-        s.Puan -= kYanlisCezasi;
-        sonuc = Outcome::Yanlis;
+        s.Puan -= kWrongPenalty;
+        result = Outcome::Wrong;
     }
-    if (verilen.isEmpty())
+    if (given.isEmpty())
         ++s.BosSayisi;
     ++s.SoruNo;
-    s.PuanSayaci = kTamSayac;
-    return sonuc;
+    s.PuanSayaci = kFullCounter;
+    return result;
 }
 
-void saniyeGecti(Counters &s)
+void secondPassed(Counters &s)
 {
-    if (s.PuanSayaci == kTamSayac)
-        s.KalanSaniye = kSaniye;
-    else if (s.PuanSayaci > 0 && s.PuanSayaci < kTamSayac)
+    if (s.PuanSayaci == kFullCounter)
+        s.KalanSaniye = kSecond;
+    else if (s.PuanSayaci > 0 && s.PuanSayaci < kFullCounter)
         --s.KalanSaniye;
-    if (s.PuanSayaci > kTikBasinaDusus)
-        s.PuanSayaci -= kTikBasinaDusus;
+    if (s.PuanSayaci > kDropPerTick)
+        s.PuanSayaci -= kDropPerTick;
 }
 
-QString zamanMetni(const Counters &s)
+QString timeText(const Counters &s)
 {
     return QString::number(s.KalanSaniye < 0 ? 0 : s.KalanSaniye);
 }
 
-QString bitisMesaji(int puan)
+QString endMessage(int score)
 {
-    return QStringLiteral("Oyun bitti. Toplam ") + QString::number(puan) + QStringLiteral(" puan aldınız.");
+    return QStringLiteral("Oyun bitti. Toplam ") + QString::number(score) + QStringLiteral(" puan aldınız.");
 }
 
 } // namespace bilyaris

@@ -5,7 +5,7 @@
 namespace bilyaris {
 
 // The reserve a question starts with; a correct answer is paid from it.
-constexpr int kTamSayac = 11000;
+constexpr int kFullCounter = 11000;
 
 // The counters of a game; all zero before the first game.
 struct Counters
@@ -21,23 +21,23 @@ struct Counters
 
 // A new game: question 1, nothing counted, a full reserve. The seconds are
 // left to the next tick.
-void yeniOyun(Counters &s);
+void newGame(Counters &s);
 
 // Points a correct answer earns from a reserve: its thousands, at least 1.
-int dogruPuani(int puanSayaci);
+int correctScore(int scoreCounter);
 
-enum class Outcome { Dogru, Yanlis, Bos };
+enum class Outcome { Correct, Wrong, Empty };
 
 // Judges an answer by exact text, counts it and moves on to the next
 // question with a full reserve.
-Outcome cevapla(Counters &s, const QString &verilen, const QString &beklenen);
+Outcome answerQuestion(Counters &s, const QString &given, const QString &expected);
 
 // One timer tick: the seconds and the reserve.
-void saniyeGecti(Counters &s);
+void secondPassed(Counters &s);
 // What the time label shows.
-QString zamanMetni(const Counters &s);
+QString timeText(const Counters &s);
 
 // The message at the end of a game.
-QString bitisMesaji(int puan);
+QString endMessage(int score);
 
 } // namespace bilyaris

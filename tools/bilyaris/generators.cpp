@@ -16,18 +16,18 @@ int pow10(int k)
     return p;
 }
 
-// Kolay / Orta / Zor.
-int by(Difficulty z, int kolay, int orta, int zor)
+// Kolay / Medium / Zor.
+int by(Difficulty z, int easy, int medium, int hard)
 {
     switch (z) {
-    case Difficulty::Kolay:
-        return kolay;
-    case Difficulty::Orta:
-        return orta;
-    case Difficulty::Zor:
+    case Difficulty::Easy:
+        return easy;
+    case Difficulty::Medium:
+        return medium;
+    case Difficulty::Hard:
         break;
     }
-    return zor;
+    return hard;
 }
 
 QString num(int n)
@@ -53,24 +53,24 @@ Question ordered(int x, int y)
 
 QuestionTable emptyTable()
 {
-    return QuestionTable(kFieldCount, kSoruSayisi + 1);
+    return QuestionTable(kFieldCount, kQuestionCount + 1);
 }
 
-Question tekBasamakliToplama(RandomSource &r, Difficulty z)
+Question singleDigitAddition(RandomSource &r, Difficulty z)
 {
     const int g = by(z, 5, 9, 9);
-    const bool sifirOlur = z == Difficulty::Zor;
+    const bool zeroAllowed = z == Difficulty::Hard;
     int a, b;
     do
         a = r.Rastgele(g + 1);
-    while (a == 0 && !sifirOlur);
+    while (a == 0 && !zeroAllowed);
     do
         b = r.Rastgele(g + 1);
-    while (b == 0 && !sifirOlur);
+    while (b == 0 && !zeroAllowed);
     return {num(a), num(b)};
 }
 
-Question eldeliToplamaBasit(RandomSource &r, Difficulty)
+Question carryAdditionSimple(RandomSource &r, Difficulty)
 {
     int u, t, c;
     do
@@ -85,7 +85,7 @@ Question eldeliToplamaBasit(RandomSource &r, Difficulty)
     return {num(t) + num(u), num(c)};
 }
 
-Question eldesizToplama(RandomSource &r, Difficulty z)
+Question noCarryAddition(RandomSource &r, Difficulty z)
 {
     const int l = by(z, 2, 3, 4);
     int nA, nB;
@@ -119,7 +119,7 @@ Question eldesizToplama(RandomSource &r, Difficulty z)
     return {digitsText(a), digitsText(b)};
 }
 
-Question eldeliKarisikToplama(RandomSource &r, Difficulty z)
+Question carryMixedAddition(RandomSource &r, Difficulty z)
 {
     const int bound = pow10(by(z, 2, 3, 5));
     int a, b;
@@ -132,19 +132,19 @@ Question eldeliKarisikToplama(RandomSource &r, Difficulty z)
     return {num(a), num(b)};
 }
 
-Question tekBasamakliCikarma(RandomSource &r, Difficulty z)
+Question singleDigitSubtraction(RandomSource &r, Difficulty z)
 {
     int a, b;
     switch (z) {
-    case Difficulty::Kolay:
+    case Difficulty::Easy:
         a = r.Rastgele(4) + 2;
         b = r.Rastgele(a) + 1;
         break;
-    case Difficulty::Orta:
+    case Difficulty::Medium:
         a = r.Rastgele(9) + 1;
         b = a == 1 ? 1 : r.Rastgele(a) + 1;
         break;
-    case Difficulty::Zor:
+    case Difficulty::Hard:
     default:
         a = r.Rastgele(10);
         if (a == 0 && r.Rastgele(2) == 0)
@@ -163,7 +163,7 @@ Question tekBasamakliCikarma(RandomSource &r, Difficulty z)
     return {num(a), num(b)};
 }
 
-Question yirmidenKucukCikarma(RandomSource &r, Difficulty)
+Question subtractionBelowTwenty(RandomSource &r, Difficulty)
 {
     int a;
     do
@@ -173,7 +173,7 @@ Question yirmidenKucukCikarma(RandomSource &r, Difficulty)
     return {num(a), num(b)};
 }
 
-Question onlukBozmadanCikarma(RandomSource &r, Difficulty z)
+Question subtractionWithoutRegrouping(RandomSource &r, Difficulty z)
 {
     const int l = by(z, 2, 3, 4);
     const int nA = r.Rastgele(l - 1) + 2;
@@ -186,14 +186,14 @@ Question onlukBozmadanCikarma(RandomSource &r, Difficulty z)
     return {digitsText(a), digitsText(b)};
 }
 
-Question onlukBozarakCikarma(RandomSource &r, Difficulty z)
+Question subtractionWithRegrouping(RandomSource &r, Difficulty z)
 {
     const int a = r.Rastgele(pow10(by(z, 2, 3, 4)) - 1) + 1;
     const int b = r.Rastgele(a) + 1;
     return {num(a), num(b)};
 }
 
-Question tekBasamakliCarpma(RandomSource &r, Difficulty z)
+Question singleDigitMultiplication(RandomSource &r, Difficulty z)
 {
     const int g = by(z, 4, 6, 9);
     const int a = r.Rastgele(g - 1) + 2;
@@ -201,7 +201,7 @@ Question tekBasamakliCarpma(RandomSource &r, Difficulty z)
     return {num(a), num(b)};
 }
 
-Question carpimTablosu(RandomSource &r, Difficulty z)
+Question timesTable(RandomSource &r, Difficulty z)
 {
     const int g = by(z, 4, 6, 9);
     const int b = r.Rastgele(g - 1) + 2;
@@ -209,39 +209,39 @@ Question carpimTablosu(RandomSource &r, Difficulty z)
     return {num(a), num(b)};
 }
 
-Question eldesizCarpma(RandomSource &r, Difficulty z)
+Question noCarryMultiplication(RandomSource &r, Difficulty z)
 {
     const int m = r.Rastgele(3) + 2;
     const int n = r.Rastgele(by(z, 2, 3, 4) - 1) + 2;
-    QString ilk;
+    QString first;
     for (int i = 0; i < n; ++i) {
         int d;
         do
             d = r.Rastgele(10);
         while (d * m > 9 || (i == 0 && d == 0));
-        ilk += QChar(u'0' + d);
+        first += QChar(u'0' + d);
     }
-    return {ilk, num(m)};
+    return {first, num(m)};
 }
 
-Question tekBasamakliEldeliCarpma(RandomSource &r, Difficulty z)
+Question singleDigitCarryMultiplication(RandomSource &r, Difficulty z)
 {
     const int a = r.Rastgele(pow10(by(z, 2, 3, 4))) + 1;
     const int b = r.Rastgele(by(z, 4, 6, 9) - 1) + 2;
     return {num(a), num(b)};
 }
 
-Question cokBasamakliBasitCarpma(RandomSource &r, Difficulty z)
+Question multiDigitSimpleMultiplication(RandomSource &r, Difficulty z)
 {
     const int g = by(z, 4, 6, 9);
-    auto sayi = [&r, g](int basamak) {
+    auto numberOf = [&r, g](int digitCount) {
         int x = 0;
-        for (int j = 0; j < basamak; ++j)
+        for (int j = 0; j < digitCount; ++j)
             x += r.Rastgele(g + 1) * pow10(j);
         return x;
     };
-    int x = sayi(by(z, 3, 4, 5));
-    int y = sayi(by(z, 2, 2, 3));
+    int x = numberOf(by(z, 3, 4, 5));
+    int y = numberOf(by(z, 2, 2, 3));
     if (x < 10)
         x += 10;
     if (y < 10)
@@ -249,58 +249,58 @@ Question cokBasamakliBasitCarpma(RandomSource &r, Difficulty z)
     return ordered(x, y);
 }
 
-Question cokBasamakliEldeliCarpma(RandomSource &r, Difficulty z)
+Question multiDigitCarryMultiplication(RandomSource &r, Difficulty z)
 {
     const int x = r.Rastgele(pow10(by(z, 3, 4, 5)) - 10) + 10;
     const int y = r.Rastgele(pow10(by(z, 2, 2, 3)) - 10) + 10;
     return ordered(x, y);
 }
 
-Question temelBolme(RandomSource &r, Difficulty z)
+Question basicDivision(RandomSource &r, Difficulty z)
 {
     const int d = r.Rastgele(by(z, 3, 5, 9) - 1) + 2;
     const int q = r.Rastgele(by(z, 5, 7, 9) - 1) + 2;
-    const int kalan = z == Difficulty::Zor ? r.Rastgele(d) : 0;
-    return {num(d * q + kalan), num(d)};
+    const int remainder = z == Difficulty::Hard ? r.Rastgele(d) : 0;
+    return {num(d * q + remainder), num(d)};
 }
 
-Question ileriBolme(RandomSource &r, Difficulty z)
+Question advancedDivision(RandomSource &r, Difficulty z)
 {
     const int d = r.Rastgele(pow10(by(z, 1, 1, 2)) - 2) + 2;
-    const int sinir = pow10(by(z, 2, 3, 4));
+    const int limit = pow10(by(z, 2, 3, 4));
     int q;
     do
-        q = r.Rastgele(sinir / d);
+        q = r.Rastgele(limit / d);
     while (q == 0);
-    const int kalan = z == Difficulty::Kolay ? 0 : r.RastgeleBasit(d);
-    return {num(d * q + kalan), num(d)};
+    const int remainder = z == Difficulty::Easy ? 0 : r.RastgeleBasit(d);
+    return {num(d * q + remainder), num(d)};
 }
 
-QString cevap(Operation islem, const Question &soru)
+QString answer(Operation operation, const Question &question)
 {
-    const qint64 a = soru.ilk.toLongLong();
-    const qint64 b = soru.ikinci.toLongLong();
-    switch (islem) {
-    case Operation::Toplama:
+    const qint64 a = question.first.toLongLong();
+    const qint64 b = question.second.toLongLong();
+    switch (operation) {
+    case Operation::Addition:
         return QString::number(a + b);
-    case Operation::Cikarma:
+    case Operation::Subtraction:
         return QString::number(a - b);
-    case Operation::Carpma:
+    case Operation::Multiplication:
         return QString::number(a * b);
-    case Operation::Bolme:
+    case Operation::Division:
         break;
     }
     return QString::number(a / b);
 }
 
-QuestionTable oyunSorulari(RandomSource &r, Operation islem, QuestionMaker uretici, Difficulty z)
+QuestionTable gameQuestions(RandomSource &r, Operation operation, QuestionMaker maker, Difficulty z)
 {
     QuestionTable t = emptyTable();
-    for (int s = 1; s <= kSoruSayisi; ++s) {
-        const Question soru = uretici(r, z);
-        t(kIlk, s) = soru.ilk;
-        t(kIkinci, s) = soru.ikinci;
-        t(kCevap, s) = cevap(islem, soru);
+    for (int s = 1; s <= kQuestionCount; ++s) {
+        const Question question = maker(r, z);
+        t(kFirst, s) = question.first;
+        t(kSecond, s) = question.second;
+        t(kAnswer, s) = answer(operation, question);
     }
     return t;
 }

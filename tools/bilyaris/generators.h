@@ -11,49 +11,49 @@ namespace bilyaris {
 // The game's question table `OyunSorulari`: questions 1..50 (slot 0 stays
 // empty), each with its two operands and the expected answer, as plain
 // decimal texts.
-enum Field { kIlk = 0, kIkinci = 1, kCevap = 2 };
+enum Field { kFirst = 0, kSecond = 1, kAnswer = 2 };
 constexpr int kFieldCount = 3;
-constexpr int kSoruSayisi = 50;
+constexpr int kQuestionCount = 50;
 
 QuestionTable emptyTable();
 
-enum class Operation { Toplama, Cikarma, Carpma, Bolme };
-enum class Difficulty { Kolay, Orta, Zor };
+enum class Operation { Addition, Subtraction, Multiplication, Division };
+enum class Difficulty { Easy, Medium, Hard };
 
 // One question's operands as drawn; for division the dividend and the divisor.
 struct Question
 {
-    QString ilk;
-    QString ikinci;
+    QString first;
+    QString second;
 };
 
 // The draws of one question of each kind, in the order the game makes them.
 // Each reads the difficulty it is given.
-Question tekBasamakliToplama(RandomSource &r, Difficulty z);
-Question eldeliToplamaBasit(RandomSource &r, Difficulty z);
-Question eldesizToplama(RandomSource &r, Difficulty z);
-Question eldeliKarisikToplama(RandomSource &r, Difficulty z);
-Question tekBasamakliCikarma(RandomSource &r, Difficulty z);
-Question yirmidenKucukCikarma(RandomSource &r, Difficulty z);
-Question onlukBozmadanCikarma(RandomSource &r, Difficulty z);
-Question onlukBozarakCikarma(RandomSource &r, Difficulty z);
-Question tekBasamakliCarpma(RandomSource &r, Difficulty z);
-Question carpimTablosu(RandomSource &r, Difficulty z);
-Question eldesizCarpma(RandomSource &r, Difficulty z);
-Question tekBasamakliEldeliCarpma(RandomSource &r, Difficulty z);
-Question cokBasamakliBasitCarpma(RandomSource &r, Difficulty z);
-Question cokBasamakliEldeliCarpma(RandomSource &r, Difficulty z);
-Question temelBolme(RandomSource &r, Difficulty z);
-Question ileriBolme(RandomSource &r, Difficulty z);
+Question singleDigitAddition(RandomSource &r, Difficulty z);
+Question carryAdditionSimple(RandomSource &r, Difficulty z);
+Question noCarryAddition(RandomSource &r, Difficulty z);
+Question carryMixedAddition(RandomSource &r, Difficulty z);
+Question singleDigitSubtraction(RandomSource &r, Difficulty z);
+Question subtractionBelowTwenty(RandomSource &r, Difficulty z);
+Question subtractionWithoutRegrouping(RandomSource &r, Difficulty z);
+Question subtractionWithRegrouping(RandomSource &r, Difficulty z);
+Question singleDigitMultiplication(RandomSource &r, Difficulty z);
+Question timesTable(RandomSource &r, Difficulty z);
+Question noCarryMultiplication(RandomSource &r, Difficulty z);
+Question singleDigitCarryMultiplication(RandomSource &r, Difficulty z);
+Question multiDigitSimpleMultiplication(RandomSource &r, Difficulty z);
+Question multiDigitCarryMultiplication(RandomSource &r, Difficulty z);
+Question basicDivision(RandomSource &r, Difficulty z);
+Question advancedDivision(RandomSource &r, Difficulty z);
 
 using QuestionMaker = Question (*)(RandomSource &, Difficulty);
 
 // The expected answer worked from the operand texts: sum, difference,
 // product or whole quotient.
-QString cevap(Operation islem, const Question &soru);
+QString answer(Operation operation, const Question &question);
 
 // Draws all fifty questions of a game, one after the other, and works out
 // their answers.
-QuestionTable oyunSorulari(RandomSource &r, Operation islem, QuestionMaker uretici, Difficulty z);
+QuestionTable gameQuestions(RandomSource &r, Operation operation, QuestionMaker maker, Difficulty z);
 
 } // namespace bilyaris

@@ -7,86 +7,86 @@ namespace bilyaris {
 namespace {
 
 const Kind kKinds[] = {
-    {"Toplama", "Tek Basamaklı Sayılarla", Operation::Toplama, tekBasamakliToplama},
-    {"Toplama", "Eldesiz Toplama", Operation::Toplama, eldesizToplama},
-    {"Toplama", "Eldeli Toplama (Basit)", Operation::Toplama, eldeliToplamaBasit},
-    {"Toplama", "Eldeli sayılarla karışık", Operation::Toplama, eldeliKarisikToplama},
-    {"Çıkarma", "Tek Basamaklı Sayılarla", Operation::Cikarma, tekBasamakliCikarma},
-    {"Çıkarma", "20'den küçük sayılar ile", Operation::Cikarma, yirmidenKucukCikarma},
-    {"Çıkarma", "Onluk bozmadan çıkarma", Operation::Cikarma, onlukBozmadanCikarma},
-    {"Çıkarma", "Onluk bozarak çıkarma", Operation::Cikarma, onlukBozarakCikarma},
-    {"Çarpma", "Tek Basamaklı Sayılarla", Operation::Carpma, tekBasamakliCarpma},
-    {"Çarpma", "Çarpım tablosu", Operation::Carpma, carpimTablosu},
-    {"Çarpma", "Eldesiz çarpma", Operation::Carpma, eldesizCarpma},
-    {"Çarpma", "Tek basamaklı sayı ile eldeli", Operation::Carpma, tekBasamakliEldeliCarpma},
-    {"Çarpma", "Çok basamaklı sayılarla basit", Operation::Carpma, cokBasamakliBasitCarpma},
-    {"Çarpma", "Çok basamaklı sayılarla eldeli", Operation::Carpma, cokBasamakliEldeliCarpma},
-    {"Bölme", "Temel bölme (2-3. sınıf)", Operation::Bolme, temelBolme},
-    {"Bölme", "İleri seviye bölme (3-4-5. sınıf)", Operation::Bolme, ileriBolme},
+    {"Toplama", "Tek Basamaklı Sayılarla", Operation::Addition, singleDigitAddition},
+    {"Toplama", "Eldesiz Toplama", Operation::Addition, noCarryAddition},
+    {"Toplama", "Eldeli Toplama (Basit)", Operation::Addition, carryAdditionSimple},
+    {"Toplama", "Eldeli sayılarla karışık", Operation::Addition, carryMixedAddition},
+    {"Çıkarma", "Tek Basamaklı Sayılarla", Operation::Subtraction, singleDigitSubtraction},
+    {"Çıkarma", "20'den küçük sayılar ile", Operation::Subtraction, subtractionBelowTwenty},
+    {"Çıkarma", "Onluk bozmadan çıkarma", Operation::Subtraction, subtractionWithoutRegrouping},
+    {"Çıkarma", "Onluk bozarak çıkarma", Operation::Subtraction, subtractionWithRegrouping},
+    {"Çarpma", "Tek Basamaklı Sayılarla", Operation::Multiplication, singleDigitMultiplication},
+    {"Çarpma", "Çarpım tablosu", Operation::Multiplication, timesTable},
+    {"Çarpma", "Eldesiz çarpma", Operation::Multiplication, noCarryMultiplication},
+    {"Çarpma", "Tek basamaklı sayı ile eldeli", Operation::Multiplication, singleDigitCarryMultiplication},
+    {"Çarpma", "Çok basamaklı sayılarla basit", Operation::Multiplication, multiDigitSimpleMultiplication},
+    {"Çarpma", "Çok basamaklı sayılarla eldeli", Operation::Multiplication, multiDigitCarryMultiplication},
+    {"Bölme", "Temel bölme (2-3. sınıf)", Operation::Division, basicDivision},
+    {"Bölme", "İleri seviye bölme (3-4-5. sınıf)", Operation::Division, advancedDivision},
 };
 
 } // namespace
 
-QStringList islemItems()
+QStringList operationItems()
 {
     return {QStringLiteral("Toplama"), QStringLiteral("Çıkarma"), QStringLiteral("Çarpma"), QStringLiteral("Bölme")};
 }
 
-QStringList turItems(const QString &islem)
+QStringList kindItems(const QString &operation)
 {
     QStringList out;
     for (const auto &k : kKinds)
-        if (islem == QString::fromUtf8(k.islem))
-            out << QString::fromUtf8(k.tur);
+        if (operation == QString::fromUtf8(k.operation))
+            out << QString::fromUtf8(k.kindName);
     return out;
 }
 
-QStringList soruSayisiItems()
+QStringList questionCountItems()
 {
     QStringList out;
-    for (int n = 10; n <= kSoruSayisi; n += 10)
+    for (int n = 10; n <= kQuestionCount; n += 10)
         out << QStringLiteral("%1 Soru").arg(n);
     return out;
 }
 
-QStringList zorlukItems()
+QStringList difficultyItems()
 {
     return {QStringLiteral("Kolay"), QStringLiteral("Orta"), QStringLiteral("Zor")};
 }
 
-const Kind *findKind(const QString &islem, const QString &tur)
+const Kind *findKind(const QString &operation, const QString &kindName)
 {
     for (const auto &k : kKinds)
-        if (islem == QString::fromUtf8(k.islem) && tur == QString::fromUtf8(k.tur))
+        if (operation == QString::fromUtf8(k.operation) && kindName == QString::fromUtf8(k.kindName))
             return &k;
     return nullptr;
 }
 
-std::optional<Difficulty> zorlukOf(const QString &text)
+std::optional<Difficulty> difficultyOf(const QString &text)
 {
     if (text == QLatin1String("Kolay"))
-        return Difficulty::Kolay;
+        return Difficulty::Easy;
     if (text == QLatin1String("Orta"))
-        return Difficulty::Orta;
+        return Difficulty::Medium;
     if (text == QLatin1String("Zor"))
-        return Difficulty::Zor;
+        return Difficulty::Hard;
     return std::nullopt;
 }
 
-int soruSayisiOf(const QString &text)
+int questionCountOf(const QString &text)
 {
     return toWholeNumber(text.section(QLatin1Char(' '), 0, 0));
 }
 
-QString isaret(Operation islem)
+QString sign(Operation operation)
 {
-    switch (islem) {
-    case Operation::Toplama:
+    switch (operation) {
+    case Operation::Addition:
         return QStringLiteral("+");
-    case Operation::Carpma:
+    case Operation::Multiplication:
         return QStringLiteral("x");
-    case Operation::Cikarma:
-    case Operation::Bolme:
+    case Operation::Subtraction:
+    case Operation::Division:
         break;
     }
     return QStringLiteral("-");
@@ -94,11 +94,11 @@ QString isaret(Operation islem)
 
 std::optional<QuestionTable> generate(RandomSource &r, const Options &o)
 {
-    const Kind *kind = findKind(o.islem, o.tur);
-    const std::optional<Difficulty> zorluk = zorlukOf(o.zorluk);
-    if (!kind || !zorluk)
+    const Kind *kind = findKind(o.operation, o.kindName);
+    const std::optional<Difficulty> difficulty = difficultyOf(o.difficulty);
+    if (!kind || !difficulty)
         return std::nullopt;
-    return oyunSorulari(r, kind->op, kind->uretici, *zorluk);
+    return gameQuestions(r, kind->op, kind->maker, *difficulty);
 }
 
 } // namespace bilyaris

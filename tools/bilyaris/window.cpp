@@ -38,13 +38,13 @@ void FittedLabel::setText(const QString &text)
 
 namespace {
 
-const QColor kMavi(0, 0, 255);
-const QColor kYesil(0, 128, 0);
-const QColor kKirmizi(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 128, 0);
+const QColor kRed(255, 0, 0);
 const QString kComic = QStringLiteral("Comic Sans MS");
 const QString kVerdana = QStringLiteral("Verdana");
-const Qt::Alignment kSaga = Qt::AlignRight | Qt::AlignVCenter;
-const Qt::Alignment kSola = Qt::AlignLeft | Qt::AlignVCenter;
+const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
 ControlRow comic(ControlRow row)
 {
@@ -60,16 +60,16 @@ std::vector<ControlRow> controlTable()
         sitePanel(QStringLiteral("Panel1"), QRect(8, 8, 233, 25)),
         ControlRow{QStringLiteral("Label1"), ControlKind::Label, QRect(8, 48, 0, 0), QStringLiteral("İşlem :")}
             .withRightLimit(47),
-        {QStringLiteral("ComboBox1"), ControlKind::List, QRect(48, 40, 193, 21), {}, islemItems()},
+        {QStringLiteral("ComboBox1"), ControlKind::List, QRect(48, 40, 193, 21), {}, operationItems()},
         ControlRow{QStringLiteral("Label2"), ControlKind::Label, QRect(8, 72, 0, 0), QStringLiteral("Özellik :")}
             .withRightLimit(47),
         {QStringLiteral("ComboBox2"), ControlKind::List, QRect(48, 64, 193, 21)},
         ControlRow{QStringLiteral("Label4"), ControlKind::Label, QRect(8, 96, 0, 0), QStringLiteral("Sorular :")}
             .withRightLimit(47),
-        {QStringLiteral("ComboBox3"), ControlKind::List, QRect(48, 88, 89, 21), {}, soruSayisiItems(),
-         int(soruSayisiItems().indexOf(QStringLiteral("10 Soru")))},
-        {QStringLiteral("ComboBox4"), ControlKind::List, QRect(152, 88, 89, 21), {}, zorlukItems(),
-         int(zorlukItems().indexOf(QStringLiteral("Kolay")))},
+        {QStringLiteral("ComboBox3"), ControlKind::List, QRect(48, 88, 89, 21), {}, questionCountItems(),
+         int(questionCountItems().indexOf(QStringLiteral("10 Soru")))},
+        {QStringLiteral("ComboBox4"), ControlKind::List, QRect(152, 88, 89, 21), {}, difficultyItems(),
+         int(difficultyItems().indexOf(QStringLiteral("Kolay")))},
         comic({QStringLiteral("ButtonHazirla"), ControlKind::Button, QRect(56, 116, 153, 25),
                QStringLiteral("Yeni Oyun Başlat")}),
         {QStringLiteral("Bevel1"), ControlKind::Bevel, QRect(8, 150, 129, 83)},
@@ -79,20 +79,20 @@ std::vector<ControlRow> controlTable()
         const char *name;
         QRect box;
         Qt::Alignment align;
-    } soru[] = {
-        {"LabelUst", QRect(33, 158, 55, 18), kSaga},  {"LabelOrta", QRect(33, 178, 55, 18), kSaga},
-        {"Labelis", QRect(20, 176, 13, 18), kSaga},   {"LabelAlt", QRect(33, 200, 55, 18), kSaga},
-        {"LabelBolen", QRect(98, 158, 33, 18), kSola}, {"LabelBolum", QRect(98, 180, 33, 18), kSola},
+    } question[] = {
+        {"LabelUst", QRect(33, 158, 55, 18), kRight},  {"LabelOrta", QRect(33, 178, 55, 18), kRight},
+        {"Labelis", QRect(20, 176, 13, 18), kRight},   {"LabelAlt", QRect(33, 200, 55, 18), kRight},
+        {"LabelBolen", QRect(98, 158, 33, 18), kLeft}, {"LabelBolum", QRect(98, 180, 33, 18), kLeft},
     };
-    for (const auto &s : soru)
+    for (const auto &s : question)
         t.push_back(ControlRow{QString::fromLatin1(s.name), ControlKind::Label, s.box}
                         .withFont(kVerdana, 16, true)
-                        .withColour(kMavi)
+                        .withColour(kBlue)
                         .withAlignment(s.align));
     t.insert(t.end(), {
-        ControlRow{QStringLiteral("Shape1"), ControlKind::Shape, QRect(24, 196, 73, 3)}.withColour(kMavi),
-        ControlRow{QStringLiteral("Shape2"), ControlKind::Shape, QRect(92, 158, 3, 42)}.withColour(kMavi),
-        ControlRow{QStringLiteral("Shape3"), ControlKind::Shape, QRect(92, 176, 35, 3)}.withColour(kMavi),
+        ControlRow{QStringLiteral("Shape1"), ControlKind::Shape, QRect(24, 196, 73, 3)}.withColour(kBlue),
+        ControlRow{QStringLiteral("Shape2"), ControlKind::Shape, QRect(92, 158, 3, 42)}.withColour(kBlue),
+        ControlRow{QStringLiteral("Shape3"), ControlKind::Shape, QRect(92, 176, 35, 3)}.withColour(kBlue),
 
         {QStringLiteral("Bevel4"), ControlKind::Bevel, QRect(8, 246, 129, 75)},
         // Never coloured: it is disabled between games and must look it.
@@ -104,7 +104,7 @@ std::vector<ControlRow> controlTable()
         {QStringLiteral("Bevel3"), ControlKind::Bevel, QRect(152, 152, 89, 25)},
         comic({QStringLiteral("LabelSoruNo"), ControlKind::Label, QRect(178, 155, 0, 0)})
             .withColour(Qt::black)
-            .withAlignment(kSaga),
+            .withAlignment(kRight),
         comic({QStringLiteral("Label9"), ControlKind::Label, QRect(178, 155, 0, 0), QStringLiteral(". Soru")})
             .withColour(Qt::black),
         {QStringLiteral("Bevel6"), ControlKind::Bevel, QRect(152, 182, 89, 25)},
@@ -120,20 +120,20 @@ std::vector<ControlRow> controlTable()
         const char *number;
         QColor captionColour;
         QColor numberColour;
-    } satirlar[] = {
-        {"Label3", "Zaman:", 184, "LabelZaman", Qt::black, kYesil},
+    } rows[] = {
+        {"Label3", "Zaman:", 184, "LabelZaman", Qt::black, kGreen},
         {"Label5", "Doğru:", 216, "LabelDogru", Qt::black, Qt::black},
         {"Label6", "Yanlış:", 240, "LabelYanlis", Qt::black, Qt::black},
         {"Label7", "Boş:", 264, "LabelBos", Qt::black, Qt::black},
-        {"Label8", "Puan:", 296, "LabelPuan", kKirmizi, kKirmizi},
+        {"Label8", "Puan:", 296, "LabelPuan", kRed, kRed},
     };
-    for (const auto &s : satirlar) {
+    for (const auto &s : rows) {
         t.push_back(comic({QString::fromLatin1(s.caption), ControlKind::Label, QRect(160, s.top, 0, 0),
                            QString::fromUtf8(s.text)})
                         .withColour(s.captionColour));
         t.push_back(comic({QString::fromLatin1(s.number), ControlKind::Label, QRect(228, s.top, 0, 0)})
                         .withColour(s.numberColour)
-                        .withAlignment(kSaga));
+                        .withAlignment(kRight));
     }
     t.push_back({QStringLiteral("Panel2"), ControlKind::Panel, QRect(8, 328, 233, 17),
                  QStringLiteral("Yapım tarihi: 28/04/2009")});
@@ -151,7 +151,7 @@ void refill(QComboBox *list, const QStringList &items)
 
 TBilyaris::TBilyaris()
     : SorulikWindow(QStringLiteral("TBilyaris"), QStringLiteral("Bilyaris"), QSize(258, 369))
-    , m_oyunSorulari(emptyTable())
+    , m_gameQuestions(emptyTable())
 {
     const std::vector<ControlRow> table = controlTable();
     makeControls(table);
@@ -159,21 +159,21 @@ TBilyaris::TBilyaris()
     m_comboBox2 = list(QStringLiteral("ComboBox2"));
     m_comboBox3 = list(QStringLiteral("ComboBox3"));
     m_comboBox4 = list(QStringLiteral("ComboBox4"));
-    m_buttonHazirla = button(QStringLiteral("ButtonHazirla"));
+    m_buttonPrepare = button(QStringLiteral("ButtonHazirla"));
     m_shape1 = control(QStringLiteral("Shape1"));
     m_shape2 = control(QStringLiteral("Shape2"));
     m_shape3 = control(QStringLiteral("Shape3"));
     m_label10 = label(QStringLiteral("Label10"));
-    m_editSonuc = edit(QStringLiteral("EditSonuc"));
-    m_buttonTamam = button(QStringLiteral("ButtonTamam"));
+    m_editResult = edit(QStringLiteral("EditSonuc"));
+    m_buttonOk = button(QStringLiteral("ButtonTamam"));
     // The labels whose text changes keep their designed box.
     const std::pair<const char *, FittedLabel TBilyaris::*> fitted[] = {
         {"LabelUst", &TBilyaris::m_labelUst},       {"LabelOrta", &TBilyaris::m_labelOrta},
-        {"Labelis", &TBilyaris::m_labelis},         {"LabelAlt", &TBilyaris::m_labelAlt},
-        {"LabelBolen", &TBilyaris::m_labelBolen},   {"LabelBolum", &TBilyaris::m_labelBolum},
-        {"LabelSoruNo", &TBilyaris::m_labelSoruNo}, {"LabelZaman", &TBilyaris::m_labelZaman},
-        {"LabelDogru", &TBilyaris::m_labelDogru},   {"LabelYanlis", &TBilyaris::m_labelYanlis},
-        {"LabelBos", &TBilyaris::m_labelBos},       {"LabelPuan", &TBilyaris::m_labelPuan},
+        {"Labelis", &TBilyaris::m_labelOperator},         {"LabelAlt", &TBilyaris::m_labelAlt},
+        {"LabelBolen", &TBilyaris::m_labelDivisor},   {"LabelBolum", &TBilyaris::m_labelQuotient},
+        {"LabelSoruNo", &TBilyaris::m_labelQuestionNo}, {"LabelZaman", &TBilyaris::m_labelZaman},
+        {"LabelDogru", &TBilyaris::m_labelCorrect},   {"LabelYanlis", &TBilyaris::m_labelWrong},
+        {"LabelBos", &TBilyaris::m_labelEmpty},       {"LabelPuan", &TBilyaris::m_labelScore},
     };
     for (const ControlRow &row : table)
         for (const auto &[name, member] : fitted)
@@ -186,35 +186,35 @@ TBilyaris::TBilyaris()
 
     onChoose(m_comboBox1, this, [this] { ComboBox1Change(); });
     onChoose(m_comboBox2, this, [this] { ComboBox2Change(); });
-    onClick(m_buttonHazirla, this, [this] { ButtonHazirlaClick(); });
-    onClick(m_buttonTamam, this, [this] { ButtonTamamClick(); });
+    onClick(m_buttonPrepare, this, [this] { ButtonHazirlaClick(); });
+    onClick(m_buttonOk, this, [this] { ButtonTamamClick(); });
     // Enter in the answer field presses "Tamam", as the default button would.
-    connect(m_editSonuc, &QLineEdit::returnPressed, this, [this] {
-        if (m_buttonTamam->isEnabled())
-            m_buttonTamam->click();
+    connect(m_editResult, &QLineEdit::returnPressed, this, [this] {
+        if (m_buttonOk->isEnabled())
+            m_buttonOk->click();
     });
-    m_editSonuc->installEventFilter(this);
+    m_editResult->installEventFilter(this);
     connect(m_timer1, &QTimer::timeout, this, [this] { runHandler([this] { Timer1Timer(); }); });
 }
 
 bool TBilyaris::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_editSonuc && event->type() == QEvent::FocusIn)
+    if (watched == m_editResult && event->type() == QEvent::FocusIn)
         runHandler([this] { EditSonucEnter(); });
     return SorulikWindow::eventFilter(watched, event);
 }
 
 void TBilyaris::FormCreate()
 {
-    m_buttonHazirla->setEnabled(false);
-    m_buttonTamam->setEnabled(false);
-    for (FittedLabel *l : {&m_labelUst, &m_labelOrta, &m_labelAlt, &m_labelis, &m_labelBolen, &m_labelBolum})
+    m_buttonPrepare->setEnabled(false);
+    m_buttonOk->setEnabled(false);
+    for (FittedLabel *l : {&m_labelUst, &m_labelOrta, &m_labelAlt, &m_labelOperator, &m_labelDivisor, &m_labelQuotient})
         l->setText(QString());
-    for (FittedLabel *l : {&m_labelDogru, &m_labelYanlis, &m_labelBos, &m_labelPuan, &m_labelSoruNo})
+    for (FittedLabel *l : {&m_labelCorrect, &m_labelWrong, &m_labelEmpty, &m_labelScore, &m_labelQuestionNo})
         l->setText(QStringLiteral("0"));
     m_labelZaman.setText(QStringLiteral("0"));
-    m_editSonuc->clear();
-    m_editSonuc->setEnabled(false);
+    m_editResult->clear();
+    m_editResult->setEnabled(false);
     m_label10->setEnabled(false);
     m_shape1->hide();
     m_shape2->hide();
@@ -226,118 +226,118 @@ void TBilyaris::FormCreate()
 
 void TBilyaris::ComboBox1Change()
 {
-    refill(m_comboBox2, turItems(m_comboBox1->currentText()));
-    m_buttonHazirla->setEnabled(false);
+    refill(m_comboBox2, kindItems(m_comboBox1->currentText()));
+    m_buttonPrepare->setEnabled(false);
 }
 
 void TBilyaris::ComboBox2Change()
 {
-    m_buttonHazirla->setEnabled(true);
+    m_buttonPrepare->setEnabled(true);
 }
 
 void TBilyaris::ButtonHazirlaClick()
 {
-    m_oyunSorulari.clear();
+    m_gameQuestions.clear();
     m_shape1->hide();
     m_shape2->hide();
     m_shape3->hide();
     const Options o{m_comboBox1->currentText(), m_comboBox2->currentText(), m_comboBox4->currentText()};
-    const Kind *kind = findKind(o.islem, o.tur);
-    std::optional<QuestionTable> sorular = generate(randomSource(), o);
-    if (!kind || !sorular)
+    const Kind *kind = findKind(o.operation, o.kindName);
+    std::optional<QuestionTable> questions = generate(randomSource(), o);
+    if (!kind || !questions)
         return;
-    m_oyunSorulari = std::move(*sorular);
-    acilisGosterimi(kind->op);
-    m_labelis.setText(isaret(kind->op));
+    m_gameQuestions = std::move(*questions);
+    showOpening(kind->op);
+    m_labelOperator.setText(sign(kind->op));
 
-    m_buttonTamam->setEnabled(true);
-    m_editSonuc->setEnabled(true);
-    m_editSonuc->setFocus();
+    m_buttonOk->setEnabled(true);
+    m_editResult->setEnabled(true);
+    m_editResult->setFocus();
     m_label10->setEnabled(true);
     m_labelZaman.label()->show();
 }
 
-void TBilyaris::acilisGosterimi(Operation islem)
+void TBilyaris::showOpening(Operation operation)
 {
-    if (islem == Operation::Bolme) {
-        m_labelUst.setText(m_oyunSorulari(kIlk, 1));
-        m_labelBolen.setText(m_oyunSorulari(kIkinci, 1));
+    if (operation == Operation::Division) {
+        m_labelUst.setText(m_gameQuestions(kFirst, 1));
+        m_labelDivisor.setText(m_gameQuestions(kSecond, 1));
         m_labelAlt.setText(QString());
         m_labelOrta.setText(QString());
-        m_labelBolum.setText(QStringLiteral("?"));
+        m_labelQuotient.setText(QStringLiteral("?"));
         m_shape1->show();
         m_shape2->show();
         m_shape3->show();
     } else {
-        m_labelUst.setText(m_oyunSorulari(kIlk, 1));
-        m_labelOrta.setText(m_oyunSorulari(kIkinci, 1));
-        m_labelBolen.setText(QString());
-        m_labelBolum.setText(QString());
+        m_labelUst.setText(m_gameQuestions(kFirst, 1));
+        m_labelOrta.setText(m_gameQuestions(kSecond, 1));
+        m_labelDivisor.setText(QString());
+        m_labelQuotient.setText(QString());
         m_labelAlt.setText(QStringLiteral("?"));
         m_shape1->show();
     }
-    yeniOyun(m_sayaclar);
-    sayaclariYaz();
+    newGame(m_counters);
+    writeCounters();
 }
 
 void TBilyaris::EditSonucEnter()
 {
-    m_buttonTamam->setDefault(true);
+    m_buttonOk->setDefault(true);
 }
 
 void TBilyaris::ButtonTamamClick()
 {
-    const int n = soruSayisiOf(m_comboBox3->currentText());
-    cevapla(m_sayaclar, m_editSonuc->text(), m_oyunSorulari(kCevap, m_sayaclar.SoruNo));
-    m_editSonuc->clear();
-    sayaclariYaz();
-    if (m_sayaclar.SoruNo <= n)
-        soruyuGoster(m_sayaclar.SoruNo);
+    const int n = questionCountOf(m_comboBox3->currentText());
+    answerQuestion(m_counters, m_editResult->text(), m_gameQuestions(kAnswer, m_counters.SoruNo));
+    m_editResult->clear();
+    writeCounters();
+    if (m_counters.SoruNo <= n)
+        showQuestion(m_counters.SoruNo);
     else
-        oyunuBitir(n);
-    m_editSonuc->setFocus();
+        finishGame(n);
+    m_editResult->setFocus();
 }
 
-void TBilyaris::soruyuGoster(int soru)
+void TBilyaris::showQuestion(int question)
 {
     // Only the labels of the form now chosen are written.
-    m_labelUst.setText(m_oyunSorulari(kIlk, soru));
+    m_labelUst.setText(m_gameQuestions(kFirst, question));
     if (m_comboBox1->currentText() == QStringLiteral("Bölme")) {
-        m_labelBolen.setText(m_oyunSorulari(kIkinci, soru));
-        m_labelBolum.setText(QStringLiteral("?"));
+        m_labelDivisor.setText(m_gameQuestions(kSecond, question));
+        m_labelQuotient.setText(QStringLiteral("?"));
     } else {
-        m_labelOrta.setText(m_oyunSorulari(kIkinci, soru));
+        m_labelOrta.setText(m_gameQuestions(kSecond, question));
         m_labelAlt.setText(QStringLiteral("?"));
     }
 }
 
-void TBilyaris::sayaclariYaz()
+void TBilyaris::writeCounters()
 {
-    m_labelDogru.setText(QString::number(m_sayaclar.DogruSayisi));
-    m_labelYanlis.setText(QString::number(m_sayaclar.YanlisSayisi));
-    m_labelBos.setText(QString::number(m_sayaclar.BosSayisi));
-    m_labelPuan.setText(QString::number(m_sayaclar.Puan));
-    m_labelSoruNo.setText(QString::number(m_sayaclar.SoruNo));
+    m_labelCorrect.setText(QString::number(m_counters.DogruSayisi));
+    m_labelWrong.setText(QString::number(m_counters.YanlisSayisi));
+    m_labelEmpty.setText(QString::number(m_counters.BosSayisi));
+    m_labelScore.setText(QString::number(m_counters.Puan));
+    m_labelQuestionNo.setText(QString::number(m_counters.SoruNo));
 }
 
-void TBilyaris::oyunuBitir(int n)
+void TBilyaris::finishGame(int n)
 {
-    m_sayaclar.SoruNo = n;
-    m_labelSoruNo.setText(QString::number(n));
-    for (FittedLabel *l : {&m_labelUst, &m_labelOrta, &m_labelAlt, &m_labelis, &m_labelBolen, &m_labelBolum})
+    m_counters.SoruNo = n;
+    m_labelQuestionNo.setText(QString::number(n));
+    for (FittedLabel *l : {&m_labelUst, &m_labelOrta, &m_labelAlt, &m_labelOperator, &m_labelDivisor, &m_labelQuotient})
         l->setText(QString());
-    m_buttonTamam->setEnabled(false);
-    m_editSonuc->clear();
+    m_buttonOk->setEnabled(false);
+    m_editResult->clear();
     m_shape1->hide();
     m_shape2->hide();
     m_shape3->hide();
     m_labelZaman.label()->hide();
     m_label10->setEnabled(false);
-    platform().dialogs().notice(windowTitle(), bitisMesaji(m_sayaclar.Puan));
+    platform().dialogs().notice(windowTitle(), endMessage(m_counters.Puan));
 }
 
 void TBilyaris::Timer1Timer()
 {
-    saniyeGecti(m_sayaclar);
-    m_labelZaman.setText(zamanMetni(m_sayaclar));
+    secondPassed(m_counters);
+    m_labelZaman.setText(timeText(m_counters));
 }

@@ -38,8 +38,8 @@ class TBilyaris : public SorulikWindow
 public:
     TBilyaris();
 
-    const QuestionTable *questionTable() const override { return &m_oyunSorulari; }
-    const bilyaris::Counters &sayaclar() const { return m_sayaclar; }
+    const QuestionTable *questionTable() const override { return &m_gameQuestions; }
+    const bilyaris::Counters &counters() const { return m_counters; }
 
     void FormCreate() override;
     void ComboBox1Change();
@@ -53,36 +53,36 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void acilisGosterimi(bilyaris::Operation islem);
-    void soruyuGoster(int soru);
-    void sayaclariYaz();
-    void oyunuBitir(int n);
+    void showOpening(bilyaris::Operation operation);
+    void showQuestion(int question);
+    void writeCounters();
+    void finishGame(int n);
 
     QComboBox *m_comboBox1 = nullptr;
     QComboBox *m_comboBox2 = nullptr;
     QComboBox *m_comboBox3 = nullptr;
     QComboBox *m_comboBox4 = nullptr;
-    QPushButton *m_buttonHazirla = nullptr;
+    QPushButton *m_buttonPrepare = nullptr;
     bilyaris::FittedLabel m_labelUst;
     bilyaris::FittedLabel m_labelOrta;
-    bilyaris::FittedLabel m_labelis;
+    bilyaris::FittedLabel m_labelOperator;
     bilyaris::FittedLabel m_labelAlt;
-    bilyaris::FittedLabel m_labelBolen;
-    bilyaris::FittedLabel m_labelBolum;
+    bilyaris::FittedLabel m_labelDivisor;
+    bilyaris::FittedLabel m_labelQuotient;
     QWidget *m_shape1 = nullptr;
     QWidget *m_shape2 = nullptr;
     QWidget *m_shape3 = nullptr;
     QLabel *m_label10 = nullptr;
-    QLineEdit *m_editSonuc = nullptr;
-    QPushButton *m_buttonTamam = nullptr;
-    bilyaris::FittedLabel m_labelSoruNo;
+    QLineEdit *m_editResult = nullptr;
+    QPushButton *m_buttonOk = nullptr;
+    bilyaris::FittedLabel m_labelQuestionNo;
     bilyaris::FittedLabel m_labelZaman;
-    bilyaris::FittedLabel m_labelDogru;
-    bilyaris::FittedLabel m_labelYanlis;
-    bilyaris::FittedLabel m_labelBos;
-    bilyaris::FittedLabel m_labelPuan;
+    bilyaris::FittedLabel m_labelCorrect;
+    bilyaris::FittedLabel m_labelWrong;
+    bilyaris::FittedLabel m_labelEmpty;
+    bilyaris::FittedLabel m_labelScore;
     QTimer *m_timer1 = nullptr;
 
-    QuestionTable m_oyunSorulari;
-    bilyaris::Counters m_sayaclar;
+    QuestionTable m_gameQuestions;
+    bilyaris::Counters m_counters;
 };

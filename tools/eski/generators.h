@@ -26,39 +26,39 @@ struct Options
 using LineFunction = QString (*)(RandomSource &, const Options &);
 
 // Addition
-QString tekBasamakliToplama(RandomSource &rng, const Options &o);  // 101
-QString eldesizToplama(RandomSource &rng, const Options &o);       // 102
-QString eldeliToplamaBasit(RandomSource &rng, const Options &o);   // 103
-QString karisikToplama(RandomSource &rng, const Options &o);       // 104
-QString cokSayiliToplama(RandomSource &rng, const Options &o);     // 105
-QString ondalikToplama(RandomSource &rng, const Options &o);       // 106
+QString singleDigitAddition(RandomSource &rng, const Options &o);  // 101
+QString noCarryAddition(RandomSource &rng, const Options &o);      // 102
+QString carryAdditionSimple(RandomSource &rng, const Options &o);  // 103
+QString mixedAddition(RandomSource &rng, const Options &o);        // 104
+QString manyNumbersAddition(RandomSource &rng, const Options &o);  // 105
+QString decimalAddition(RandomSource &rng, const Options &o);      // 106
 // Subtraction
-QString tekBasamakliCikarma(RandomSource &rng, const Options &o);  // 201
-QString yirmidenKucukCikarma(RandomSource &rng, const Options &o); // 202
-QString onlukBozmadanCikarma(RandomSource &rng, const Options &o); // 203
-QString onlukBozarakCikarma(RandomSource &rng, const Options &o);  // 204
-QString ondalikCikarma(RandomSource &rng, const Options &o);       // 205
+QString singleDigitSubtraction(RandomSource &rng, const Options &o);       // 201
+QString subtractionBelowTwenty(RandomSource &rng, const Options &o);       // 202
+QString subtractionWithoutRegrouping(RandomSource &rng, const Options &o); // 203
+QString subtractionWithRegrouping(RandomSource &rng, const Options &o);    // 204
+QString decimalSubtraction(RandomSource &rng, const Options &o);           // 205
 // Multiplication
-QString carpimTablosu(RandomSource &rng, const Options &o);          // 301
-QString tekBasamakliCarpma(RandomSource &rng, const Options &o);     // 302
-QString eldesizCarpma(RandomSource &rng, const Options &o);          // 303
-QString eldeliCarpma(RandomSource &rng, const Options &o);           // 304
-QString cokBasamakliCarpma(RandomSource &rng, const Options &o);     // 305
-QString ondalikCarpma(RandomSource &rng, const Options &o);          // 306
-QString ondalikKisaYoldanCarpma(RandomSource &rng, const Options &o); // 307
-QString dogalKisaYoldanCarpma(RandomSource &rng, const Options &o);  // 308
+QString timesTable(RandomSource &rng, const Options &o);                // 301
+QString singleDigitMultiplication(RandomSource &rng, const Options &o); // 302
+QString noCarryMultiplication(RandomSource &rng, const Options &o);     // 303
+QString carryMultiplication(RandomSource &rng, const Options &o);       // 304
+QString multiDigitMultiplication(RandomSource &rng, const Options &o);  // 305
+QString decimalMultiplication(RandomSource &rng, const Options &o);     // 306
+QString decimalShortcutMultiplication(RandomSource &rng, const Options &o); // 307
+QString naturalShortcutMultiplication(RandomSource &rng, const Options &o);  // 308
 // Division
-QString temelBolme(RandomSource &rng, const Options &o);            // 401
-QString ileriBolme(RandomSource &rng, const Options &o);            // 402
-QString ondalikBolme(RandomSource &rng, const Options &o);          // 403
-QString ondalikKisaYoldanBolme(RandomSource &rng, const Options &o); // 404
+QString basicDivision(RandomSource &rng, const Options &o);         // 401
+QString advancedDivision(RandomSource &rng, const Options &o);      // 402
+QString decimalDivision(RandomSource &rng, const Options &o);       // 403
+QString decimalShortcutDivision(RandomSource &rng, const Options &o); // 404
 // Number reading
-QString dogalSayiOkuma(RandomSource &rng, const Options &o);   // 501
-QString ondalikSayiOkuma(RandomSource &rng, const Options &o); // 502
+QString naturalNumberReading(RandomSource &rng, const Options &o); // 501
+QString decimalNumberReading(RandomSource &rng, const Options &o); // 502
 // Measures
-QString olcuIleri(RandomSource &rng, const Options &o); // 601
-QString olcuBasit(RandomSource &rng, const Options &o); // 602
-QString zaman(RandomSource &rng, const Options &o);     // 603
+QString measureAdvanced(RandomSource &rng, const Options &o); // 601
+QString measureEasy(RandomSource &rng, const Options &o);     // 602
+QString zaman(RandomSource &rng, const Options &o);           // 603
 
 // The count's lines of one kind, in order. Settings that would leave a draw
 // an empty range are refused first (see refusal() in kinds.h); here they

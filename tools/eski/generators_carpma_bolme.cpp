@@ -45,21 +45,21 @@ QString quotient(int dividend, int divisor)
 
 } // namespace
 
-QString carpimTablosu(RandomSource &rng, const Options &o)
+QString timesTable(RandomSource &rng, const Options &o)
 {
     const int a = R(rng, o.a - 1) + 2;
     const int b = R(rng, 10) + 1;
     return product(a, b);
 }
 
-QString tekBasamakliCarpma(RandomSource &rng, const Options &o)
+QString singleDigitMultiplication(RandomSource &rng, const Options &o)
 {
     const int a = R(rng, o.a - 1) + 2;
     const int b = R(rng, o.a - 1) + 2;
     return product(a, b);
 }
 
-QString eldesizCarpma(RandomSource &rng, const Options &o)
+QString noCarryMultiplication(RandomSource &rng, const Options &o)
 {
     int multiplier, largest;
     if (o.b == 2) {
@@ -88,38 +88,38 @@ QString eldesizCarpma(RandomSource &rng, const Options &o)
     return digits + kTimes + num(multiplier) + u'=';
 }
 
-QString eldeliCarpma(RandomSource &rng, const Options &o)
+QString carryMultiplication(RandomSource &rng, const Options &o)
 {
     const int a = R(rng, P(o.a)) + 1;
     const int b = R(rng, o.b - 1) + 2;
     return product(a, b);
 }
 
-QString cokBasamakliCarpma(RandomSource &rng, const Options &o)
+QString multiDigitMultiplication(RandomSource &rng, const Options &o)
 {
     const int a = R(rng, P(o.a) - 10) + 10;
     const int b = R(rng, P(o.b) - 10) + 10;
     return product(a, b);
 }
 
-QString ondalikCarpma(RandomSource &rng, const Options &o)
+QString decimalMultiplication(RandomSource &rng, const Options &o)
 {
     return twoDecimals(rng, o, kTimes);
 }
 
-QString ondalikKisaYoldanCarpma(RandomSource &rng, const Options &o)
+QString decimalShortcutMultiplication(RandomSource &rng, const Options &o)
 {
     return decimalByPowerOfTen(rng, o, kTimes);
 }
 
-QString dogalKisaYoldanCarpma(RandomSource &rng, const Options &o)
+QString naturalShortcutMultiplication(RandomSource &rng, const Options &o)
 {
     const int x = R(rng, P(o.a));
     const int m = P(R(rng, 3) + 1);
     return product(x, m);
 }
 
-QString temelBolme(RandomSource &rng, const Options &o)
+QString basicDivision(RandomSource &rng, const Options &o)
 {
     const int d = R(rng, o.a - 1) + 2;
     const int q = R(rng, o.b - 1) + 2;
@@ -127,7 +127,7 @@ QString temelBolme(RandomSource &rng, const Options &o)
     return quotient(d * q + r, d);
 }
 
-QString ileriBolme(RandomSource &rng, const Options &o)
+QString advancedDivision(RandomSource &rng, const Options &o)
 {
     // The divisor has fewer digits than the largest dividend.
     int e = o.b % o.a;
@@ -142,12 +142,12 @@ QString ileriBolme(RandomSource &rng, const Options &o)
     return quotient(d * q + r, d);
 }
 
-QString ondalikBolme(RandomSource &rng, const Options &o)
+QString decimalDivision(RandomSource &rng, const Options &o)
 {
     return twoDecimals(rng, o, kDivided);
 }
 
-QString ondalikKisaYoldanBolme(RandomSource &rng, const Options &o)
+QString decimalShortcutDivision(RandomSource &rng, const Options &o)
 {
     return decimalByPowerOfTen(rng, o, kDivided);
 }

@@ -37,14 +37,14 @@ QString readingDigits(RandomSource &rng, int count, bool firstNotZero, bool last
 
 } // namespace
 
-QString dogalSayiOkuma(RandomSource &rng, const Options &o)
+QString naturalNumberReading(RandomSource &rng, const Options &o)
 {
     const int h = o.a / 2;
     const int n = R(rng, o.a - h) + h + 1;
     return readingDigits(rng, n, true, false);
 }
 
-QString ondalikSayiOkuma(RandomSource &rng, const Options &o)
+QString decimalNumberReading(RandomSource &rng, const Options &o)
 {
     const int n = R(rng, o.a) + 1;
     const QString whole = readingDigits(rng, n, true, false);
@@ -74,7 +74,7 @@ const QString kDots = QStringLiteral("..........");
 
 } // namespace
 
-QString olcuIleri(RandomSource &rng, const Options &o)
+QString measureAdvanced(RandomSource &rng, const Options &o)
 {
     const QString unit = o.aText == QLatin1String("Metre") ? QStringLiteral("m")
         : o.aText == QLatin1String("Litre")                 ? QStringLiteral("l")
@@ -106,7 +106,7 @@ QString olcuIleri(RandomSource &rng, const Options &o)
     return line(num(value));
 }
 
-QString olcuBasit(RandomSource &rng, const Options &o)
+QString measureEasy(RandomSource &rng, const Options &o)
 {
     static const std::array<const char *, 3> kLength = {"cm", "m", "km"};
     static const std::array<const char *, 3> kMass = {"g", "kg", "t"};

@@ -8,7 +8,7 @@ namespace eski {
 
 using namespace detail;
 
-QString tekBasamakliToplama(RandomSource &rng, const Options &o)
+QString singleDigitAddition(RandomSource &rng, const Options &o)
 {
     auto draw = [&] {
         int v;
@@ -22,7 +22,7 @@ QString tekBasamakliToplama(RandomSource &rng, const Options &o)
     return num(a) + u'+' + num(b) + u'=';
 }
 
-QString eldesizToplama(RandomSource &rng, const Options &o)
+QString noCarryAddition(RandomSource &rng, const Options &o)
 {
     const int A = o.a;
     const int B = std::min(o.b, A);
@@ -51,7 +51,7 @@ QString eldesizToplama(RandomSource &rng, const Options &o)
     return digitsHighestFirst(d, nA) + u'+' + digitsHighestFirst(e, nB) + u'=';
 }
 
-QString eldeliToplamaBasit(RandomSource &rng, const Options &)
+QString carryAdditionSimple(RandomSource &rng, const Options &)
 {
     int u, t, c;
     do
@@ -66,7 +66,7 @@ QString eldeliToplamaBasit(RandomSource &rng, const Options &)
     return num(t) + num(u) + u'+' + num(c) + u'=';
 }
 
-QString karisikToplama(RandomSource &rng, const Options &o)
+QString mixedAddition(RandomSource &rng, const Options &o)
 {
     int a, b;
     do
@@ -78,7 +78,7 @@ QString karisikToplama(RandomSource &rng, const Options &o)
     return num(a) + u'+' + num(b) + u'=';
 }
 
-QString cokSayiliToplama(RandomSource &rng, const Options &o)
+QString manyNumbersAddition(RandomSource &rng, const Options &o)
 {
     const int k = R(rng, o.a - 1) + 2;
     QStringList values;
@@ -89,7 +89,7 @@ QString cokSayiliToplama(RandomSource &rng, const Options &o)
     return values.join(u'+') + u'=';
 }
 
-QString ondalikToplama(RandomSource &rng, const Options &o)
+QString decimalAddition(RandomSource &rng, const Options &o)
 {
     const int w1 = upToDigits(rng, o.a);
     const int f1 = upToDigits(rng, o.b);
@@ -98,7 +98,7 @@ QString ondalikToplama(RandomSource &rng, const Options &o)
     return num(w1) + u',' + num(f1) + u'+' + num(w2) + u',' + num(f2) + u'=';
 }
 
-QString tekBasamakliCikarma(RandomSource &rng, const Options &o)
+QString singleDigitSubtraction(RandomSource &rng, const Options &o)
 {
     const int z = o.z ? 0 : 1;
     int a, b;
@@ -109,7 +109,7 @@ QString tekBasamakliCikarma(RandomSource &rng, const Options &o)
     return num(a) + u'-' + num(b) + u'=';
 }
 
-QString yirmidenKucukCikarma(RandomSource &rng, const Options &)
+QString subtractionBelowTwenty(RandomSource &rng, const Options &)
 {
     int a;
     do
@@ -119,7 +119,7 @@ QString yirmidenKucukCikarma(RandomSource &rng, const Options &)
     return num(a) + u'-' + num(b) + u'=';
 }
 
-QString onlukBozmadanCikarma(RandomSource &rng, const Options &o)
+QString subtractionWithoutRegrouping(RandomSource &rng, const Options &o)
 {
     const int nA = R(rng, o.a - 1) + 2;
     const int nB = R(rng, nA - 1) + 2;
@@ -131,14 +131,14 @@ QString onlukBozmadanCikarma(RandomSource &rng, const Options &o)
     return digitsHighestFirst(d, nA) + u'-' + digitsHighestFirst(e, nB) + u'=';
 }
 
-QString onlukBozarakCikarma(RandomSource &rng, const Options &o)
+QString subtractionWithRegrouping(RandomSource &rng, const Options &o)
 {
     const int a = R(rng, P(o.a) - 1) + 1;
     const int b = R(rng, a) + 1;
     return num(a) + u'-' + num(b) + u'=';
 }
 
-QString ondalikCikarma(RandomSource &rng, const Options &o)
+QString decimalSubtraction(RandomSource &rng, const Options &o)
 {
     const int w1 = upToDigits(rng, o.a) + 1;
     const int f1 = upToDigits(rng, o.b);

@@ -132,10 +132,10 @@ void TFormSorulikEski::buildMenu()
     m_mainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     m_mainMenu1->setNativeMenuBar(false);
 
-    QMenu *islemler = m_mainMenu1->addMenu(QStringLiteral("&İşlemler"));
-    islemler->setObjectName(QStringLiteral("N1"));
+    QMenu *operations = m_mainMenu1->addMenu(QStringLiteral("&İşlemler"));
+    operations->setObjectName(QStringLiteral("N1"));
     for (const eski::SubMenu &sub : eski::subMenus()) {
-        QMenu *menu = islemler->addMenu(sub.caption);
+        QMenu *menu = operations->addMenu(sub.caption);
         menu->setObjectName(QString::fromLatin1(sub.name));
         for (const eski::Kind &kind : eski::kinds()) {
             if (qstrcmp(kind.subMenu, sub.name) != 0)
@@ -236,7 +236,7 @@ void TFormSorulikEski::ExerciseItemClick(const eski::Kind &kind)
     fill(m_comboBox1, kind.list1);
     fill(m_comboBox2, kind.list2);
 
-    m_alistirmaTuru = kind.code;
+    m_exerciseKind = kind.code;
 }
 
 void TFormSorulikEski::HelpItemClick(const eski::HelpItem &item)
@@ -253,7 +253,7 @@ void TFormSorulikEski::HelpItemClick(const eski::HelpItem &item)
 
 void TFormSorulikEski::Button1Click()
 {
-    const eski::Kind *kind = eski::findKind(m_alistirmaTuru);
+    const eski::Kind *kind = eski::findKind(m_exerciseKind);
     if (!kind)
         return;
 

@@ -29,7 +29,7 @@ public:
     void Timer1Timer();
 
     // The code of the kind last chosen; 0 before the first choice.
-    int AlistirmaTuru() const { return m_alistirmaTuru; }
+    int AlistirmaTuru() const { return m_exerciseKind; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -49,5 +49,5 @@ private:
     QCheckBox *m_checkBox1 = nullptr;
     QPushButton *m_button1 = nullptr;
     QTimer *m_timer1 = nullptr;
-    int m_alistirmaTuru = 0;
+    int m_exerciseKind = 0;
 };

@@ -29,24 +29,24 @@ public:
     void ButtonBolClick();
 
     // The display as it stands, read back from the labels.
-    hesapmakinesi::Screen ekran() const;
+    hesapmakinesi::Screen display() const;
 
 private:
-    void girdiKurali();
-    void calistir(hesapmakinesi::Islem (*islem)(const QString &, const QString &));
-    void goster(const hesapmakinesi::Screen &e);
+    void entryRule();
+    void run(hesapmakinesi::Operator (*operation)(const QString &, const QString &));
+    void showScreen(const hesapmakinesi::Screen &e);
 
-    QLineEdit *m_editSayi1 = nullptr;
-    QLineEdit *m_editSayi2 = nullptr;
-    QPushButton *m_dugmeler[4] = {};
+    QLineEdit *m_editNumber1 = nullptr;
+    QLineEdit *m_editNumber2 = nullptr;
+    QPushButton *m_buttons[4] = {};
 
-    hesapmakinesi::MethodLine *m_labelSayi1 = nullptr;
-    hesapmakinesi::MethodLine *m_labelSayi2 = nullptr;
-    hesapmakinesi::MethodLine *m_labelisaret = nullptr;
-    hesapmakinesi::MethodLine *m_labelSonuc = nullptr;
+    hesapmakinesi::MethodLine *m_labelNumber1 = nullptr;
+    hesapmakinesi::MethodLine *m_labelNumber2 = nullptr;
+    hesapmakinesi::MethodLine *m_labelSign = nullptr;
+    hesapmakinesi::MethodLine *m_labelResult = nullptr;
     hesapmakinesi::MethodLine *m_labelS[7] = {};
-    hesapmakinesi::MethodLine *m_labelis[6] = {};
+    hesapmakinesi::MethodLine *m_labelOperator[6] = {};
     QWidget *m_shape[9] = {};
-    QLabel *m_labelBolen = nullptr;
-    QLabel *m_labelBolum = nullptr;
+    QLabel *m_labelDivisor = nullptr;
+    QLabel *m_labelQuotient = nullptr;
 };

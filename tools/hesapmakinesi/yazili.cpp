@@ -6,21 +6,21 @@ namespace hesapmakinesi {
 
 namespace {
 
-int oku(const QString &metin)
+int readNumber(const QString &text)
 {
-    if (metin.size() > kEnUzun)
+    if (text.size() > kLongest)
         throw ConversionError(
-            QStringLiteral("\"%1\" çok uzun: en çok %2 karakterlik sayılar yazılabilir.").arg(metin).arg(kEnUzun));
-    return toWholeNumber(metin);
+            QStringLiteral("\"%1\" çok uzun: en çok %2 karakterlik sayılar yazılabilir.").arg(text).arg(kLongest));
+    return toWholeNumber(text);
 }
 
 // Digits of a whole number from 0 up.
-int basamakSayisi(qint64 n)
+int countDigits(qint64 n)
 {
-    int basamak = 1;
+    int digitCount = 1;
     for (; n >= 10; n /= 10)
-        ++basamak;
-    return basamak;
+        ++digitCount;
+    return digitCount;
 }
 
 } // namespace
@@ -31,111 +31,111 @@ bool Screen::operator==(const Screen &o) const
         if (s[i] != o.s[i])
             return false;
     for (int i = 0; i < 6; ++i)
-        if (is[i] != o.is[i] || isGorunur[i] != o.isGorunur[i])
+        if (is[i] != o.is[i] || shown[i] != o.shown[i])
             return false;
     for (int i = 0; i < 9; ++i)
         if (shape[i] != o.shape[i])
             return false;
-    return sayi1 == o.sayi1 && sayi2 == o.sayi2 && isaret == o.isaret && sonuc == o.sonuc && bolen == o.bolen
-        && bolum == o.bolum;
+    return number1 == o.number1 && number2 == o.number2 && sign == o.sign && result == o.result && divisor == o.divisor
+        && quotient == o.quotient;
 }
 
-QString sifiraBolmeMesaji()
+QString divisionByZeroMessage()
 {
     return QStringLiteral("Sıfıra bölme yapılamaz. Bölen sıfırdan farklı olmalıdır.");
 }
 
-QString negatifCarpmaMesaji()
+QString negativeMultiplicationMessage()
 {
     return QStringLiteral("Çarpmanın yazılı yöntemi 0 ve daha büyük sayılar içindir.\n"
                           "Lütfen eksi işaretsiz sayılar yazınız.");
 }
 
-Islem topla(const QString &a, const QString &b)
+Operator add(const QString &a, const QString &b)
 {
-    const int x = oku(a), y = oku(b);
-    Islem r;
-    r.ekran.sayi1 = a;
-    r.ekran.sayi2 = b;
-    r.ekran.sonuc = QString::number(x + y);
-    r.ekran.isaret = QStringLiteral("+");
-    r.ekran.shape[1] = true;
+    const int x = readNumber(a), y = readNumber(b);
+    Operator r;
+    r.display.number1 = a;
+    r.display.number2 = b;
+    r.display.result = QString::number(x + y);
+    r.display.sign = QStringLiteral("+");
+    r.display.shape[1] = true;
     return r;
 }
 
-Islem cikar(const QString &a, const QString &b)
+Operator subtract(const QString &a, const QString &b)
 {
-    const int x = oku(a), y = oku(b);
-    Islem r;
-    r.ekran.sayi1 = a;
-    r.ekran.sayi2 = b;
-    r.ekran.sonuc = x >= y ? QString::number(x - y) : QStringLiteral("Çıkmaz!");
-    r.ekran.isaret = QStringLiteral("-");
-    r.ekran.shape[1] = true;
+    const int x = readNumber(a), y = readNumber(b);
+    Operator r;
+    r.display.number1 = a;
+    r.display.number2 = b;
+    r.display.result = x >= y ? QString::number(x - y) : QStringLiteral("Çıkmaz!");
+    r.display.sign = QStringLiteral("-");
+    r.display.shape[1] = true;
     return r;
 }
 
-Islem carp(const QString &a, const QString &b)
+Operator multiply(const QString &a, const QString &b)
 {
-    const int x = oku(a), y = oku(b);
-    Islem r;
+    const int x = readNumber(a), y = readNumber(b);
+    Operator r;
     if (x < 0 || y < 0) {
-        r.uyari = negatifCarpmaMesaji();
+        r.warning = negativeMultiplicationMessage();
         return r;
     }
-    Screen &e = r.ekran;
+    Screen &e = r.display;
     // A partial product of 0 is written as one 0 per digit of the first number.
-    const QString sifirSatiri(basamakSayisi(x), QLatin1Char('0'));
-    auto satir = [&](qint64 deger) { return deger == 0 ? sifirSatiri : QString::number(deger); };
+    const QString zeroRow(countDigits(x), QLatin1Char('0'));
+    auto row = [&](qint64 value) { return value == 0 ? zeroRow : QString::number(value); };
 
-    const int n = basamakSayisi(y);
+    const int n = countDigits(y);
     if (n == 1) {
-        e.sonuc = satir(qint64(x) * y);
+        e.result = row(qint64(x) * y);
     } else {
-        QString *satirlar[] = {&e.sonuc, &e.s[2], &e.s[3], &e.s[4], &e.s[5]};
-        int kalan = y;
-        for (int k = 0; k < n; ++k, kalan /= 10)
-            *satirlar[k] = satir(qint64(x) * (kalan % 10)) + QString(2 * k, QLatin1Char(' '));
+        QString *rows[] = {&e.result, &e.s[2], &e.s[3], &e.s[4], &e.s[5]};
+        int remainder = y;
+        for (int k = 0; k < n; ++k, remainder /= 10)
+            *rows[k] = row(qint64(x) * (remainder % 10)) + QString(2 * k, QLatin1Char(' '));
         e.is[n] = QStringLiteral("+");
-        e.isGorunur[n] = true;
+        e.shown[n] = true;
         e.shape[n] = true;
         e.s[n + 1] = QString::number(qint64(x) * y) + (n >= 3 ? QStringLiteral(" ") : QString());
     }
-    e.sayi1 = a;
-    e.sayi2 = b;
-    e.isaret = QStringLiteral("x");
+    e.number1 = a;
+    e.number2 = b;
+    e.sign = QStringLiteral("x");
     e.shape[1] = true;
     return r;
 }
 
-Islem bol(const QString &a, const QString &b)
+Operator bol(const QString &a, const QString &b)
 {
-    const int x = oku(a), y = oku(b);
-    Islem r;
-    Screen &e = r.ekran;
-    e.sayi1 = a;
-    e.bolen = b;
+    const int x = readNumber(a), y = readNumber(b);
+    Operator r;
+    Screen &e = r.display;
+    e.number1 = a;
+    e.divisor = b;
     if (y == 0) {
-        r.hata = sifiraBolmeMesaji();
+        r.error = divisionByZeroMessage();
         return r;
     }
-    const int kalan = x % y;
-    const int bolum = (x - kalan) / y;
-    e.sonuc = QString::number(kalan);
-    e.bolum = QString::number(bolum);
-    if (bolum <= 9) {
-        e.sayi2 = QString::number(bolum * y);
-        e.isaret = QStringLiteral("-");
+    const int remainder = x % y;
+    const int quotient = (x - remainder) / y;
+    e.result = QString::number(remainder);
+    e.quotient = QString::number(quotient);
+    if (quotient <= 9) {
+        e.number2 = QString::number(quotient * y);
+        e.sign = QStringLiteral("-");
         e.shape[1] = true;
     } else {
         const QString uc = QStringLiteral("...");
-        e.sayi2 = uc;
-        e.sonuc = uc;
+        e.number2 = uc;
+        e.result = uc;
         e.s[2] = uc;
         e.is[2] = QStringLiteral("-");
-        e.isGorunur[2] = true;
+        e.shown[2] = true;
         e.shape[2] = true;
-        e.s[3] = QString::number(kalan);
+        e.s[3] = QString::number(remainder);
     }
     e.shape[7] = true;
     e.shape[8] = true;

@@ -5,7 +5,7 @@
 namespace hesapmakinesi {
 
 // The longest number a field takes.
-constexpr int kEnUzun = 5;
+constexpr int kLongest = 5;
 
 // The written-method display as a value: what each label shows and which
 // signs and rules are visible. Arrays are indexed by the number in the
@@ -13,39 +13,39 @@ constexpr int kEnUzun = 5;
 // `Shape7`); unused slots stay empty.
 struct Screen
 {
-    QString sayi1;  // LabelSayi1: first number, dividend
-    QString sayi2;  // LabelSayi2: second number, product to subtract
-    QString isaret; // Labelisaret: the operation sign
-    QString sonuc;  // LabelSonuc: result, first partial product, remainder
-    QString s[7];   // LabelS2..LabelS6: further rows
-    QString is[6];  // Labelis2..Labelis5: signs beside rows 2 to 5
-    bool isGorunur[6] = {};
+    QString number1; // LabelSayi1: first number, dividend
+    QString number2; // LabelSayi2: second number, product to subtract
+    QString sign;    // Labelisaret: the operation sign
+    QString result;  // LabelSonuc: result, first partial product, remainder
+    QString s[7];    // LabelS2..LabelS6: further rows
+    QString is[6];   // Labelis2..Labelis5: signs beside rows 2 to 5
+    bool shown[6] = {};
     bool shape[9] = {}; // Shape1..Shape5, Shape7, Shape8
-    QString bolen;  // LabelBolen: divisor
-    QString bolum;  // LabelBolum: quotient
+    QString divisor;  // LabelBolen: divisor
+    QString quotient; // LabelBolum: quotient
 
     bool operator==(const Screen &o) const;
 };
 
 // One operation button's outcome: the display, and a message to show after
 // it where the operation could not be worked (empty otherwise).
-struct Islem
+struct Operator
 {
-    Screen ekran;
-    QString hata;  // shown in the error box
-    QString uyari; // shown as a notice
+    Screen display;
+    QString error;   // shown in the error box
+    QString warning; // shown as a notice
 };
 
 // The four operations, from the two fields' texts as typed. A text that is
 // not a whole number raises ConversionError; the display is then the empty
 // one the operation started from.
-Islem topla(const QString &a, const QString &b);
-Islem cikar(const QString &a, const QString &b);
-Islem carp(const QString &a, const QString &b);
-Islem bol(const QString &a, const QString &b);
+Operator add(const QString &a, const QString &b);
+Operator subtract(const QString &a, const QString &b);
+Operator multiply(const QString &a, const QString &b);
+Operator bol(const QString &a, const QString &b);
 
 // Texts of the notices.
-QString sifiraBolmeMesaji();
-QString negatifCarpmaMesaji();
+QString divisionByZeroMessage();
+QString negativeMultiplicationMessage();
 
 } // namespace hesapmakinesi

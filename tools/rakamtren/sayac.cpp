@@ -11,108 +11,108 @@ namespace {
 struct Speed
 {
     const char *item;
-    int aralik;
+    int interval;
 };
 
-const Speed kHizlar[] = {
+const Speed kSpeeds[] = {
     {"10", 1},   {"9", 50},   {"8", 100},  {"7", 300},  {"6", 600},
     {"5", 1000}, {"4", 1500}, {"3", 2500}, {"2", 3500}, {"1", 5000},
 };
 
-bool sigar(qint64 v)
+bool fits(qint64 v)
 {
     return v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max();
 }
 
 } // namespace
 
-QStringList hizSecenekleri()
+QStringList speedChoices()
 {
     QStringList items;
-    for (const auto &h : kHizlar)
+    for (const auto &h : kSpeeds)
         items << QString::fromLatin1(h.item);
     return items;
 }
 
-int hizAraligi(const QString &hiz)
+int speedInterval(const QString &speed)
 {
-    for (const auto &h : kHizlar)
-        if (hiz == QLatin1String(h.item))
-            return h.aralik;
+    for (const auto &h : kSpeeds)
+        if (speed == QLatin1String(h.item))
+            return h.interval;
     return 0;
 }
 
-void Counter::oku(const QString &ilk, const QString &artma)
+void Counter::readNumber(const QString &first, const QString &increment)
 {
     // One after the other: a good start is kept even when the step is bad.
-    m_ilkSayi = toWholeNumber(ilk);
-    m_artmaMiktari = toWholeNumber(artma);
+    m_firstNumber = toWholeNumber(first);
+    m_incrementAmount = toWholeNumber(increment);
 }
 
-void Counter::say(const QString &ilk, const QString &artma)
+void Counter::say(const QString &first, const QString &increment)
 {
-    oku(ilk, artma);
-    m_sayiyor = true;
+    readNumber(first, increment);
+    m_counting = true;
 }
 
-CountStep Counter::tik(const QString &hiz)
+CountStep Counter::tick(const QString &speed)
 {
-    if (!m_sayiyor)
-        return CountStep::Yok;
+    if (!m_counting)
+        return CountStep::Nothing;
     // The new speed applies from the next tick on.
-    const int aralik = hizAraligi(hiz);
-    if (aralik > 0 && aralik != m_aralik)
-        m_aralik = aralik;
-    return adimAt(+1);
+    const int interval = speedInterval(speed);
+    if (interval > 0 && interval != m_interval)
+        m_interval = interval;
+    return step(+1);
 }
 
-CountStep Counter::ileri(const QString &ilk, const QString &artma)
+CountStep Counter::forward(const QString &first, const QString &increment)
 {
-    oku(ilk, artma);
-    const CountStep a = adimAt(+1);
-    m_sayiyor = false;
+    readNumber(first, increment);
+    const CountStep a = step(+1);
+    m_counting = false;
     return a;
 }
 
-CountStep Counter::geri(const QString &ilk, const QString &artma)
+CountStep Counter::backward(const QString &first, const QString &increment)
 {
-    oku(ilk, artma);
-    const CountStep a = adimAt(-1);
-    m_sayiyor = false;
+    readNumber(first, increment);
+    const CountStep a = step(-1);
+    m_counting = false;
     return a;
 }
 
-void Counter::sifirla()
+void Counter::reset()
 {
-    m_gosterilenSayi = 0;
-    m_adimSayisi = 0;
-    m_ekran = QStringLiteral("0");
+    m_shownNumber = 0;
+    m_stepCount = 0;
+    m_display = QStringLiteral("0");
 }
 
-CountStep Counter::adimAt(int yon)
+CountStep Counter::step(int direction)
 {
-    const qint64 adim = qint64(m_adimSayisi) + yon;
-    const qint64 sayi = qint64(m_artmaMiktari) * adim + m_ilkSayi;
-    if (!sigar(adim) || !sigar(sayi)) {
-        m_sayiyor = false;
-        const bool buyuk = sigar(adim) ? sayi > 0 : yon > 0;
-        return buyuk ? CountStep::CokBuyuk : CountStep::CokKucuk;
+    const qint64 nextStep = qint64(m_stepCount) + direction;
+    const qint64 nextNumber = qint64(m_incrementAmount) * nextStep + m_firstNumber;
+    if (!fits(nextStep) || !fits(nextNumber)) {
+        m_counting = false;
+        const bool large = fits(nextStep) ? nextNumber > 0 : direction > 0;
+        return large ? CountStep::TooLarge : CountStep::TooSmall;
     }
-    m_adimSayisi = qint32(adim);
-    m_gosterilenSayi = qint32(sayi);
-    m_ekran = QString::number(m_gosterilenSayi);
-    return CountStep::Gosterildi;
+    m_stepCount = qint32(nextStep);
+    m_shownNumber = qint32(nextNumber);
+    m_display = QString::number(m_shownNumber);
+    return CountStep::Shown;
 }
 
-QString sinirMesaji(CountStep adim)
+QString limitMessage(CountStep nextStep)
 {
-    switch (adim) {
-    case CountStep::CokBuyuk:
+    switch (nextStep) {
+    case CountStep::TooLarge:
         return QStringLiteral("Sıradaki sayı gösterilemeyecek kadar büyük. Sayma durduruldu.");
-    case CountStep::CokKucuk:
+    case CountStep::TooSmall:
         return QStringLiteral("Sıradaki sayı gösterilemeyecek kadar küçük. Sayma durduruldu.");
-    case CountStep::Yok:
-    case CountStep::Gosterildi:
+    case CountStep::Nothing:
+    case CountStep::Shown:
         break;
     }
     return {};

@@ -27,10 +27,10 @@ public:
         setLineWidth(1);
     }
 
-    QFont rakamFontu() const
+    QFont digitFont() const
     {
         QFont f = font();
-        f.setPixelSize(rakamBoyu(f, text(), contentsRect().width() - 2 * kKenar));
+        f.setPixelSize(digitSize(f, text(), contentsRect().width() - 2 * kMargin));
         return f;
     }
 
@@ -41,18 +41,18 @@ protected:
         drawFrame(&p);
         if (text().isEmpty())
             return;
-        const QFont f = rakamFontu();
+        const QFont f = digitFont();
         const QFontMetrics fm(f);
         const QRect r = contentsRect();
-        const QRect rakamlar = fm.tightBoundingRect(QStringLiteral("0123456789"));
-        const int taban = r.top() + (r.height() - rakamlar.height()) / 2 - rakamlar.top();
+        const QRect digitList = fm.tightBoundingRect(QStringLiteral("0123456789"));
+        const int base = r.top() + (r.height() - digitList.height()) / 2 - digitList.top();
         p.setFont(f);
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(r.right() - kKenar - fm.horizontalAdvance(text()), taban, text());
+        p.drawText(r.right() - kMargin - fm.horizontalAdvance(text()), base, text());
     }
 
 private:
-    static constexpr int kKenar = 4;
+    static constexpr int kMargin = 4;
 };
 
 // The display's digits, then the settings: the start value, the step and the
@@ -60,7 +60,7 @@ private:
 std::vector<ControlRow> controlTable()
 {
     const QString comic = QStringLiteral("Comic Sans MS");
-    auto baslik = [&comic](const char *name, const char *caption, int left) {
+    auto title = [&comic](const char *name, const char *caption, int left) {
         return ControlRow{QString::fromLatin1(name), ControlKind::Label, QRect(left, 136, 0, 0),
                           QString::fromUtf8(caption)}
             .withFont(comic, 11)
@@ -70,22 +70,22 @@ std::vector<ControlRow> controlTable()
     auto dugme = [](const char *name, const char *caption, const QRect &geometry) {
         return ControlRow{QString::fromLatin1(name), ControlKind::Button, geometry, QString::fromUtf8(caption)};
     };
-    const QStringList hizlar = hizSecenekleri();
+    const QStringList speeds = speedChoices();
     return {
         sitePanel(QStringLiteral("Panel2"), QRect(20, 8, 400, 25)),
         ControlRow{QStringLiteral("Panel1"), ControlKind::Panel, QRect(20, 40, 400, 89)}
-            .withFont(QStringLiteral("SimSun"), kRakamBoyu)
+            .withFont(QStringLiteral("SimSun"), kDigitSize)
             .withAlignment(Qt::AlignRight | Qt::AlignVCenter)
             .withWidget([](QWidget *parent) { return new Display(parent); }),
-        baslik("Label1", "İlk Sayı", 24),
-        baslik("Label2", "Artma", 70),
-        baslik("Label3", "Hız", 112),
+        title("Label1", "İlk Sayı", 24),
+        title("Label2", "Artma", 70),
+        title("Label3", "Hız", 112),
         {QStringLiteral("Edit1"), ControlKind::Edit, QRect(24, 152, 40, 21), QStringLiteral("0")},
         {QStringLiteral("Edit2"), ControlKind::Edit, QRect(72, 152, 25, 21), QStringLiteral("1")},
         // 7 px wider than designed, up to the group box: this platform's list
         // arrow is wider, and "10" must show whole when chosen.
-        {QStringLiteral("ComboBox1"), ControlKind::List, QRect(104, 152, 40, 21), {}, hizlar,
-         int(hizlar.indexOf(QStringLiteral("7")))},
+        {QStringLiteral("ComboBox1"), ControlKind::List, QRect(104, 152, 40, 21), {}, speeds,
+         int(speeds.indexOf(QStringLiteral("7")))},
         {QStringLiteral("GroupBox1"), ControlKind::Group, QRect(144, 136, 97, 40), QStringLiteral("Otomatik")},
         {QStringLiteral("GroupBox2"), ControlKind::Group, QRect(248, 136, 97, 40), QStringLiteral("Elle")},
         dugme("ButtonBaslat", "Say", {150, 150, 40, 20}),
@@ -99,18 +99,18 @@ std::vector<ControlRow> controlTable()
 
 } // namespace
 
-int rakamBoyu(QFont font, const QString &sayi, int genislik)
+int digitSize(QFont font, const QString &number, int maxWidth)
 {
-    int boy = kRakamBoyu;
+    int boy = kDigitSize;
     for (; boy > 8; --boy) {
         font.setPixelSize(boy);
-        if (QFontMetrics(font).horizontalAdvance(sayi) <= genislik)
+        if (QFontMetrics(font).horizontalAdvance(number) <= maxWidth)
             break;
     }
     return boy;
 }
 
-QString rakamtrenHakkindaMetni()
+QString aboutText()
 {
     return QStringLiteral("Program ilköğretim öğrencilerine sayı ve basamak \n"
                           "kavramını öğretmek için hazırlanmıştır. \n")
@@ -137,7 +137,7 @@ TFormRakamtren::TFormRakamtren()
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(Counter::kIlkAralik);
+    m_timer1->setInterval(Counter::kFirstInterval);
     connect(m_timer1, &QTimer::timeout, this, [this] { runHandler([this] { Timer1Timer(); }); });
 }
 
@@ -148,55 +148,55 @@ void TFormRakamtren::FormCreate()
 
 void TFormRakamtren::ButtonBaslatClick()
 {
-    m_sayac.say(m_edit1->text(), m_edit2->text());
-    guncelle(CountStep::Yok);
+    m_counter.say(m_edit1->text(), m_edit2->text());
+    refresh(CountStep::Nothing);
 }
 
 void TFormRakamtren::ButtonBitirClick()
 {
-    m_sayac.dur();
-    guncelle(CountStep::Yok);
+    m_counter.dur();
+    refresh(CountStep::Nothing);
 }
 
 void TFormRakamtren::ButtonIleriClick()
 {
-    guncelle(m_sayac.ileri(m_edit1->text(), m_edit2->text()));
+    refresh(m_counter.forward(m_edit1->text(), m_edit2->text()));
 }
 
 void TFormRakamtren::ButtonGeriClick()
 {
-    guncelle(m_sayac.geri(m_edit1->text(), m_edit2->text()));
+    refresh(m_counter.backward(m_edit1->text(), m_edit2->text()));
 }
 
 void TFormRakamtren::ButtonSifirlaClick()
 {
-    m_sayac.sifirla();
-    guncelle(CountStep::Yok);
+    m_counter.reset();
+    refresh(CountStep::Nothing);
 }
 
 void TFormRakamtren::ButtonHakkindaClick()
 {
-    platform().dialogs().notice(QStringLiteral("Sayılar"), rakamtrenHakkindaMetni());
+    platform().dialogs().notice(QStringLiteral("Sayılar"), aboutText());
 }
 
 void TFormRakamtren::Timer1Timer()
 {
-    guncelle(m_sayac.tik(m_comboBox1->currentText()));
+    refresh(m_counter.tick(m_comboBox1->currentText()));
 }
 
-void TFormRakamtren::guncelle(CountStep adim)
+void TFormRakamtren::refresh(CountStep step)
 {
-    m_panel1->setText(m_sayac.ekran());
+    m_panel1->setText(m_counter.display());
     // Setting the interval of a running timer restarts its wait, so the new
     // speed counts from this tick on.
-    if (m_timer1->interval() != m_sayac.aralik())
-        m_timer1->setInterval(m_sayac.aralik());
-    if (!m_sayac.sayiyor())
+    if (m_timer1->interval() != m_counter.interval())
+        m_timer1->setInterval(m_counter.interval());
+    if (!m_counter.counting())
         m_timer1->stop();
     else if (platform().timersRun() && !m_timer1->isActive())
         m_timer1->start();
     // The timer is already stopped when the notice waits for its OK.
-    const QString mesaj = sinirMesaji(adim);
-    if (!mesaj.isEmpty())
-        platform().dialogs().notice(QStringLiteral("Sayılar"), mesaj);
+    const QString message = limitMessage(step);
+    if (!message.isEmpty())
+        platform().dialogs().notice(QStringLiteral("Sayılar"), message);
 }

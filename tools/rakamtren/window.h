@@ -28,14 +28,14 @@ public:
     void ButtonHakkindaClick();
     void Timer1Timer();
 
-    const rakamtren::Counter &sayac() const { return m_sayac; }
+    const rakamtren::Counter &counter() const { return m_counter; }
     QTimer *timer() const { return m_timer1; }
 
 private:
     // Shows the counter's number and brings the timer in line with it.
-    void guncelle(rakamtren::CountStep adim);
+    void refresh(rakamtren::CountStep step);
 
-    rakamtren::Counter m_sayac;
+    rakamtren::Counter m_counter;
     QLabel *m_panel1 = nullptr;
     QLineEdit *m_edit1 = nullptr;
     QLineEdit *m_edit2 = nullptr;
@@ -44,9 +44,9 @@ private:
 };
 
 // Height in pixels of the display's digits: 107, or less for a number that
-// would not fit `genislik` pixels in `font`.
-constexpr int kRakamBoyu = 107;
-int rakamBoyu(QFont font, const QString &sayi, int genislik);
+// would not fit `width` pixels in `font`.
+constexpr int kDigitSize = 107;
+int digitSize(QFont font, const QString &number, int width);
 
 // The "Hakkında" message.
-QString rakamtrenHakkindaMetni();
+QString aboutText();

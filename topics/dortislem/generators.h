@@ -17,36 +17,36 @@ namespace dortislem {
 // ConversionError just as a typed answer that is not a number does.
 struct Options
 {
-    QString islem;    // ComboBox1: "Toplama", "Çıkarma", "Çarpma", "Bölme"
-    QString ozellik;  // ComboBox2: the kind
-    QString secenek1; // ComboBox3: first option
-    QString secenek2; // ComboBox4: second option (a number or "E"/"H")
-    QString duzen;    // ComboBox6: "Alt alta işlem" or "Yan yana işlem"
+    QString operation;    // ComboBox1: "Toplama", "Çıkarma", "Çarpma", "Bölme"
+    QString kind;     // ComboBox2: the kind
+    QString option1;  // ComboBox3: first option
+    QString option2;  // ComboBox4: second option (a number or "E"/"H")
+    QString layout;   // ComboBox6: "Alt alta işlem" or "Yan yana işlem"
 };
 
 // What the column page's rule lines become (`CizgiAyarla`): the generators
-// that use them report width and sign here; the others leave cizgiVar false.
+// that use them report width and sign here; the others leave hasRule false.
 struct RuleLine
 {
-    bool cizgiVar = false;
-    int cizgiGenislik = 0;
-    QString cizgiIsaret;
+    bool hasRule = false;
+    int ruleWidth = 0;
+    QString ruleSign;
 };
 
 // Rows of `SoruMetinleri`, a QuestionTable(4, 101) whose slots 1..100 hold
 // the questions.
 enum TableRow : int {
-    UstSayi = 0, // first addend, minuend, first factor, dividend (or its mask)
-    AltSayi = 1, // second addend, subtrahend, second factor, divisor
-    Sonuc = 2,   // result line, written only by the missing-term kinds
-    YanYana = 3, // the whole question as one line for the row form
+    UpperNumber = 0, // first addend, minuend, first factor, dividend (or its mask)
+    LowerNumber = 1, // second addend, subtrahend, second factor, divisor
+    Result = 2,      // result line, written only by the missing-term kinds
+    Row = 3,         // the whole question as one line for the row form
 };
-constexpr int kSoruSayisi = 100;
-constexpr int kSatirSayisi = 4;
+constexpr int kQuestionCount = 100;
+constexpr int kRowCount = 4;
 
 inline QuestionTable blankTable()
 {
-    return QuestionTable(kSatirSayisi, kSoruSayisi + 1);
+    return QuestionTable(kRowCount, kQuestionCount + 1);
 }
 
 // What a generator returns: the question table and the rule lines of the
@@ -54,7 +54,7 @@ inline QuestionTable blankTable()
 struct OperationSheet
 {
     QuestionTable SoruMetinleri = blankTable();
-    RuleLine cizgi;
+    RuleLine rule;
 };
 
 // Every generator draws exactly the numbers its kind needs, in a fixed order,
@@ -62,38 +62,38 @@ struct OperationSheet
 using Generator = SheetGenerator<Options, OperationSheet>;
 
 // The sheet of the (operation, kind) pair; no sheet for an unknown pair.
-std::optional<OperationSheet> generate(RandomSource &rng, const Options &secenek, Dialogs &dialogs);
+std::optional<OperationSheet> generate(RandomSource &rng, const Options &options, Dialogs &dialogs);
 
 // Addition
-OperationSheet tekBasamakliToplama(RandomSource &, const Options &, Dialogs &);
-OperationSheet yirmidenKucukToplama(RandomSource &, const Options &, Dialogs &);
-OperationSheet eldesizToplama(RandomSource &, const Options &, Dialogs &);
-OperationSheet eldeliToplama(RandomSource &, const Options &, Dialogs &);
-OperationSheet ikidenFazlaSayiIleToplama(RandomSource &, const Options &, Dialogs &);
-OperationSheet verilmeyenliToplama(RandomSource &, const Options &, Dialogs &);
+OperationSheet singleDigitAddition(RandomSource &, const Options &, Dialogs &);
+OperationSheet additionBelowTwenty(RandomSource &, const Options &, Dialogs &);
+OperationSheet noCarryAddition(RandomSource &, const Options &, Dialogs &);
+OperationSheet carryAddition(RandomSource &, const Options &, Dialogs &);
+OperationSheet additionOfMoreThanTwo(RandomSource &, const Options &, Dialogs &);
+OperationSheet missingTermAddition(RandomSource &, const Options &, Dialogs &);
 
 // Subtraction
-OperationSheet tekBasamakliCikarma(RandomSource &, const Options &, Dialogs &);
-OperationSheet yirmidenKucukCikarma(RandomSource &, const Options &, Dialogs &);
-OperationSheet onlukBozmadanCikarma(RandomSource &, const Options &, Dialogs &);
-OperationSheet onlukBozarakCikarma(RandomSource &, const Options &, Dialogs &);
-OperationSheet bolSifirliCikarma(RandomSource &, const Options &, Dialogs &);
-OperationSheet verilmeyenliCikarma(RandomSource &, const Options &, Dialogs &);
+OperationSheet singleDigitSubtraction(RandomSource &, const Options &, Dialogs &);
+OperationSheet subtractionBelowTwenty(RandomSource &, const Options &, Dialogs &);
+OperationSheet subtractionWithoutRegrouping(RandomSource &, const Options &, Dialogs &);
+OperationSheet subtractionWithRegrouping(RandomSource &, const Options &, Dialogs &);
+OperationSheet manyZerosSubtraction(RandomSource &, const Options &, Dialogs &);
+OperationSheet missingTermSubtraction(RandomSource &, const Options &, Dialogs &);
 
 // Multiplication
-OperationSheet tekBasamakliCarpma(RandomSource &, const Options &, Dialogs &);
-OperationSheet carpimTablosu(RandomSource &, const Options &, Dialogs &);
-OperationSheet rakamaOzelCarpimTablosu(RandomSource &, const Options &, Dialogs &);
-OperationSheet eldesizCarpma(RandomSource &, const Options &, Dialogs &);
-OperationSheet tekBasamakliIleEldeliCarpma(RandomSource &, const Options &, Dialogs &);
-OperationSheet cokBasamakliBasitCarpma(RandomSource &, const Options &, Dialogs &);
-OperationSheet cokBasamakliEldeliCarpma(RandomSource &, const Options &, Dialogs &);
-OperationSheet kisaYoldanCarpma(RandomSource &, const Options &, Dialogs &);
-OperationSheet verilmeyenliCarpma(RandomSource &, const Options &, Dialogs &);
+OperationSheet singleDigitMultiplication(RandomSource &, const Options &, Dialogs &);
+OperationSheet timesTable(RandomSource &, const Options &, Dialogs &);
+OperationSheet timesTableOfOneDigit(RandomSource &, const Options &, Dialogs &);
+OperationSheet noCarryMultiplication(RandomSource &, const Options &, Dialogs &);
+OperationSheet carryMultiplicationBySingleDigit(RandomSource &, const Options &, Dialogs &);
+OperationSheet multiDigitSimpleMultiplication(RandomSource &, const Options &, Dialogs &);
+OperationSheet multiDigitCarryMultiplication(RandomSource &, const Options &, Dialogs &);
+OperationSheet shortcutMultiplication(RandomSource &, const Options &, Dialogs &);
+OperationSheet missingTermMultiplication(RandomSource &, const Options &, Dialogs &);
 
 // Division
-OperationSheet temelBolme(RandomSource &, const Options &, Dialogs &);
-OperationSheet ileriSeviyeBolme(RandomSource &, const Options &, Dialogs &);
+OperationSheet basicDivision(RandomSource &, const Options &, Dialogs &);
+OperationSheet advancedDivision(RandomSource &, const Options &, Dialogs &);
 
 // Shared by all generators.
 

@@ -11,267 +11,267 @@ namespace dortislem {
 
 namespace {
 
-const QString Carpi = QStringLiteral("x");
+const QString Times = QStringLiteral("x");
 
 // First factor of the times tables: 0..10 with zeros, 2..10 without.
-int tabloCarpani(RandomSource &rng, bool sifirOlur)
+int tableFactor(RandomSource &rng, bool zeroAllowed)
 {
-    return sifirOlur ? rng.Rastgele(11) : rng.Rastgele(9) + 2;
+    return zeroAllowed ? rng.Rastgele(11) : rng.Rastgele(9) + 2;
 }
 
-// Digits up to enBuyuk, units first, the leading one not 0.
-int kucukRakamli(RandomSource &rng, int uzunluk, int enBuyuk)
+// Digits up to largest, units first, the leading one not 0.
+int smallDigits(RandomSource &rng, int length, int largest)
 {
-    Digits b(uzunluk);
-    for (int p = 0; p < uzunluk; ++p)
-        b[p] = p == uzunluk - 1 ? rng.Rastgele(enBuyuk) + 1 : rng.Rastgele(enBuyuk + 1);
-    return basamakDegeri(b);
+    Digits b(length);
+    for (int p = 0; p < length; ++p)
+        b[p] = p == length - 1 ? rng.Rastgele(largest) + 1 : rng.Rastgele(largest + 1);
+    return digitsValue(b);
 }
 
 // The larger factor goes on top (the second one when they are equal).
-void buyukUsteYaz(QuestionTable &t, int slot, int x, int y)
+void writeLargerOnTop(QuestionTable &t, int slot, int x, int y)
 {
     if (y < x)
-        standartYaz(t, slot, x, y, CarpiIsareti);
+        writeStandard(t, slot, x, y, TimesSign);
     else
-        standartYaz(t, slot, y, x, CarpiIsareti);
+        writeStandard(t, slot, y, x, TimesSign);
 }
 
-bool kalanOlsunMu(Dialogs &dialogs)
+bool wantsRemainder(Dialogs &dialogs)
 {
     return askYesNo(dialogs, QStringLiteral("Bölmede kalan olsun mu?"));
 }
 
 } // namespace
 
-OperationSheet tekBasamakliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet singleDigitMultiplication(RandomSource &rng, const Options &options, Dialogs &)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    const int enBuyuk = toWholeNumber(secenek.secenek1);
-    const bool sifirOlur = isYes(secenek.secenek2);
-    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    const int largest = toWholeNumber(options.option1);
+    const bool zeroAllowed = isYes(options.option2);
+    for (int slot = 1; slot <= kQuestionCount; ++slot) {
         int a;
         int b;
-        if (sifirOlur) {
-            a = rng.Rastgele(enBuyuk + 1);
-            b = rng.Rastgele(enBuyuk + 1);
+        if (zeroAllowed) {
+            a = rng.Rastgele(largest + 1);
+            b = rng.Rastgele(largest + 1);
         } else {
-            a = rng.Rastgele(enBuyuk) + 1;
-            b = rng.Rastgele(enBuyuk - 1) + 2;
+            a = rng.Rastgele(largest) + 1;
+            b = rng.Rastgele(largest - 1) + 2;
         }
-        standartYaz(t, slot, a, b, CarpiIsareti);
+        writeStandard(t, slot, a, b, TimesSign);
     }
-    sayfa.cizgi = cizgi(30, Carpi);
-    return sayfa;
+    page.rule = rule(30, Times);
+    return page;
 }
 
-OperationSheet carpimTablosu(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet timesTable(RandomSource &rng, const Options &options, Dialogs &)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    const int enBuyuk = toWholeNumber(secenek.secenek1);
-    const bool sifirOlur = isYes(secenek.secenek2);
-    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
-        const int a = tabloCarpani(rng, sifirOlur);
-        const int b = rng.Rastgele(enBuyuk - 1) + 2;
-        standartYaz(t, slot, a, b, CarpiIsareti);
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    const int largest = toWholeNumber(options.option1);
+    const bool zeroAllowed = isYes(options.option2);
+    for (int slot = 1; slot <= kQuestionCount; ++slot) {
+        const int a = tableFactor(rng, zeroAllowed);
+        const int b = rng.Rastgele(largest - 1) + 2;
+        writeStandard(t, slot, a, b, TimesSign);
     }
-    sayfa.cizgi = cizgi(30, Carpi);
-    return sayfa;
+    page.rule = rule(30, Times);
+    return page;
 }
 
-OperationSheet rakamaOzelCarpimTablosu(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet timesTableOfOneDigit(RandomSource &rng, const Options &options, Dialogs &)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    const int sayi = toWholeNumber(secenek.secenek1);
-    const bool sifirOlur = isYes(secenek.secenek2);
-    for (int slot = 1; slot <= kSoruSayisi; ++slot)
-        standartYaz(t, slot, tabloCarpani(rng, sifirOlur), sayi, CarpiIsareti);
-    sayfa.cizgi = cizgi(30, Carpi);
-    return sayfa;
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    const int digitValue = toWholeNumber(options.option1);
+    const bool zeroAllowed = isYes(options.option2);
+    for (int slot = 1; slot <= kQuestionCount; ++slot)
+        writeStandard(t, slot, tableFactor(rng, zeroAllowed), digitValue, TimesSign);
+    page.rule = rule(30, Times);
+    return page;
 }
 
-OperationSheet eldesizCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet noCarryMultiplication(RandomSource &rng, const Options &options, Dialogs &)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    const int l1 = toWholeNumber(secenek.secenek1);
-    const int l2 = toWholeNumber(secenek.secenek2);
-    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
-        int ikinci;
-        int enBuyukRakam;
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    const int l1 = toWholeNumber(options.option1);
+    const int l2 = toWholeNumber(options.option2);
+    for (int slot = 1; slot <= kQuestionCount; ++slot) {
+        int second;
+        int largestDigit;
         if (l2 == 2) {
-            int birler = rng.Rastgele(5);
-            int onlar = rng.Rastgele(3) + 2;
-            if (birler == onlar) {
-                birler = rng.Rastgele(5);
-                onlar = rng.Rastgele(3) + 2;
+            int ones = rng.Rastgele(5);
+            int tens = rng.Rastgele(3) + 2;
+            if (ones == tens) {
+                ones = rng.Rastgele(5);
+                tens = rng.Rastgele(3) + 2;
             }
-            ikinci = 10 * onlar + birler;
-            enBuyukRakam = std::max(onlar, birler);
+            second = 10 * tens + ones;
+            largestDigit = std::max(tens, ones);
         } else {
-            ikinci = rng.Rastgele(3) + 2;
-            enBuyukRakam = ikinci;
+            second = rng.Rastgele(3) + 2;
+            largestDigit = second;
         }
         // Leading digit first here: every digit times the largest digit of
         // the second factor stays below 10, so no partial product carries.
-        int birinci = 0;
+        int first = 0;
         for (int p = l1 - 1; p >= 0; --p) {
             int g;
             do
                 g = rng.Rastgele(10);
-            while (g * enBuyukRakam > 9 || (p == l1 - 1 && g == 0));
-            birinci = birinci * 10 + g;
+            while (g * largestDigit > 9 || (p == l1 - 1 && g == 0));
+            first = first * 10 + g;
         }
-        standartYaz(t, slot, birinci, ikinci, CarpiIsareti);
+        writeStandard(t, slot, first, second, TimesSign);
     }
-    sayfa.cizgi = cizgi(10 * l1 + 22, Carpi);
-    return sayfa;
+    page.rule = rule(10 * l1 + 22, Times);
+    return page;
 }
 
-OperationSheet tekBasamakliIleEldeliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet carryMultiplicationBySingleDigit(RandomSource &rng, const Options &options, Dialogs &)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    const int l1 = toWholeNumber(secenek.secenek1);
-    const int enBuyuk = toWholeNumber(secenek.secenek2);
-    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    const int l1 = toWholeNumber(options.option1);
+    const int largest = toWholeNumber(options.option2);
+    for (int slot = 1; slot <= kQuestionCount; ++slot) {
         const int a = BasamakliSayi(rng, l1);
-        const int b = rng.Rastgele(enBuyuk - 1) + 2;
-        standartYaz(t, slot, a, b, CarpiIsareti);
+        const int b = rng.Rastgele(largest - 1) + 2;
+        writeStandard(t, slot, a, b, TimesSign);
     }
-    sayfa.cizgi = cizgi(10 * l1 + 22, Carpi);
-    return sayfa;
+    page.rule = rule(10 * l1 + 22, Times);
+    return page;
 }
 
-OperationSheet cokBasamakliBasitCarpma(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
+OperationSheet multiDigitSimpleMultiplication(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    const int l1 = toWholeNumber(secenek.secenek1);
-    const int l2 = toWholeNumber(secenek.secenek2);
-    const int enBuyukRakam = askNumber(dialogs, QStringLiteral("Çarpma işleminde en büyük rakam kaç olsun?"),
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    const int l1 = toWholeNumber(options.option1);
+    const int l2 = toWholeNumber(options.option2);
+    const int largestDigit = askNumber(dialogs, QStringLiteral("Çarpma işleminde en büyük rakam kaç olsun?"),
                                      QStringLiteral("5"), 2, 9, 5);
-    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
-        const int x = kucukRakamli(rng, l1, enBuyukRakam);
-        const int y = kucukRakamli(rng, l2, enBuyukRakam);
-        buyukUsteYaz(t, slot, x, y);
+    for (int slot = 1; slot <= kQuestionCount; ++slot) {
+        const int x = smallDigits(rng, l1, largestDigit);
+        const int y = smallDigits(rng, l2, largestDigit);
+        writeLargerOnTop(t, slot, x, y);
     }
-    sayfa.cizgi = cizgi(10 * std::max(l1, l2) + 22, Carpi);
-    return sayfa;
+    page.rule = rule(10 * std::max(l1, l2) + 22, Times);
+    return page;
 }
 
-OperationSheet cokBasamakliEldeliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet multiDigitCarryMultiplication(RandomSource &rng, const Options &options, Dialogs &)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    const int l1 = toWholeNumber(secenek.secenek1);
-    const int l2 = toWholeNumber(secenek.secenek2);
-    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    const int l1 = toWholeNumber(options.option1);
+    const int l2 = toWholeNumber(options.option2);
+    for (int slot = 1; slot <= kQuestionCount; ++slot) {
         const int x = BasamakliSayi(rng, l1);
         const int y = BasamakliSayi(rng, l2);
-        buyukUsteYaz(t, slot, x, y);
+        writeLargerOnTop(t, slot, x, y);
     }
-    sayfa.cizgi = cizgi(10 * std::max(l1, l2) + 22, Carpi);
-    return sayfa;
+    page.rule = rule(10 * std::max(l1, l2) + 22, Times);
+    return page;
 }
 
-OperationSheet kisaYoldanCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet shortcutMultiplication(RandomSource &rng, const Options &options, Dialogs &)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    const int l = toWholeNumber(secenek.secenek1);
-    const bool yalnizOnunKuvvetleri = isYes(secenek.secenek2);
-    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    const int l = toWholeNumber(options.option1);
+    const bool powersOfTenOnly = isYes(options.option2);
+    for (int slot = 1; slot <= kQuestionCount; ++slot) {
         const int a = BasamakliSayi(rng, l);
-        const int kuvvet = powerOfTen(rng.Rastgele(3) + 1);
-        const int b = yalnizOnunKuvvetleri ? kuvvet : (rng.Rastgele(5) + 1) * kuvvet;
-        standartYaz(t, slot, a, b, CarpiIsareti);
+        const int power = powerOfTen(rng.Rastgele(3) + 1);
+        const int b = powersOfTenOnly ? power : (rng.Rastgele(5) + 1) * power;
+        writeStandard(t, slot, a, b, TimesSign);
     }
-    return sayfa;
+    return page;
 }
 
-OperationSheet verilmeyenliCarpma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet missingTermMultiplication(RandomSource &rng, const Options &options, Dialogs &)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    const int l1 = toWholeNumber(secenek.secenek1);
-    const int enBuyuk = toWholeNumber(secenek.secenek2);
-    const bool yanYana = yanYanaMi(secenek);
-    const QString m1 = yanYana ? noktaMaskesi() : YildizMaskesi(l1);
-    const QString m2 = yanYana ? noktaMaskesi() : YildizMaskesi(1);
-    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    const int l1 = toWholeNumber(options.option1);
+    const int largest = toWholeNumber(options.option2);
+    const bool rowForm = isRowForm(options);
+    const QString m1 = rowForm ? dotMask() : YildizMaskesi(l1);
+    const QString m2 = rowForm ? dotMask() : YildizMaskesi(1);
+    for (int slot = 1; slot <= kQuestionCount; ++slot) {
         const int a = BasamakliSayi(rng, l1);
-        const int b = rng.Rastgele(enBuyuk - 1) + 2;
-        t(UstSayi, slot) = QString::number(a);
-        t(AltSayi, slot) = QString::number(b);
-        t(Sonuc, slot) = QString::number(a * b);
+        const int b = rng.Rastgele(largest - 1) + 2;
+        t(UpperNumber, slot) = QString::number(a);
+        t(LowerNumber, slot) = QString::number(b);
+        t(Result, slot) = QString::number(a * b);
         switch (rng.Rastgele(3)) {
         case 1:
-            t(UstSayi, slot) = m1;
+            t(UpperNumber, slot) = m1;
             break;
         case 2:
-            t(AltSayi, slot) = m2;
+            t(LowerNumber, slot) = m2;
             break;
         default:
-            t(Sonuc, slot) = !yanYana && a * b >= powerOfTen(l1) ? m1 + QStringLiteral(" *") : m1;
+            t(Result, slot) = !rowForm && a * b >= powerOfTen(l1) ? m1 + QStringLiteral(" *") : m1;
             break;
         }
-        eksikTerimYaz(t, slot, CarpiIsareti);
+        writeMissingTerm(t, slot, TimesSign);
     }
-    sayfa.cizgi = cizgi(10 * l1 + 22, Carpi);
-    return sayfa;
+    page.rule = rule(10 * l1 + 22, Times);
+    return page;
 }
 
-OperationSheet temelBolme(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
+OperationSheet basicDivision(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    const int enBuyukBolen = toWholeNumber(secenek.secenek1);
-    const int enBuyukBolum = toWholeNumber(secenek.secenek2);
-    const bool kalanli = kalanOlsunMu(dialogs);
-    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
-        const int bolen = rng.Rastgele(enBuyukBolen - 1) + 2;
-        const int bolum = rng.Rastgele(enBuyukBolum - 1) + 2;
-        const int kalan = kalanli ? rng.Rastgele(bolen) : 0;
-        standartYaz(t, slot, bolen * bolum + kalan, bolen, BoluIsareti);
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    const int largestDivisor = toWholeNumber(options.option1);
+    const int largestQuotient = toWholeNumber(options.option2);
+    const bool withRemainder = wantsRemainder(dialogs);
+    for (int slot = 1; slot <= kQuestionCount; ++slot) {
+        const int divisor = rng.Rastgele(largestDivisor - 1) + 2;
+        const int quotient = rng.Rastgele(largestQuotient - 1) + 2;
+        const int remainder = withRemainder ? rng.Rastgele(divisor) : 0;
+        writeStandard(t, slot, divisor * quotient + remainder, divisor, DivideSign);
     }
-    return sayfa;
+    return page;
 }
 
-OperationSheet ileriSeviyeBolme(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
+OperationSheet advancedDivision(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    int bolunenBasamak = toWholeNumber(secenek.secenek1);
-    int bolenBasamak = toWholeNumber(secenek.secenek2);
-    if (bolenBasamak == bolunenBasamak)
-        ++bolunenBasamak;
-    if (bolunenBasamak < bolenBasamak) {
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    int dividendDigits = toWholeNumber(options.option1);
+    int divisorDigits = toWholeNumber(options.option2);
+    if (divisorDigits == dividendDigits)
+        ++dividendDigits;
+    if (dividendDigits < divisorDigits) {
         dialogs.notice(applicationTitle(),
                        QStringLiteral("Böleni bölünenden büyük seçmeye çalışıyorunuz!\nBir daha olmasın. :)"));
-        bolunenBasamak = 3;
-        bolenBasamak = 2;
+        dividendDigits = 3;
+        divisorDigits = 2;
     }
-    int enBuyukBolen = 0;
-    if (bolenBasamak == 1)
-        enBuyukBolen = askNumber(dialogs, QStringLiteral("Bölen sayının değeri en fazla kaç olsun?"),
+    int largestDivisor = 0;
+    if (divisorDigits == 1)
+        largestDivisor = askNumber(dialogs, QStringLiteral("Bölen sayının değeri en fazla kaç olsun?"),
                                QStringLiteral("5"), 2, 9, 5);
-    const bool kalanli = kalanOlsunMu(dialogs);
-    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
-        int bolen;
+    const bool withRemainder = wantsRemainder(dialogs);
+    for (int slot = 1; slot <= kQuestionCount; ++slot) {
+        int divisor;
         do
-            bolen = rng.Rastgele(powerOfTen(bolenBasamak) - 2) + 2;
-        while (bolen < powerOfTen(bolenBasamak - 1));
-        if (bolenBasamak == 1)
-            bolen = rng.Rastgele(enBuyukBolen - 1) + 2;
-        const int x = BasamakliSayi(rng, bolunenBasamak);
-        const int kalan = kalanli ? rng.Rastgele(bolen) : 0;
-        standartYaz(t, slot, (x / bolen) * bolen + kalan, bolen, BoluIsareti);
+            divisor = rng.Rastgele(powerOfTen(divisorDigits) - 2) + 2;
+        while (divisor < powerOfTen(divisorDigits - 1));
+        if (divisorDigits == 1)
+            divisor = rng.Rastgele(largestDivisor - 1) + 2;
+        const int x = BasamakliSayi(rng, dividendDigits);
+        const int remainder = withRemainder ? rng.Rastgele(divisor) : 0;
+        writeStandard(t, slot, (x / divisor) * divisor + remainder, divisor, DivideSign);
     }
-    return sayfa;
+    return page;
 }
 
 } // namespace dortislem

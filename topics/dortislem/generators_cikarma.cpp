@@ -7,16 +7,16 @@ namespace dortislem {
 
 namespace {
 
-const QString Eksi = QStringLiteral("-");
+const QString Minus = QStringLiteral("-");
 
 // Leading digits of a minuend and a subtrahend of equal length: the
 // subtrahend's is drawn again when it is not smaller, and both once more when
 // they came out equal. Both can still end as 5; a subtrahend that is then the
 // larger number loses one from its leading digit, so no difference is negative.
-void bastakiBasamaklar(RandomSource &rng, Digits &ust, Digits &alt)
+void leadingDigits(RandomSource &rng, Digits &upper, Digits &lower)
 {
-    int &a = ust.back();
-    int &b = alt.back();
+    int &a = upper.back();
+    int &b = lower.back();
     if (b >= a) {
         b = rng.Rastgele(a) + 1;
         if (b == a) {
@@ -24,39 +24,39 @@ void bastakiBasamaklar(RandomSource &rng, Digits &ust, Digits &alt)
             b = rng.Rastgele(5) + 1;
         }
     }
-    if (basamakDegeri(ust) < basamakDegeri(alt))
+    if (digitsValue(upper) < digitsValue(lower))
         b = a - 1;
 }
 
 // Digits 0..8 with a non-zero leading digit.
-Digits cikan(RandomSource &rng, int uzunluk)
+Digits subtrahend(RandomSource &rng, int length)
 {
-    Digits alt(uzunluk);
-    for (int p = 0; p < uzunluk; ++p)
-        alt[p] = rng.Rastgele(9);
-    if (alt.back() == 0)
-        alt.back() = rng.Rastgele(9) + 1;
-    return alt;
+    Digits lower(length);
+    for (int p = 0; p < length; ++p)
+        lower[p] = rng.Rastgele(9);
+    if (lower.back() == 0)
+        lower.back() = rng.Rastgele(9) + 1;
+    return lower;
 }
 
 } // namespace
 
-OperationSheet tekBasamakliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet singleDigitSubtraction(RandomSource &rng, const Options &options, Dialogs &)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    const int enBuyuk = toWholeNumber(secenek.secenek1);
-    const bool sifirOlur = isYes(secenek.secenek2);
-    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    const int largest = toWholeNumber(options.option1);
+    const bool zeroAllowed = isYes(options.option2);
+    for (int slot = 1; slot <= kQuestionCount; ++slot) {
         int a;
         int b;
-        if (enBuyuk <= 5) {
-            a = rng.Rastgele(enBuyuk - 1) + 2;
+        if (largest <= 5) {
+            a = rng.Rastgele(largest - 1) + 2;
             b = rng.Rastgele(a) + 1;
-        } else if (sifirOlur) {
-            a = rng.Rastgele(enBuyuk + 1);
+        } else if (zeroAllowed) {
+            a = rng.Rastgele(largest + 1);
             if (a <= 2)
-                a = rng.Rastgele(enBuyuk + 1);
+                a = rng.Rastgele(largest + 1);
             if (a == 0) {
                 b = 0;
             } else {
@@ -67,143 +67,143 @@ OperationSheet tekBasamakliCikarma(RandomSource &rng, const Options &secenek, Di
                     b = rng.Rastgele(a + 1);
             }
         } else {
-            a = rng.Rastgele(enBuyuk) + 1;
+            a = rng.Rastgele(largest) + 1;
             if (a <= 2)
-                a = rng.Rastgele(enBuyuk) + 1;
+                a = rng.Rastgele(largest) + 1;
             b = a == 1 ? 1 : rng.Rastgele(a) + 1;
         }
-        standartYaz(t, slot, a, b, EksiIsareti);
+        writeStandard(t, slot, a, b, MinusSign);
     }
-    sayfa.cizgi = cizgi(30, Eksi);
-    return sayfa;
+    page.rule = rule(30, Minus);
+    return page;
 }
 
-OperationSheet yirmidenKucukCikarma(RandomSource &rng, const Options &, Dialogs &)
+OperationSheet subtractionBelowTwenty(RandomSource &rng, const Options &, Dialogs &)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    for (int slot = 1; slot <= kQuestionCount; ++slot) {
         int a;
         do
             a = rng.Rastgele(20);
         while (a < 10);
         const int b = rng.Rastgele(9) + 1;
-        standartYaz(t, slot, a, b, EksiIsareti);
+        writeStandard(t, slot, a, b, MinusSign);
     }
-    sayfa.cizgi = cizgi(40, Eksi);
-    return sayfa;
+    page.rule = rule(40, Minus);
+    return page;
 }
 
-OperationSheet onlukBozmadanCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet subtractionWithoutRegrouping(RandomSource &rng, const Options &options, Dialogs &)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    const int l1 = toWholeNumber(secenek.secenek1);
-    const int l2 = atMost(secenek.secenek2, l1);
-    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
-        Digits ust(l1);
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    const int l1 = toWholeNumber(options.option1);
+    const int l2 = atMost(options.option2, l1);
+    for (int slot = 1; slot <= kQuestionCount; ++slot) {
+        Digits upper(l1);
         for (int p = 0; p < l1; ++p)
-            ust[p] = rng.Rastgele(9) + 1;
+            upper[p] = rng.Rastgele(9) + 1;
         // A units digit of 1 leaves the subtrahend only 1 to take away.
-        if (ust[0] == 1)
-            ust[0] = 3;
-        Digits alt(l2);
+        if (upper[0] == 1)
+            upper[0] = 3;
+        Digits lower(l2);
         for (int p = 0; p < l2; ++p)
-            alt[p] = rng.Rastgele(ust[p]) + 1;
-        standartYaz(t, slot, basamakMetni(ust), basamakMetni(alt), EksiIsareti);
+            lower[p] = rng.Rastgele(upper[p]) + 1;
+        writeStandard(t, slot, digitsText(upper), digitsText(lower), MinusSign);
     }
-    sayfa.cizgi = cizgi(10 * l1 + 22, Eksi);
-    return sayfa;
+    page.rule = rule(10 * l1 + 22, Minus);
+    return page;
 }
 
-OperationSheet onlukBozarakCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet subtractionWithRegrouping(RandomSource &rng, const Options &options, Dialogs &)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    const int l1 = toWholeNumber(secenek.secenek1);
-    const int l2 = atMost(secenek.secenek2, l1);
-    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
-        Digits ust(l1);
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    const int l1 = toWholeNumber(options.option1);
+    const int l2 = atMost(options.option2, l1);
+    for (int slot = 1; slot <= kQuestionCount; ++slot) {
+        Digits upper(l1);
         for (int p = 0; p < l1; ++p)
-            ust[p] = rng.Rastgele(10);
-        if (ust.back() == 0)
-            ust.back() = 1;
-        Digits alt(l2);
+            upper[p] = rng.Rastgele(10);
+        if (upper.back() == 0)
+            upper.back() = 1;
+        Digits lower(l2);
         for (int p = 0; p < l2; ++p)
-            alt[p] = rng.Rastgele(10);
-        if (alt.back() == 0)
-            alt.back() = 1;
+            lower[p] = rng.Rastgele(10);
+        if (lower.back() == 0)
+            lower.back() = 1;
         if (l1 == l2) {
-            ust.back() = rng.Rastgele(7) + 3;
-            alt.back() = rng.Rastgele(ust.back() - 1) + 1;
+            upper.back() = rng.Rastgele(7) + 3;
+            lower.back() = rng.Rastgele(upper.back() - 1) + 1;
         }
         // The units column always needs a borrow.
-        if (ust[0] >= alt[0]) {
-            ust[0] = rng.Rastgele(5);
-            alt[0] = rng.Rastgele(5) + 5;
+        if (upper[0] >= lower[0]) {
+            upper[0] = rng.Rastgele(5);
+            lower[0] = rng.Rastgele(5) + 5;
         }
-        standartYaz(t, slot, basamakMetni(ust), basamakMetni(alt), EksiIsareti);
+        writeStandard(t, slot, digitsText(upper), digitsText(lower), MinusSign);
     }
-    sayfa.cizgi = cizgi(10 * l1 + 22, Eksi);
-    return sayfa;
+    page.rule = rule(10 * l1 + 22, Minus);
+    return page;
 }
 
-OperationSheet bolSifirliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet manyZerosSubtraction(RandomSource &rng, const Options &options, Dialogs &)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    const int l1 = toWholeNumber(secenek.secenek1);
-    const int l2 = atMost(secenek.secenek2, l1);
-    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
-        Digits ust(l1);
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    const int l1 = toWholeNumber(options.option1);
+    const int l2 = atMost(options.option2, l1);
+    for (int slot = 1; slot <= kQuestionCount; ++slot) {
+        Digits upper(l1);
         for (int p = 0; p < l1; ++p)
-            ust[p] = rng.Rastgele(4) == 1 ? rng.Rastgele(9) + 1 : 0;
-        if (ust.back() == 0)
-            ust.back() = rng.Rastgele(9) + 1;
-        Digits alt = cikan(rng, l2);
+            upper[p] = rng.Rastgele(4) == 1 ? rng.Rastgele(9) + 1 : 0;
+        if (upper.back() == 0)
+            upper.back() = rng.Rastgele(9) + 1;
+        Digits lower = subtrahend(rng, l2);
         if (l1 == l2)
-            bastakiBasamaklar(rng, ust, alt);
-        standartYaz(t, slot, basamakMetni(ust), basamakMetni(alt), EksiIsareti);
+            leadingDigits(rng, upper, lower);
+        writeStandard(t, slot, digitsText(upper), digitsText(lower), MinusSign);
     }
-    sayfa.cizgi = cizgi(10 * l1 + 22, Eksi);
-    return sayfa;
+    page.rule = rule(10 * l1 + 22, Minus);
+    return page;
 }
 
-OperationSheet verilmeyenliCikarma(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet missingTermSubtraction(RandomSource &rng, const Options &options, Dialogs &)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    const int l1 = toWholeNumber(secenek.secenek1);
-    const int l2 = atMost(secenek.secenek2, l1);
-    const bool yanYana = yanYanaMi(secenek);
-    const QString m1 = yanYana ? noktaMaskesi() : YildizMaskesi(l1);
-    const QString m2 = yanYana ? noktaMaskesi() : YildizMaskesi(l2);
-    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
-        Digits ust(l1);
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    const int l1 = toWholeNumber(options.option1);
+    const int l2 = atMost(options.option2, l1);
+    const bool rowForm = isRowForm(options);
+    const QString m1 = rowForm ? dotMask() : YildizMaskesi(l1);
+    const QString m2 = rowForm ? dotMask() : YildizMaskesi(l2);
+    for (int slot = 1; slot <= kQuestionCount; ++slot) {
+        Digits upper(l1);
         for (int p = 0; p < l1; ++p)
-            ust[p] = rng.Rastgele(9) + 1;
-        Digits alt = cikan(rng, l2);
+            upper[p] = rng.Rastgele(9) + 1;
+        Digits lower = subtrahend(rng, l2);
         if (l1 == l2)
-            bastakiBasamaklar(rng, ust, alt);
-        const int fark = basamakDegeri(ust) - basamakDegeri(alt);
-        t(UstSayi, slot) = basamakMetni(ust);
-        t(AltSayi, slot) = basamakMetni(alt);
-        t(Sonuc, slot) = QString::number(fark);
+            leadingDigits(rng, upper, lower);
+        const int difference = digitsValue(upper) - digitsValue(lower);
+        t(UpperNumber, slot) = digitsText(upper);
+        t(LowerNumber, slot) = digitsText(lower);
+        t(Result, slot) = QString::number(difference);
         switch (rng.Rastgele(3)) {
         case 1:
-            t(UstSayi, slot) = m1;
+            t(UpperNumber, slot) = m1;
             break;
         case 2:
-            t(AltSayi, slot) = m2;
+            t(LowerNumber, slot) = m2;
             break;
         default:
-            t(Sonuc, slot) = yanYana ? m1 : YildizMaskesi(digitCount(fark));
+            t(Result, slot) = rowForm ? m1 : YildizMaskesi(digitCount(difference));
             break;
         }
-        eksikTerimYaz(t, slot, EksiIsareti);
+        writeMissingTerm(t, slot, MinusSign);
     }
-    sayfa.cizgi = cizgi(10 * l1 + 22, Eksi);
-    return sayfa;
+    page.rule = rule(10 * l1 + 22, Minus);
+    return page;
 }
 
 } // namespace dortislem

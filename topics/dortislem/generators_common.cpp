@@ -10,114 +10,114 @@
 
 namespace dortislem {
 
-std::optional<OperationSheet> generate(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
+std::optional<OperationSheet> generate(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
-    return kinds().run({secenek.islem, secenek.ozellik}, rng, secenek, dialogs);
+    return kinds().run({options.operation, options.kind}, rng, options, dialogs);
 }
 
 int powerOfTen(int n)
 {
-    int sonuc = 1;
+    int result = 1;
     for (int i = 0; i < n; ++i)
-        sonuc *= 10;
-    return sonuc;
+        result *= 10;
+    return result;
 }
 
 int digitCount(int n)
 {
-    int sayi = 1;
+    int count = 1;
     while (n >= 10) {
         n /= 10;
-        ++sayi;
+        ++count;
     }
-    return sayi;
+    return count;
 }
 
 int BasamakliSayi(RandomSource &rng, int n)
 {
-    const int alt = powerOfTen(n - 1);
+    const int lower = powerOfTen(n - 1);
     int x;
     do
         x = rng.Rastgele(powerOfTen(n));
-    while (x < alt);
+    while (x < lower);
     return x;
 }
 
 QString YildizMaskesi(int n)
 {
-    QStringList yildizlar;
+    QStringList stars;
     for (int i = 0; i < n; ++i)
-        yildizlar << QStringLiteral("*");
-    return yildizlar.join(QLatin1Char(' '));
+        stars << QStringLiteral("*");
+    return stars.join(QLatin1Char(' '));
 }
 
-QString noktaMaskesi()
+QString dotMask()
 {
     return QStringLiteral(".....");
 }
 
-bool yanYanaMi(const Options &secenek)
+bool isRowForm(const Options &options)
 {
-    return secenek.duzen == YanYanaIslem;
+    return options.layout == RowFormItem;
 }
 
-QString basamakMetni(const Digits &basamaklar)
+QString digitsText(const Digits &digits)
 {
-    QString metin;
-    for (auto it = basamaklar.rbegin(); it != basamaklar.rend(); ++it)
-        metin += QChar(u'0' + *it);
-    return metin;
+    QString text;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it)
+        text += QChar(u'0' + *it);
+    return text;
 }
 
-int basamakDegeri(const Digits &basamaklar)
+int digitsValue(const Digits &digits)
 {
-    int deger = 0;
-    for (auto it = basamaklar.rbegin(); it != basamaklar.rend(); ++it)
-        deger = deger * 10 + *it;
-    return deger;
+    int value = 0;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it)
+        value = value * 10 + *it;
+    return value;
 }
 
-void standartYaz(QuestionTable &t, int slot, const QString &ust, const QString &alt, const QString &isaret)
+void writeStandard(QuestionTable &t, int slot, const QString &upper, const QString &lower, const QString &sign)
 {
-    t(UstSayi, slot) = ust;
-    t(AltSayi, slot) = alt;
-    t(YanYana, slot) = ust + isaret + alt + QStringLiteral(" =");
+    t(UpperNumber, slot) = upper;
+    t(LowerNumber, slot) = lower;
+    t(Row, slot) = upper + sign + lower + QStringLiteral(" =");
 }
 
-void standartYaz(QuestionTable &t, int slot, int ust, int alt, const QString &isaret)
+void writeStandard(QuestionTable &t, int slot, int upper, int lower, const QString &sign)
 {
-    standartYaz(t, slot, QString::number(ust), QString::number(alt), isaret);
+    writeStandard(t, slot, QString::number(upper), QString::number(lower), sign);
 }
 
-void eksikTerimYaz(QuestionTable &t, int slot, const QString &isaret)
+void writeMissingTerm(QuestionTable &t, int slot, const QString &sign)
 {
-    t(YanYana, slot) = t(UstSayi, slot) + isaret + t(AltSayi, slot) + QStringLiteral(" = ") + t(Sonuc, slot);
+    t(Row, slot) = t(UpperNumber, slot) + sign + t(LowerNumber, slot) + QStringLiteral(" = ") + t(Result, slot);
 }
 
-int atMost(const QString &metin, int ust)
+int atMost(const QString &text, int upper)
 {
-    return std::min(toWholeNumber(metin), ust);
+    return std::min(toWholeNumber(text), upper);
 }
 
-bool isYes(const QString &metin)
+bool isYes(const QString &text)
 {
-    return metin == Evet;
+    return text == Yes;
 }
 
-bool askYesNo(Dialogs &dialogs, const QString &soru)
+bool askYesNo(Dialogs &dialogs, const QString &prompt)
 {
-    return dialogs.question(siteName(), soru);
+    return dialogs.question(siteName(), prompt);
 }
 
-int askNumber(Dialogs &dialogs, const QString &soru, const QString &onerilen, int alt, int ust, int yedek)
+int askNumber(Dialogs &dialogs, const QString &prompt, const QString &suggested, int lower, int upper, int spare)
 {
-    const int sayi = toWholeNumber(dialogs.input(siteName(), soru, onerilen));
-    return sayi < alt || sayi > ust ? yedek : sayi;
+    const int answer = toWholeNumber(dialogs.input(siteName(), prompt, suggested));
+    return answer < lower || answer > upper ? spare : answer;
 }
 
-RuleLine cizgi(int genislik, const QString &isaret)
+RuleLine rule(int width, const QString &sign)
 {
-    return { true, genislik, isaret };
+    return { true, width, sign };
 }
 
 } // namespace dortislem

@@ -8,41 +8,41 @@
 
 namespace dortislem {
 
-inline const QString ArtiIsareti = QStringLiteral(" + ");
-inline const QString EksiIsareti = QStringLiteral(" - ");
-inline const QString CarpiIsareti = QStringLiteral(" x ");
-inline const QString BoluIsareti = QStringLiteral(" ÷ ");
+inline const QString PlusSign = QStringLiteral(" + ");
+inline const QString MinusSign = QStringLiteral(" - ");
+inline const QString TimesSign = QStringLiteral(" x ");
+inline const QString DivideSign = QStringLiteral(" ÷ ");
 
 // A number held digit by digit: index 0 is the units digit.
 using Digits = std::vector<int>;
-QString basamakMetni(const Digits &basamaklar); // leading digit first
-int basamakDegeri(const Digits &basamaklar);
+QString digitsText(const Digits &digits); // leading digit first
+int digitsValue(const Digits &digits);
 
 int powerOfTen(int n);       // 10 to the power n
 int digitCount(int n); // digits of a non-negative number, 1 for 0
 
 // The row form hides a term with dots, whatever its length.
-QString noktaMaskesi();
-bool yanYanaMi(const Options &secenek);
+QString dotMask();
+bool isRowForm(const Options &options);
 
 // Rows 0 and 1 hold the two numbers, row 3 reads them with the operator and " =".
-void standartYaz(QuestionTable &t, int slot, const QString &ust, const QString &alt, const QString &isaret);
-void standartYaz(QuestionTable &t, int slot, int ust, int alt, const QString &isaret);
+void writeStandard(QuestionTable &t, int slot, const QString &upper, const QString &lower, const QString &sign);
+void writeStandard(QuestionTable &t, int slot, int upper, int lower, const QString &sign);
 // Rows 0..2 are written, one of them masked; row 3 reads all three.
-void eksikTerimYaz(QuestionTable &t, int slot, const QString &isaret);
+void writeMissingTerm(QuestionTable &t, int slot, const QString &sign);
 
 // The second option lowered to the first where the lower number never has
 // more digits than the upper one.
-int atMost(const QString &metin, int ust);
+int atMost(const QString &text, int upper);
 // "E" is the yes of the two-entry lists.
-bool isYes(const QString &metin);
+bool isYes(const QString &text);
 
 // Dialogs with the window's captions.
-bool askYesNo(Dialogs &dialogs, const QString &soru);
-// A typed whole number; one outside alt..ust becomes yedek. Text that is not
+bool askYesNo(Dialogs &dialogs, const QString &question);
+// A typed whole number; one outside lower..upper becomes spare. Text that is not
 // a number raises ConversionError.
-int askNumber(Dialogs &dialogs, const QString &soru, const QString &onerilen, int alt, int ust, int yedek);
+int askNumber(Dialogs &dialogs, const QString &question, const QString &suggested, int lower, int upper, int spare);
 
-RuleLine cizgi(int genislik, const QString &isaret);
+RuleLine rule(int width, const QString &sign);
 
 } // namespace dortislem

@@ -7,18 +7,18 @@ namespace dortislem {
 
 namespace {
 
-const QString Arti = QStringLiteral("+");
+const QString Plus = QStringLiteral("+");
 
 // The last two first addends, so that neighbouring questions start differently.
 struct LastTwoNumbers
 {
-    int onceki = 0;
-    int dahaOnceki = 0;
-    bool tekrarMi(int a) const { return a == onceki || a == dahaOnceki; }
-    void ekle(int a)
+    int previous = 0;
+    int beforePrevious = 0;
+    bool isRepeat(int a) const { return a == previous || a == beforePrevious; }
+    void push(int a)
     {
-        dahaOnceki = onceki;
-        onceki = a;
+        beforePrevious = previous;
+        previous = a;
     }
 };
 
@@ -26,24 +26,24 @@ struct CarryOptions
 {
     int l1;
     int l2;
-    bool ucBasamakOlabilir = true; // "İşlem sonucu 3 basamaklı olabilir mi?"
-    bool bazenEldesiz = true;      // "Bazen eldesiz olmasını ister misiniz?"
+    bool mayHaveThreeDigits = true; // "İşlem sonucu 3 basamaklı olabilir mi?"
+    bool sometimesNoCarry = true;      // "Bazen eldesiz olmasını ister misiniz?"
 };
 
 // The two addends of a carrying sum (also used by the missing-term kind).
-void eldeliIkili(RandomSource &rng, const CarryOptions &s, int &a, int &b)
+void carryPair(RandomSource &rng, const CarryOptions &s, int &a, int &b)
 {
     a = BasamakliSayi(rng, s.l1);
-    if (s.l1 == 2 && s.l2 == 2 && !s.ucBasamakOlabilir) {
+    if (s.l1 == 2 && s.l2 == 2 && !s.mayHaveThreeDigits) {
         if (a > 80)
             a = rng.Rastgele(70) + 11;
         b = rng.Rastgele(90 - a) + 10;
     } else if (s.l2 >= 2) {
-        const int alt = powerOfTen(s.l2 - 1);
+        const int lower = powerOfTen(s.l2 - 1);
         do
             b = rng.Rastgele(powerOfTen(s.l2));
-        while (b <= alt);
-    } else if (s.bazenEldesiz) {
+        while (b <= lower);
+    } else if (s.sometimesNoCarry) {
         b = rng.Rastgele(8) + 2;
     } else {
         int x;
@@ -64,176 +64,176 @@ void eldeliIkili(RandomSource &rng, const CarryOptions &s, int &a, int &b)
 
 } // namespace
 
-OperationSheet tekBasamakliToplama(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet singleDigitAddition(RandomSource &rng, const Options &options, Dialogs &)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    const int enBuyuk = toWholeNumber(secenek.secenek1);
-    const bool sifirOlur = isYes(secenek.secenek2);
-    LastTwoNumbers son;
-    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    const int largest = toWholeNumber(options.option1);
+    const bool zeroAllowed = isYes(options.option2);
+    LastTwoNumbers lastTwo;
+    for (int slot = 1; slot <= kQuestionCount; ++slot) {
         int a;
         do
-            a = rng.Rastgele(enBuyuk + 1);
-        while ((!sifirOlur && a == 0) || son.tekrarMi(a));
+            a = rng.Rastgele(largest + 1);
+        while ((!zeroAllowed && a == 0) || lastTwo.isRepeat(a));
         int b;
         do
-            b = rng.Rastgele(enBuyuk + 1);
-        while (!sifirOlur && b == 0);
-        son.ekle(a);
-        standartYaz(t, slot, a, b, ArtiIsareti);
+            b = rng.Rastgele(largest + 1);
+        while (!zeroAllowed && b == 0);
+        lastTwo.push(a);
+        writeStandard(t, slot, a, b, PlusSign);
     }
-    sayfa.cizgi = cizgi(30, Arti);
-    return sayfa;
+    page.rule = rule(30, Plus);
+    return page;
 }
 
-OperationSheet yirmidenKucukToplama(RandomSource &rng, const Options &, Dialogs &)
+OperationSheet additionBelowTwenty(RandomSource &rng, const Options &, Dialogs &)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    LastTwoNumbers son;
-    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    LastTwoNumbers lastTwo;
+    for (int slot = 1; slot <= kQuestionCount; ++slot) {
         int a;
         int b;
         if (rng.Rastgele(4) == 0) {
             do
                 a = rng.Rastgele(9) + 1;
-            while (son.tekrarMi(a));
+            while (lastTwo.isRepeat(a));
             b = rng.Rastgele(9) + 1;
         } else {
             do
                 a = rng.Rastgele(8) + 10;
-            while (son.tekrarMi(a));
+            while (lastTwo.isRepeat(a));
             b = rng.Rastgele(20 - a) + 1;
             if (b == 10)
                 b = 9;
         }
-        son.ekle(a);
-        standartYaz(t, slot, a, b, ArtiIsareti);
+        lastTwo.push(a);
+        writeStandard(t, slot, a, b, PlusSign);
     }
-    sayfa.cizgi = cizgi(40, Arti);
-    return sayfa;
+    page.rule = rule(40, Plus);
+    return page;
 }
 
-OperationSheet eldesizToplama(RandomSource &rng, const Options &secenek, Dialogs &)
+OperationSheet noCarryAddition(RandomSource &rng, const Options &options, Dialogs &)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    const int l1 = toWholeNumber(secenek.secenek1);
-    const int l2 = atMost(secenek.secenek2, l1);
-    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
-        Digits ust(l1);
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    const int l1 = toWholeNumber(options.option1);
+    const int l2 = atMost(options.option2, l1);
+    for (int slot = 1; slot <= kQuestionCount; ++slot) {
+        Digits upper(l1);
         for (int p = 0; p < l1; ++p) {
             do
-                ust[p] = rng.Rastgele(9);
-            while (p == l1 - 1 && ust[p] == 0);
+                upper[p] = rng.Rastgele(9);
+            while (p == l1 - 1 && upper[p] == 0);
         }
-        Digits alt(l2);
+        Digits lower(l2);
         for (int p = 0; p < l2; ++p) {
-            const int sinir = 10 - ust[p];
+            const int limit = 10 - upper[p];
             do {
-                alt[p] = rng.Rastgele(sinir);
-                if (alt[p] == 0)
-                    alt[p] = rng.Rastgele(sinir);
-            } while (p == l2 - 1 && alt[p] == 0);
+                lower[p] = rng.Rastgele(limit);
+                if (lower[p] == 0)
+                    lower[p] = rng.Rastgele(limit);
+            } while (p == l2 - 1 && lower[p] == 0);
         }
-        standartYaz(t, slot, basamakMetni(ust), basamakMetni(alt), ArtiIsareti);
+        writeStandard(t, slot, digitsText(upper), digitsText(lower), PlusSign);
     }
-    sayfa.cizgi = cizgi(10 * l1 + 22, Arti);
-    return sayfa;
+    page.rule = rule(10 * l1 + 22, Plus);
+    return page;
 }
 
-OperationSheet eldeliToplama(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
+OperationSheet carryAddition(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    CarryOptions s { toWholeNumber(secenek.secenek1), 0 };
-    s.l2 = atMost(secenek.secenek2, s.l1);
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    CarryOptions s { toWholeNumber(options.option1), 0 };
+    s.l2 = atMost(options.option2, s.l1);
     if (s.l1 == 2 && s.l2 == 2)
-        s.ucBasamakOlabilir = askYesNo(dialogs, QStringLiteral("İşlem sonucu 3 basamaklı olabilir mi?"));
+        s.mayHaveThreeDigits = askYesNo(dialogs, QStringLiteral("İşlem sonucu 3 basamaklı olabilir mi?"));
     if (s.l2 == 1)
-        s.bazenEldesiz = askYesNo(dialogs, QStringLiteral("Bazen eldesiz olmasını ister misiniz?"));
-    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
+        s.sometimesNoCarry = askYesNo(dialogs, QStringLiteral("Bazen eldesiz olmasını ister misiniz?"));
+    for (int slot = 1; slot <= kQuestionCount; ++slot) {
         int a;
         int b;
-        eldeliIkili(rng, s, a, b);
-        standartYaz(t, slot, a, b, ArtiIsareti);
+        carryPair(rng, s, a, b);
+        writeStandard(t, slot, a, b, PlusSign);
     }
-    sayfa.cizgi = cizgi(10 * s.l1 + 22, Arti);
-    return sayfa;
+    page.rule = rule(10 * s.l1 + 22, Plus);
+    return page;
 }
 
-OperationSheet ikidenFazlaSayiIleToplama(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
+OperationSheet additionOfMoreThanTwo(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    const int l = toWholeNumber(secenek.secenek1);
-    int enBuyuk = 0;
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    const int l = toWholeNumber(options.option1);
+    int largest = 0;
     if (l == 1)
-        enBuyuk = askNumber(dialogs, QStringLiteral("Tek basamaklı toplama seçtiniz.\n En büyük hangi rakam olsun?"),
+        largest = askNumber(dialogs, QStringLiteral("Tek basamaklı toplama seçtiniz.\n En büyük hangi rakam olsun?"),
                           QStringLiteral("7"), 2, 9, 5);
-    const auto sifirsiz = [&rng, l] {
+    const auto noZeros = [&rng, l] {
         int x;
         do
             x = rng.Rastgele(powerOfTen(l));
         while (x == 0);
         return x;
     };
-    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
+    for (int slot = 1; slot <= kQuestionCount; ++slot) {
         int a;
         int b;
         int c;
         if (l == 1) {
-            a = rng.Rastgele(enBuyuk - 1) + 1;
-            b = rng.Rastgele(enBuyuk - 1) + 1;
-            c = rng.Rastgele(enBuyuk + 1);
+            a = rng.Rastgele(largest - 1) + 1;
+            b = rng.Rastgele(largest - 1) + 1;
+            c = rng.Rastgele(largest + 1);
         } else {
-            a = sifirsiz();
-            b = sifirsiz();
-            c = sifirsiz();
+            a = noZeros();
+            b = noZeros();
+            c = noZeros();
         }
-        t(YanYana, slot) = QString::number(a) + ArtiIsareti + QString::number(b) + ArtiIsareti + QString::number(c)
+        t(Row, slot) = QString::number(a) + PlusSign + QString::number(b) + PlusSign + QString::number(c)
             + QStringLiteral(" =");
     }
-    return sayfa;
+    return page;
 }
 
-OperationSheet verilmeyenliToplama(RandomSource &rng, const Options &secenek, Dialogs &dialogs)
+OperationSheet missingTermAddition(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
-    OperationSheet sayfa;
-    QuestionTable &t = sayfa.SoruMetinleri;
-    CarryOptions s { toWholeNumber(secenek.secenek1), 0 };
-    s.l2 = atMost(secenek.secenek2, s.l1);
-    const bool yanYana = yanYanaMi(secenek);
-    const QString m1 = yanYana ? noktaMaskesi() : YildizMaskesi(s.l1);
-    const QString m2 = yanYana ? noktaMaskesi() : YildizMaskesi(s.l2);
+    OperationSheet page;
+    QuestionTable &t = page.SoruMetinleri;
+    CarryOptions s { toWholeNumber(options.option1), 0 };
+    s.l2 = atMost(options.option2, s.l1);
+    const bool rowForm = isRowForm(options);
+    const QString m1 = rowForm ? dotMask() : YildizMaskesi(s.l1);
+    const QString m2 = rowForm ? dotMask() : YildizMaskesi(s.l2);
     if (s.l1 == 2 && s.l2 == 2)
-        s.ucBasamakOlabilir = askYesNo(dialogs, QStringLiteral("İşlem sonucu 3 basamaklı olabilir mi?"));
+        s.mayHaveThreeDigits = askYesNo(dialogs, QStringLiteral("İşlem sonucu 3 basamaklı olabilir mi?"));
     if (s.l1 != 1 && s.l2 == 1)
-        s.bazenEldesiz = askYesNo(dialogs, QStringLiteral("Bazen eldesiz olmasını ister misiniz?"));
-    for (int slot = 1; slot <= kSoruSayisi; ++slot) {
+        s.sometimesNoCarry = askYesNo(dialogs, QStringLiteral("Bazen eldesiz olmasını ister misiniz?"));
+    for (int slot = 1; slot <= kQuestionCount; ++slot) {
         int a;
         int b;
-        eldeliIkili(rng, s, a, b);
-        t(UstSayi, slot) = QString::number(a);
-        t(AltSayi, slot) = QString::number(b);
-        t(Sonuc, slot) = QString::number(a + b);
+        carryPair(rng, s, a, b);
+        t(UpperNumber, slot) = QString::number(a);
+        t(LowerNumber, slot) = QString::number(b);
+        t(Result, slot) = QString::number(a + b);
         switch (rng.Rastgele(3)) {
         case 1:
-            t(UstSayi, slot) = m1;
+            t(UpperNumber, slot) = m1;
             break;
         case 2:
-            t(AltSayi, slot) = m2;
+            t(LowerNumber, slot) = m2;
             break;
         default:
             // A carried sum is one digit longer than the first addend.
-            t(Sonuc, slot) = !yanYana && a + b >= powerOfTen(s.l1) ? m1 + QStringLiteral(" *") : m1;
+            t(Result, slot) = !rowForm && a + b >= powerOfTen(s.l1) ? m1 + QStringLiteral(" *") : m1;
             break;
         }
-        eksikTerimYaz(t, slot, ArtiIsareti);
+        writeMissingTerm(t, slot, PlusSign);
     }
-    sayfa.cizgi = cizgi(10 * s.l1 + 22, Arti);
-    return sayfa;
+    page.rule = rule(10 * s.l1 + 22, Plus);
+    return page;
 }
 
 } // namespace dortislem

@@ -109,7 +109,7 @@ std::vector<SlotAnswer> answerTable(const QuestionTable &soruMetinleri)
 {
     std::vector<SlotAnswer> out(size_t(soruMetinleri.slotCount()));
     for (int s = 1; s < soruMetinleri.slotCount(); ++s)
-        out[size_t(s)] = answerQuestion(soruMetinleri(YanYana, s));
+        out[size_t(s)] = answerQuestion(soruMetinleri(Row, s));
     return out;
 }
 
@@ -225,8 +225,8 @@ void rowKey(PageTemplate &key, const QuestionTable &table, const std::vector<Slo
         if (!a.valid)
             continue;
         Line line{k, key.element(rowCell(k)), a.answerText()};
-        const auto m = gap.match(table(YanYana, k));
-        if (m.hasMatch() && line.c.text == table(YanYana, k)) {
+        const auto m = gap.match(table(Row, k));
+        if (m.hasMatch() && line.c.text == table(Row, k)) {
             line.from = int(m.capturedStart());
             line.length = int(m.capturedLength());
         }

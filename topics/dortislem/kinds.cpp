@@ -6,95 +6,95 @@ namespace dortislem {
 
 namespace {
 
-OptionList sayilar(const QString &baslik, int alt, int ust, int secili)
+OptionList sayilar(const QString &title, int lower, int upper, int selected)
 {
-    return { baslik, numberItems(alt, ust), QString::number(secili) };
+    return { title, numberItems(lower, upper), QString::number(selected) };
 }
 
-OptionList evetHayir(const QString &baslik, const QString &secili)
+OptionList yesNo(const QString &title, const QString &selected)
 {
-    return { baslik, { Evet, Hayir }, secili };
+    return { title, { Yes, No }, selected };
 }
 
-OperationKind tur(const QString &islem, const QString &ozellik, Layouts duzenler, OptionList secenek1,
-                  OptionList secenek2, Option2Refill yenileme, Generator uret)
+OperationKind makeKind(const QString &operation, const QString &kind, Layouts layouts, OptionList option1,
+                  OptionList option2, Option2Refill refill, Generator generator)
 {
-    return { { { islem, ozellik }, uret }, duzenler, std::move(secenek1), std::move(secenek2), yenileme };
+    return { { { operation, kind }, generator }, layouts, std::move(option1), std::move(option2), refill };
 }
 
-std::vector<OperationKind> tabloyuKur()
+std::vector<OperationKind> buildTable()
 {
-    const QString toplama = QStringLiteral("Toplama");
-    const QString cikarma = QStringLiteral("Çıkarma");
-    const QString carpma = QStringLiteral("Çarpma");
-    const QString bolme = QStringLiteral("Bölme");
+    const QString addition = QStringLiteral("Toplama");
+    const QString subtraction = QStringLiteral("Çıkarma");
+    const QString multiplication = QStringLiteral("Çarpma");
+    const QString division = QStringLiteral("Bölme");
 
-    const QString tekBasamakli = QStringLiteral("Tek Basamaklı Sayılarla");
-    const QString enBuyukSayi = QStringLiteral("En büyük sayı kaç olsun?");
-    const QString sifirOlsun = QStringLiteral("İşlemlerde sıfır olsun mu?");
-    const QString birinciBasamak = QStringLiteral("1. Sayının basamak sayısı:");
-    const QString ikinciBasamak = QStringLiteral("2. Sayının basamak sayısı:");
-    const QString ikinciEnBuyuk = QStringLiteral("2. Sayının en büyük değeri:");
+    const QString singleDigit = QStringLiteral("Tek Basamaklı Sayılarla");
+    const QString largestNumber = QStringLiteral("En büyük sayı kaç olsun?");
+    const QString zeroQuestion = QStringLiteral("İşlemlerde sıfır olsun mu?");
+    const QString firstDigits = QStringLiteral("1. Sayının basamak sayısı:");
+    const QString secondDigits = QStringLiteral("2. Sayının basamak sayısı:");
+    const QString secondLargest = QStringLiteral("2. Sayının en büyük değeri:");
 
-    const auto ikisi = Layouts::AltAltaVeYanYana;
-    const auto yanYana = Layouts::YalnizYanYana;
-    const OptionList yok;
+    const auto both = Layouts::ColumnAndRow;
+    const auto rowForm = Layouts::RowOnly;
+    const OptionList noOption;
     using Y = Option2Refill;
 
     return {
-        tur(toplama, tekBasamakli, ikisi, sayilar(enBuyukSayi, 3, 9, 9), evetHayir(sifirOlsun, Evet), Y::Yok,
-            tekBasamakliToplama),
-        tur(toplama, QStringLiteral("20'den Küçük Sayılarla"), ikisi, yok, yok, Y::Yok, yirmidenKucukToplama),
-        tur(toplama, QStringLiteral("Eldesiz Toplama"), ikisi, sayilar(birinciBasamak, 2, 4, 2),
-            sayilar(ikinciBasamak, 2, 4, 2), Y::IkidenN, eldesizToplama),
-        tur(toplama, QStringLiteral("Eldeli Toplama"), ikisi, sayilar(birinciBasamak, 2, 4, 3),
-            sayilar(ikinciBasamak, 1, 4, 2), Y::BirdenN, eldeliToplama),
-        tur(toplama, QStringLiteral("İkiden fazla sayı ile"), yanYana,
-            sayilar(QStringLiteral("En fazla kaç basamaklı olsun?"), 1, 3, 2), yok, Y::Yok,
-            ikidenFazlaSayiIleToplama),
-        tur(toplama, QStringLiteral("Verilmeyenli Toplama"), ikisi, sayilar(birinciBasamak, 1, 4, 2),
-            sayilar(ikinciBasamak, 1, 4, 2), Y::BirdenN, verilmeyenliToplama),
+        makeKind(addition, singleDigit, both, sayilar(largestNumber, 3, 9, 9), yesNo(zeroQuestion, Yes), Y::Nothing,
+            singleDigitAddition),
+        makeKind(addition, QStringLiteral("20'den Küçük Sayılarla"), both, noOption, noOption, Y::Nothing, additionBelowTwenty),
+        makeKind(addition, QStringLiteral("Eldesiz Toplama"), both, sayilar(firstDigits, 2, 4, 2),
+            sayilar(secondDigits, 2, 4, 2), Y::TwoToN, noCarryAddition),
+        makeKind(addition, QStringLiteral("Eldeli Toplama"), both, sayilar(firstDigits, 2, 4, 3),
+            sayilar(secondDigits, 1, 4, 2), Y::OneToN, carryAddition),
+        makeKind(addition, QStringLiteral("İkiden fazla sayı ile"), rowForm,
+            sayilar(QStringLiteral("En fazla kaç basamaklı olsun?"), 1, 3, 2), noOption, Y::Nothing,
+            additionOfMoreThanTwo),
+        makeKind(addition, QStringLiteral("Verilmeyenli Toplama"), both, sayilar(firstDigits, 1, 4, 2),
+            sayilar(secondDigits, 1, 4, 2), Y::OneToN, missingTermAddition),
 
-        tur(cikarma, tekBasamakli, ikisi, sayilar(enBuyukSayi, 3, 9, 9), evetHayir(sifirOlsun, Evet), Y::Yok,
-            tekBasamakliCikarma),
-        tur(cikarma, QStringLiteral("20'den Küçük Sayılar İle"), ikisi, yok, yok, Y::Yok, yirmidenKucukCikarma),
-        tur(cikarma, QStringLiteral("Onluk Bozmadan Çıkarma"), ikisi, sayilar(birinciBasamak, 2, 4, 2),
-            sayilar(ikinciBasamak, 1, 4, 1), Y::BirdenN, onlukBozmadanCikarma),
-        tur(cikarma, QStringLiteral("Onluk Bozarak Çıkarma"), ikisi, sayilar(birinciBasamak, 2, 4, 2),
-            sayilar(ikinciBasamak, 1, 4, 2), Y::BirdenN, onlukBozarakCikarma),
-        tur(cikarma, QStringLiteral("Bol Sıfırlı Çıkarma"), ikisi, sayilar(birinciBasamak, 2, 4, 2),
-            sayilar(ikinciBasamak, 1, 4, 2), Y::BirdenN, bolSifirliCikarma),
-        tur(cikarma, QStringLiteral("Verilmeyenli Çıkarma"), ikisi, sayilar(birinciBasamak, 2, 4, 2),
-            sayilar(ikinciBasamak, 1, 4, 2), Y::BirdenN, verilmeyenliCikarma),
+        makeKind(subtraction, singleDigit, both, sayilar(largestNumber, 3, 9, 9), yesNo(zeroQuestion, Yes), Y::Nothing,
+            singleDigitSubtraction),
+        makeKind(subtraction, QStringLiteral("20'den Küçük Sayılar İle"), both, noOption, noOption, Y::Nothing, subtractionBelowTwenty),
+        makeKind(subtraction, QStringLiteral("Onluk Bozmadan Çıkarma"), both, sayilar(firstDigits, 2, 4, 2),
+            sayilar(secondDigits, 1, 4, 1), Y::OneToN, subtractionWithoutRegrouping),
+        makeKind(subtraction, QStringLiteral("Onluk Bozarak Çıkarma"), both, sayilar(firstDigits, 2, 4, 2),
+            sayilar(secondDigits, 1, 4, 2), Y::OneToN, subtractionWithRegrouping),
+        makeKind(subtraction, QStringLiteral("Bol Sıfırlı Çıkarma"), both, sayilar(firstDigits, 2, 4, 2),
+            sayilar(secondDigits, 1, 4, 2), Y::OneToN, manyZerosSubtraction),
+        makeKind(subtraction, QStringLiteral("Verilmeyenli Çıkarma"), both, sayilar(firstDigits, 2, 4, 2),
+            sayilar(secondDigits, 1, 4, 2), Y::OneToN, missingTermSubtraction),
 
-        tur(carpma, tekBasamakli, ikisi, sayilar(enBuyukSayi, 2, 9, 5), evetHayir(sifirOlsun, Hayir), Y::Yok,
-            tekBasamakliCarpma),
-        tur(carpma, QStringLiteral("Çarpım Tablosu"), ikisi,
-            sayilar(QStringLiteral("En büyük çarpan kaç olsun?"), 2, 9, 5), evetHayir(sifirOlsun, Hayir), Y::Yok,
-            carpimTablosu),
-        tur(carpma, QStringLiteral("Rakama Özel Çarpım Tablosu"), ikisi,
-            sayilar(QStringLiteral("Sadece hangi sayı olsun?"), 2, 9, 5), evetHayir(sifirOlsun, Hayir), Y::Yok,
-            rakamaOzelCarpimTablosu),
-        tur(carpma, QStringLiteral("Eldesiz çarpma"), ikisi, sayilar(birinciBasamak, 2, 4, 2),
-            sayilar(ikinciBasamak, 1, 2, 1), Y::Yok, eldesizCarpma),
-        tur(carpma, QStringLiteral("Tek basamaklı sayı ile eldeli"), ikisi, sayilar(birinciBasamak, 2, 4, 3),
-            sayilar(ikinciEnBuyuk, 2, 9, 5), Y::Yok, tekBasamakliIleEldeliCarpma),
-        tur(carpma, QStringLiteral("Çok basamaklı sayılarla basit"), ikisi, sayilar(birinciBasamak, 2, 4, 3),
-            sayilar(ikinciBasamak, 2, 4, 2), Y::IkidenN, cokBasamakliBasitCarpma),
-        tur(carpma, QStringLiteral("Çok basamaklı sayılarla eldeli"), ikisi, sayilar(birinciBasamak, 2, 4, 3),
-            sayilar(ikinciBasamak, 2, 4, 2), Y::IkidenN, cokBasamakliEldeliCarpma),
-        tur(carpma, QStringLiteral("Kısa yoldan çarpma"), yanYana,
+        makeKind(multiplication, singleDigit, both, sayilar(largestNumber, 2, 9, 5), yesNo(zeroQuestion, No), Y::Nothing,
+            singleDigitMultiplication),
+        makeKind(multiplication, QStringLiteral("Çarpım Tablosu"), both,
+            sayilar(QStringLiteral("En büyük çarpan kaç olsun?"), 2, 9, 5), yesNo(zeroQuestion, No), Y::Nothing,
+            timesTable),
+        makeKind(multiplication, QStringLiteral("Rakama Özel Çarpım Tablosu"), both,
+            sayilar(QStringLiteral("Sadece hangi sayı olsun?"), 2, 9, 5), yesNo(zeroQuestion, No), Y::Nothing,
+            timesTableOfOneDigit),
+        makeKind(multiplication, QStringLiteral("Eldesiz çarpma"), both, sayilar(firstDigits, 2, 4, 2),
+            sayilar(secondDigits, 1, 2, 1), Y::Nothing, noCarryMultiplication),
+        makeKind(multiplication, QStringLiteral("Tek basamaklı sayı ile eldeli"), both, sayilar(firstDigits, 2, 4, 3),
+            sayilar(secondLargest, 2, 9, 5), Y::Nothing, carryMultiplicationBySingleDigit),
+        makeKind(multiplication, QStringLiteral("Çok basamaklı sayılarla basit"), both, sayilar(firstDigits, 2, 4, 3),
+            sayilar(secondDigits, 2, 4, 2), Y::TwoToN, multiDigitSimpleMultiplication),
+        makeKind(multiplication, QStringLiteral("Çok basamaklı sayılarla eldeli"), both, sayilar(firstDigits, 2, 4, 3),
+            sayilar(secondDigits, 2, 4, 2), Y::TwoToN, multiDigitCarryMultiplication),
+        makeKind(multiplication, QStringLiteral("Kısa yoldan çarpma"), rowForm,
             sayilar(QStringLiteral("Kaç basamaklı olsun?"), 2, 4, 2),
-            evetHayir(QStringLiteral("Sadece 10, 100 1000 ile mi?"), Evet), Y::Yok, kisaYoldanCarpma),
-        tur(carpma, QStringLiteral("Verilmeyenli çarpma"), ikisi, sayilar(birinciBasamak, 2, 4, 3),
-            sayilar(ikinciEnBuyuk, 2, 9, 5), Y::Yok, verilmeyenliCarpma),
+            yesNo(QStringLiteral("Sadece 10, 100 1000 ile mi?"), Yes), Y::Nothing, shortcutMultiplication),
+        makeKind(multiplication, QStringLiteral("Verilmeyenli çarpma"), both, sayilar(firstDigits, 2, 4, 3),
+            sayilar(secondLargest, 2, 9, 5), Y::Nothing, missingTermMultiplication),
 
-        tur(bolme, QStringLiteral("Temel bölme (2-3. sınıf)"), ikisi,
+        makeKind(division, QStringLiteral("Temel bölme (2-3. sınıf)"), both,
             sayilar(QStringLiteral("Bölen sayı en fazla kaç olsun?"), 2, 9, 5),
-            sayilar(QStringLiteral("Bölüm en fazla kaç olsun?"), 2, 9, 5), Y::Yok, temelBolme),
-        tur(bolme, QStringLiteral("İleri seviye bölme (3-4-5. sınıf)"), ikisi,
+            sayilar(QStringLiteral("Bölüm en fazla kaç olsun?"), 2, 9, 5), Y::Nothing, basicDivision),
+        makeKind(division, QStringLiteral("İleri seviye bölme (3-4-5. sınıf)"), both,
             sayilar(QStringLiteral("Bölünen en fazla kaç basamaklı?"), 2, 5, 3),
-            sayilar(QStringLiteral("Bölen en fazla kaç basamaklı?"), 1, 3, 2), Y::BirdenMEksik1, ileriSeviyeBolme),
+            sayilar(QStringLiteral("Bölen en fazla kaç basamaklı?"), 1, 3, 2), Y::OneToMMinusOne, advancedDivision),
     };
 }
 
@@ -102,7 +102,7 @@ std::vector<OperationKind> tabloyuKur()
 
 const KindTable<Options, OperationSheet, OperationKind> &kinds()
 {
-    static const KindTable<Options, OperationSheet, OperationKind> table(tabloyuKur());
+    static const KindTable<Options, OperationSheet, OperationKind> table(buildTable());
     return table;
 }
 
@@ -111,33 +111,33 @@ QStringList operations()
     return kinds().items(0);
 }
 
-QStringList kindsOf(const QString &islem)
+QStringList kindsOf(const QString &operation)
 {
-    return kinds().items(1, { islem });
+    return kinds().items(1, { operation });
 }
 
-const OperationKind *operationKind(const QString &islem, const QString &ozellik)
+const OperationKind *operationKind(const QString &operation, const QString &kind)
 {
-    return kinds().find({ islem, ozellik });
+    return kinds().find({ operation, kind });
 }
 
-QStringList layoutItems(const OperationKind &tur)
+QStringList layoutItems(const OperationKind &kind)
 {
-    if (tur.duzenler == Layouts::YalnizYanYana)
-        return { YanYanaIslem };
-    return { AltAltaIslem, YanYanaIslem };
+    if (kind.layouts == Layouts::RowOnly)
+        return { RowFormItem };
+    return { ColumnFormItem, RowFormItem };
 }
 
-std::optional<QStringList> refilledOption2(const OperationKind &tur, int n)
+std::optional<QStringList> refilledOption2(const OperationKind &kind, int n)
 {
-    switch (tur.yenileme) {
-    case Option2Refill::Yok:
+    switch (kind.refill) {
+    case Option2Refill::Nothing:
         return std::nullopt;
-    case Option2Refill::IkidenN:
+    case Option2Refill::TwoToN:
         return numberItems(2, n);
-    case Option2Refill::BirdenN:
+    case Option2Refill::OneToN:
         return numberItems(1, n);
-    case Option2Refill::BirdenMEksik1:
+    case Option2Refill::OneToMMinusOne:
         return numberItems(1, (n == 4 || n == 5 ? 4 : n) - 1);
     }
     return std::nullopt;

@@ -14,28 +14,28 @@
 
 namespace dortislem {
 
-inline const QString AltAltaIslem = QStringLiteral("Alt alta işlem");
-inline const QString YanYanaIslem = QStringLiteral("Yan yana işlem");
-inline const QString Evet = QStringLiteral("E");
-inline const QString Hayir = QStringLiteral("H");
+inline const QString ColumnFormItem = QStringLiteral("Alt alta işlem");
+inline const QString RowFormItem = QStringLiteral("Yan yana işlem");
+inline const QString Yes = QStringLiteral("E");
+inline const QString No = QStringLiteral("H");
 
-enum class Layouts { AltAltaVeYanYana, YalnizYanYana };
+enum class Layouts { ColumnAndRow, RowOnly };
 
 // How ComboBox4 is refilled when the user picks N in ComboBox3.
 enum class Option2Refill {
-    Yok,          // left as it is
-    IkidenN,      // 2..N
-    BirdenN,      // 1..N
-    BirdenMEksik1 // 1..M-1 with M = N, but 4 when N is 4 or 5
+    Nothing,       // left as it is
+    TwoToN,        // 2..N
+    OneToN,        // 1..N
+    OneToMMinusOne // 1..M-1 with M = N, but 4 when N is 4 or 5
 };
 
 // One option list with its caption; a kind without the option has an empty caption.
 struct OptionList
 {
-    QString baslik;
-    QStringList girdiler;
-    QString secili;
-    bool var() const { return !baslik.isEmpty(); }
+    QString title;
+    QStringList entries;
+    QString selected;
+    bool var() const { return !title.isEmpty(); }
 };
 
 // One (operation, kind) pair of the kind table: its texts {ComboBox1,
@@ -43,13 +43,13 @@ struct OptionList
 // offers, its two option lists and how the second is refilled.
 struct OperationKind : Kind<Options, OperationSheet>
 {
-    Layouts duzenler;
-    OptionList secenek1; // Label5 / ComboBox3
-    OptionList secenek2; // Label6 / ComboBox4
-    Option2Refill yenileme;
+    Layouts layouts;
+    OptionList option1;  // Label5 / ComboBox3
+    OptionList option2;  // Label6 / ComboBox4
+    Option2Refill refill;
 
-    const QString &islem() const { return texts.at(0); }
-    const QString &ozellik() const { return texts.at(1); }
+    const QString &operation() const { return texts.at(0); }
+    const QString &kind() const { return texts.at(1); }
 };
 
 // All pairs, operations in list order and kinds in list order within each,
@@ -57,11 +57,11 @@ struct OperationKind : Kind<Options, OperationSheet>
 const KindTable<Options, OperationSheet, OperationKind> &kinds();
 
 QStringList operations();                          // the entries of ComboBox1
-QStringList kindsOf(const QString &islem);    // the entries of ComboBox2
-const OperationKind *operationKind(const QString &islem, const QString &ozellik);
-QStringList layoutItems(const OperationKind &tur); // the entries of ComboBox6
+QStringList kindsOf(const QString &operation);    // the entries of ComboBox2
+const OperationKind *operationKind(const QString &operation, const QString &kind);
+QStringList layoutItems(const OperationKind &kind); // the entries of ComboBox6
 // The new entries of ComboBox4 after N was chosen in ComboBox3; nothing when
 // the kind keeps them.
-std::optional<QStringList> refilledOption2(const OperationKind &tur, int n);
+std::optional<QStringList> refilledOption2(const OperationKind &kind, int n);
 
 } // namespace dortislem

@@ -7,7 +7,7 @@ namespace dortislem {
 
 namespace {
 
-const QString Bolme = QStringLiteral("Bölme");
+const QString Division = QStringLiteral("Bölme");
 
 } // namespace
 
@@ -15,21 +15,21 @@ std::optional<MadeSheet> make(const Settings &settings, RandomSource &rng, Dialo
 {
     static const PageTemplate columnPage = buildQuickRep1();
     static const PageTemplate divisionPage = buildQuickRep2();
-    static const PageTemplate rowPage = buildQuickRepYanyana();
-    const bool altAlta = settings.options.duzen == AltAltaIslem;
-    const bool bolme = settings.options.islem == Bolme;
+    static const PageTemplate rowPage = buildQuickRepRowForm();
+    const bool columnForm = settings.options.layout == ColumnFormItem;
+    const bool division = settings.options.operation == Division;
     // All three templates come out of a press: the one the layout picks,
     // filled, and the other two with the same footer; the column template
     // takes the rule lines whichever layout is printed.
     std::vector<PageTemplate> pages{columnPage, divisionPage, rowPage};
-    const size_t shown = !altAlta ? 2 : (bolme ? 1 : 0);
+    const size_t shown = !columnForm ? 2 : (division ? 1 : 0);
     MadeSheet made{blankTable(), PageTemplate(QString(), MarginSet::Standard)};
 
     const std::optional<OperationSheet> sayfa = generate(rng, settings.options, dialogs);
     if (sayfa) {
         made.table = sayfa->SoruMetinleri;
-        if (sayfa->cizgi.cizgiVar)
-            CizgiAyarla(pages[0], sayfa->cizgi.cizgiGenislik, sayfa->cizgi.cizgiIsaret);
+        if (sayfa->rule.hasRule)
+            CizgiAyarla(pages[0], sayfa->rule.ruleWidth, sayfa->rule.ruleSign);
     }
     if (shown == 2)
         YanYanaDoldur(pages[shown], made.table);
@@ -41,10 +41,10 @@ std::optional<MadeSheet> make(const Settings &settings, RandomSource &rng, Dialo
         const FooterNames names = footerNames(page);
         writeFooterLines(page, settings.common, names.teacher, names.date);
     }
-    if (altAlta) {
-        if (settings.bosluk == BuyukSatirBoslugu)
+    if (columnForm) {
+        if (settings.spacing == WideLineSpacing)
             BuyukBosluk(pages[shown]);
-        else if (settings.bosluk == NormalSatirBoslugu)
+        else if (settings.spacing == NormalLineSpacing)
             NormalBosluk(pages[shown]);
     }
     made.page = std::move(pages[shown]);

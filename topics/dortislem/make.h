@@ -11,14 +11,14 @@ class RandomSource;
 namespace dortislem {
 
 // The spacing list's items.
-inline const QString NormalSatirBoslugu = QStringLiteral("Normal satır boşluğu");
-inline const QString BuyukSatirBoslugu = QStringLiteral("Büyük satır boşluğu");
+inline const QString NormalLineSpacing = QStringLiteral("Normal satır boşluğu");
+inline const QString WideLineSpacing = QStringLiteral("Büyük satır boşluğu");
 
 // What the four operations window reads from its controls, as chosen.
 struct Settings
 {
     Options options; // operation, kind, the two options, layout
-    QString bosluk;  // ComboBox7, the spacing of the column forms
+    QString spacing; // ComboBox7, the spacing of the column forms
     SheetCommon common;
 };
 

@@ -36,14 +36,14 @@ PageTemplate buildQuickRep1();
 // Long-division form.
 PageTemplate buildQuickRep2();
 // Row form: every question on one line.
-PageTemplate buildQuickRepYanyana();
+PageTemplate buildQuickRepRowForm();
 
 // Teacher, date and site cells of whichever of the three templates.
 FooterNames footerNames(const PageTemplate &page);
 
 void AltAltaDoldur(PageTemplate &quickRep1, const QuestionTable &table);
 void BolmeDoldur(PageTemplate &quickRep2, const QuestionTable &table);
-void YanYanaDoldur(PageTemplate &quickRepYanyana, const QuestionTable &table);
+void YanYanaDoldur(PageTemplate &quickRepRowForm, const QuestionTable &table);
 
 // Rule lines of `width` pixels ending at the right edge of the number cells,
 // with the operator sign at the rule's left end.

@@ -69,9 +69,9 @@ void AltAltaDoldur(PageTemplate &quickRep1, const QuestionTable &table)
 {
     for (int k = 1; k <= kColumnSlots; ++k) {
         const ColumnCells c = columnCells(k);
-        quickRep1.setText(c.upper, table(UstSayi, k));
-        quickRep1.setText(c.lower, table(AltSayi, k));
-        quickRep1.setText(c.result, table(Sonuc, k));
+        quickRep1.setText(c.upper, table(UpperNumber, k));
+        quickRep1.setText(c.lower, table(LowerNumber, k));
+        quickRep1.setText(c.result, table(Result, k));
     }
 }
 

@@ -62,8 +62,8 @@ void BolmeDoldur(PageTemplate &quickRep2, const QuestionTable &table)
 {
     for (int k = 1; k <= kDivisionSlots; ++k) {
         const DivisionCells c = divisionCells(k);
-        quickRep2.setText(c.dividend, table(UstSayi, k));
-        quickRep2.setText(c.divisor, table(AltSayi, k));
+        quickRep2.setText(c.dividend, table(UpperNumber, k));
+        quickRep2.setText(c.divisor, table(LowerNumber, k));
     }
 }
 

@@ -76,7 +76,7 @@ QString rowCell(int slot)
     return QStringLiteral("QRRichText%1").arg(210 + slot);
 }
 
-PageTemplate buildQuickRepYanyana()
+PageTemplate buildQuickRepRowForm()
 {
     PageTemplate page(QStringLiteral("QuickRepYanyana"), MarginSet::Standard);
     addHeader(page, HeaderPlacement::C,
@@ -94,10 +94,10 @@ PageTemplate buildQuickRepYanyana()
     return page;
 }
 
-void YanYanaDoldur(PageTemplate &quickRepYanyana, const QuestionTable &table)
+void YanYanaDoldur(PageTemplate &quickRepRowForm, const QuestionTable &table)
 {
     for (int k = 1; k <= kRowSlots; ++k)
-        quickRepYanyana.setText(rowCell(k), table(YanYana, k));
+        quickRepRowForm.setText(rowCell(k), table(Row, k));
 }
 
 } // namespace dortislem

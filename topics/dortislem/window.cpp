@@ -18,16 +18,16 @@ using namespace dortislem;
 
 namespace {
 
-const QString Bir = QStringLiteral("1");
+const QString One = QStringLiteral("1");
 
-const QString kIslemList = QStringLiteral("ComboBox1");    // operation
-const QString kOzellikList = QStringLiteral("ComboBox2");  // kind
-const QString kSecenek1List = QStringLiteral("ComboBox3"); // first option
-const QString kSecenek2List = QStringLiteral("ComboBox4"); // second option
-const QString kDuzenList = QStringLiteral("ComboBox6");    // layout
-const QString kBoslukList = QStringLiteral("ComboBox7");   // spacing
-const QString kSecenek1Label = QStringLiteral("Label5");
-const QString kSecenek2Label = QStringLiteral("Label6");
+const QString kOperationList = QStringLiteral("ComboBox1"); // operation
+const QString kKindList = QStringLiteral("ComboBox2");      // kind
+const QString kOption1List = QStringLiteral("ComboBox3");   // first option
+const QString kOption2List = QStringLiteral("ComboBox4");   // second option
+const QString kLayoutList = QStringLiteral("ComboBox6");    // layout
+const QString kSpacingList = QStringLiteral("ComboBox7");   // spacing
+const QString kOption1Label = QStringLiteral("Label5");
+const QString kOption2Label = QStringLiteral("Label6");
 
 WorksheetSettings settings()
 {
@@ -59,21 +59,21 @@ WorksheetSettings settings()
     s.copiesCaption = QStringLiteral("Yazdırma sayısı (Kopya)");
     s.controls = {
         {QStringLiteral("Label1"), ControlKind::Label, QRect(8, 42, 0, 0), QStringLiteral("İşlem"), {}, -1, true},
-        {kIslemList, ControlKind::List, QRect(64, 39, 160, 21), {}, operations()},
+        {kOperationList, ControlKind::List, QRect(64, 39, 160, 21), {}, operations()},
         {QStringLiteral("Label2"), ControlKind::Label, QRect(8, 66, 0, 0), QStringLiteral("Özellik"), {}, -1, true},
-        {kOzellikList, ControlKind::List, QRect(64, 63, 160, 21)},
+        {kKindList, ControlKind::List, QRect(64, 63, 160, 21)},
         {QStringLiteral("Label8"), ControlKind::Label, QRect(8, 91, 0, 0), QStringLiteral("Düzen"), {}, -1, true},
-        {kDuzenList, ControlKind::List, QRect(64, 87, 160, 21)},
+        {kLayoutList, ControlKind::List, QRect(64, 87, 160, 21)},
         {QStringLiteral("Label9"), ControlKind::Label, QRect(8, 117, 0, 0), QStringLiteral("Boşluk"), {}, -1, true},
-        {kBoslukList, ControlKind::List, QRect(64, 111, 160, 21)},
+        {kSpacingList, ControlKind::List, QRect(64, 111, 160, 21)},
         {QStringLiteral("Bevel1"), ControlKind::Bevel, QRect(239, 39, 225, 89)},
-        {kSecenek1Label, ControlKind::Label, QRect(252, 50, 0, 0), QStringLiteral("Soru 1:")},
-        {kSecenek1List, ControlKind::List, QRect(416, 44, 42, 21)},
-        {kSecenek2Label, ControlKind::Label, QRect(252, 80, 0, 0), QStringLiteral("Soru 2:")},
-        {kSecenek2List, ControlKind::List, QRect(416, 71, 42, 21)},
+        {kOption1Label, ControlKind::Label, QRect(252, 50, 0, 0), QStringLiteral("Soru 1:")},
+        {kOption1List, ControlKind::List, QRect(416, 44, 42, 21)},
+        {kOption2Label, ControlKind::Label, QRect(252, 80, 0, 0), QStringLiteral("Soru 2:")},
+        {kOption2List, ControlKind::List, QRect(416, 71, 42, 21)},
     };
-    s.tabChain = {kIslemList, kOzellikList, kDuzenList, kBoslukList, QStringLiteral("Edit2"), QStringLiteral("Edit1"),
-                  kSecenek1List, kSecenek2List, s.copiesName, QStringLiteral("ButtonHazirla")};
+    s.tabChain = {kOperationList, kKindList, kLayoutList, kSpacingList, QStringLiteral("Edit2"), QStringLiteral("Edit1"),
+                  kOption1List, kOption2List, s.copiesName, QStringLiteral("ButtonHazirla")};
     s.keyPage = &dortislem::buildKeyPage;
     s.codeNumber = 1;
     s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikAltAltaTamSayfa); };
@@ -86,152 +86,152 @@ void showOption(QLabel *label, QComboBox *list, const OptionList &option)
 {
     if (!option.var())
         return;
-    label->setText(option.baslik);
+    label->setText(option.title);
     label->adjustSize();
     label->show();
-    list->addItems(option.girdiler);
-    selectItem(list, option.secili);
+    list->addItems(option.entries);
+    selectItem(list, option.selected);
     list->show();
 }
 
 } // namespace
 
 TFormSorulikAltAltaTamSayfa::TFormSorulikAltAltaTamSayfa()
-    : WorksheetWindow(settings(), blankTable(), {buildQuickRep1(), buildQuickRep2(), buildQuickRepYanyana()})
+    : WorksheetWindow(settings(), blankTable(), {buildQuickRep1(), buildQuickRep2(), buildQuickRepRowForm()})
 {
-    ozellikList()->setMaxVisibleItems(10);
+    kindList()->setMaxVisibleItems(10);
 
-    onChoose(islemList(), this, [this] { ComboBox1Change(); });
-    onChoose(ozellikList(), this, [this] { ComboBox2Change(); });
-    onChoose(secenek1List(), this, [this] { ComboBox3Change(); });
-    onChoose(duzenList(), this, [this] { ComboBox6Change(); });
-    onChoose(boslukList(), this, [this] { ComboBox7Change(); });
+    onChoose(operationList(), this, [this] { ComboBox1Change(); });
+    onChoose(kindList(), this, [this] { ComboBox2Change(); });
+    onChoose(option1List(), this, [this] { ComboBox3Change(); });
+    onChoose(layoutList(), this, [this] { ComboBox6Change(); });
+    onChoose(spacingList(), this, [this] { ComboBox7Change(); });
 }
 
-QComboBox *TFormSorulikAltAltaTamSayfa::islemList() const
+QComboBox *TFormSorulikAltAltaTamSayfa::operationList() const
 {
-    return list(kIslemList);
+    return list(kOperationList);
 }
 
-QComboBox *TFormSorulikAltAltaTamSayfa::ozellikList() const
+QComboBox *TFormSorulikAltAltaTamSayfa::kindList() const
 {
-    return list(kOzellikList);
+    return list(kKindList);
 }
 
-QComboBox *TFormSorulikAltAltaTamSayfa::secenek1List() const
+QComboBox *TFormSorulikAltAltaTamSayfa::option1List() const
 {
-    return list(kSecenek1List);
+    return list(kOption1List);
 }
 
-QComboBox *TFormSorulikAltAltaTamSayfa::secenek2List() const
+QComboBox *TFormSorulikAltAltaTamSayfa::option2List() const
 {
-    return list(kSecenek2List);
+    return list(kOption2List);
 }
 
-QComboBox *TFormSorulikAltAltaTamSayfa::duzenList() const
+QComboBox *TFormSorulikAltAltaTamSayfa::layoutList() const
 {
-    return list(kDuzenList);
+    return list(kLayoutList);
 }
 
-QComboBox *TFormSorulikAltAltaTamSayfa::boslukList() const
+QComboBox *TFormSorulikAltAltaTamSayfa::spacingList() const
 {
-    return list(kBoslukList);
+    return list(kSpacingList);
 }
 
-QLabel *TFormSorulikAltAltaTamSayfa::secenek1Label() const
+QLabel *TFormSorulikAltAltaTamSayfa::option1Label() const
 {
-    return label(kSecenek1Label);
+    return label(kOption1Label);
 }
 
-QLabel *TFormSorulikAltAltaTamSayfa::secenek2Label() const
+QLabel *TFormSorulikAltAltaTamSayfa::option2Label() const
 {
-    return label(kSecenek2Label);
+    return label(kOption2Label);
 }
 
 void TFormSorulikAltAltaTamSayfa::createTopic()
 {
-    for (QWidget *w : {static_cast<QWidget *>(secenek1List()), static_cast<QWidget *>(secenek2List()),
-                       static_cast<QWidget *>(secenek1Label()), static_cast<QWidget *>(secenek2Label())})
+    for (QWidget *w : {static_cast<QWidget *>(option1List()), static_cast<QWidget *>(option2List()),
+                       static_cast<QWidget *>(option1Label()), static_cast<QWidget *>(option2Label())})
         w->hide();
     setCopiesVisible(false);
 }
 
 void TFormSorulikAltAltaTamSayfa::FormActivate()
 {
-    selectItem(copiesList(), Bir);
+    selectItem(copiesList(), One);
 }
 
-bool TFormSorulikAltAltaTamSayfa::altAlta() const
+bool TFormSorulikAltAltaTamSayfa::columnForm() const
 {
-    return duzenList()->currentText() == AltAltaIslem;
+    return layoutList()->currentText() == ColumnFormItem;
 }
 
 void TFormSorulikAltAltaTamSayfa::ComboBox1Change()
 {
-    for (QComboBox *list : {ozellikList(), secenek1List(), secenek2List()})
+    for (QComboBox *list : {kindList(), option1List(), option2List()})
         list->clear();
-    secenek1List()->hide();
-    secenek2List()->hide();
-    secenek1Label()->hide();
-    secenek2Label()->hide();
-    ozellikList()->addItems(kindsOf(islemList()->currentText()));
-    ozellikList()->setCurrentIndex(-1);
+    option1List()->hide();
+    option2List()->hide();
+    option1Label()->hide();
+    option2Label()->hide();
+    kindList()->addItems(kindsOf(operationList()->currentText()));
+    kindList()->setCurrentIndex(-1);
     setOutputEnabled(false);
     generateButton()->setEnabled(false);
 }
 
 void TFormSorulikAltAltaTamSayfa::ComboBox2Change()
 {
-    for (QComboBox *list : {secenek1List(), secenek2List(), duzenList()})
+    for (QComboBox *list : {option1List(), option2List(), layoutList()})
         list->clear();
-    secenek1List()->hide();
-    secenek2List()->hide();
-    secenek1Label()->hide();
-    secenek2Label()->hide();
+    option1List()->hide();
+    option2List()->hide();
+    option1Label()->hide();
+    option2Label()->hide();
     setCopiesVisible(false);
     setOutputEnabled(false);
 
-    const OperationKind *tur = operationKind(islemList()->currentText(), ozellikList()->currentText());
-    if (!tur)
+    const OperationKind *kind = operationKind(operationList()->currentText(), kindList()->currentText());
+    if (!kind)
         return;
-    duzenList()->addItems(layoutItems(*tur));
-    duzenList()->setCurrentIndex(0);
+    layoutList()->addItems(layoutItems(*kind));
+    layoutList()->setCurrentIndex(0);
     // The spacing list keeps its enabled state: only a choice of layout changes it.
-    boslukList()->clear();
-    boslukList()->addItems({NormalSatirBoslugu, BuyukSatirBoslugu});
-    boslukList()->setCurrentIndex(0);
+    spacingList()->clear();
+    spacingList()->addItems({NormalLineSpacing, WideLineSpacing});
+    spacingList()->setCurrentIndex(0);
     // The longest kinds do not fit the closed list; the hint shows them whole.
-    showOption(secenek1Label(), secenek1List(), tur->secenek1);
-    showOption(secenek2Label(), secenek2List(), tur->secenek2);
+    showOption(option1Label(), option1List(), kind->option1);
+    showOption(option2Label(), option2List(), kind->option2);
     generateButton()->setEnabled(true);
 }
 
 void TFormSorulikAltAltaTamSayfa::ComboBox3Change()
 {
-    const int n = toWholeNumber(secenek1List()->currentText());
-    const OperationKind *tur = operationKind(islemList()->currentText(), ozellikList()->currentText());
-    if (!tur)
+    const int n = toWholeNumber(option1List()->currentText());
+    const OperationKind *kind = operationKind(operationList()->currentText(), kindList()->currentText());
+    if (!kind)
         return;
-    if (const auto items = refilledOption2(*tur, n)) {
-        secenek2List()->clear();
-        secenek2List()->addItems(*items);
-        secenek2List()->setCurrentIndex(0);
+    if (const auto items = refilledOption2(*kind, n)) {
+        option2List()->clear();
+        option2List()->addItems(*items);
+        option2List()->setCurrentIndex(0);
     }
 }
 
 void TFormSorulikAltAltaTamSayfa::ComboBox6Change()
 {
     setOutputEnabled(false);
-    boslukList()->clear();
-    if (altAlta()) {
-        boslukList()->addItems({NormalSatirBoslugu, BuyukSatirBoslugu});
-        boslukList()->setEnabled(true);
+    spacingList()->clear();
+    if (columnForm()) {
+        spacingList()->addItems({NormalLineSpacing, WideLineSpacing});
+        spacingList()->setEnabled(true);
     } else {
         // The row form has no spacing.
-        boslukList()->addItem(NormalSatirBoslugu);
-        boslukList()->setEnabled(false);
+        spacingList()->addItem(NormalLineSpacing);
+        spacingList()->setEnabled(false);
     }
-    boslukList()->setCurrentIndex(0);
+    spacingList()->setCurrentIndex(0);
 }
 
 void TFormSorulikAltAltaTamSayfa::ComboBox7Change()
@@ -241,15 +241,15 @@ void TFormSorulikAltAltaTamSayfa::ComboBox7Change()
 
 WorksheetWindow::SheetMaker TFormSorulikAltAltaTamSayfa::sheetMaker() const
 {
-    const Options options{islemList()->currentText(), ozellikList()->currentText(), secenek1List()->currentText(),
-                          secenek2List()->currentText(), duzenList()->currentText()};
-    return makerOf(Settings{options, boslukList()->currentText(), commonSettings()}, &dortislem::make);
+    const Options options{operationList()->currentText(), kindList()->currentText(), option1List()->currentText(),
+                          option2List()->currentText(), layoutList()->currentText()};
+    return makerOf(Settings{options, spacingList()->currentText(), commonSettings()}, &dortislem::make);
 }
 
 void TFormSorulikAltAltaTamSayfa::sheetShown()
 {
     setCopiesVisible(true);
-    selectItem(copiesList(), Bir);
+    selectItem(copiesList(), One);
 }
 
 void TFormSorulikAltAltaTamSayfa::ButtonYazdirClick()

@@ -34,14 +34,14 @@ protected:
     void sheetShown() override;
 
 private:
-    bool altAlta() const;
+    bool columnForm() const;
 
-    QComboBox *islemList() const;
-    QComboBox *ozellikList() const;
-    QComboBox *secenek1List() const;
-    QComboBox *secenek2List() const;
-    QComboBox *duzenList() const;
-    QComboBox *boslukList() const;
-    QLabel *secenek1Label() const;
-    QLabel *secenek2Label() const;
+    QComboBox *operationList() const;
+    QComboBox *kindList() const;
+    QComboBox *option1List() const;
+    QComboBox *option2List() const;
+    QComboBox *layoutList() const;
+    QComboBox *spacingList() const;
+    QLabel *option1Label() const;
+    QLabel *option2Label() const;
 };

@@ -4,67 +4,67 @@ namespace kesir {
 
 namespace {
 
-const QString kToplama = QStringLiteral("Toplama");
-const QString kCikarma = QStringLiteral("Çıkarma");
-const QString kCarpma = QStringLiteral("Çarpma");
-const QString kBolme = QStringLiteral("Bölme");
+const QString kAddition = QStringLiteral("Toplama");
+const QString kSubtraction = QStringLiteral("Çıkarma");
+const QString kMultiplication = QStringLiteral("Çarpma");
+const QString kDivision = QStringLiteral("Bölme");
 
-const QString kBasit = QStringLiteral("Basit Kesir");
-const QString kTam = QStringLiteral("Tam Sayılı Kesir");
+const QString kProper = QStringLiteral("Basit Kesir");
+const QString kMixedNumber = QStringLiteral("Tam Sayılı Kesir");
 
-const QString kEsit = QStringLiteral("Paydaları Eşit");
-const QString kFarkli = QStringLiteral("Paydaları Farklı");
-const QString kKati = QStringLiteral("Paydaları Birbirinin Katı");
+const QString kEqual = QStringLiteral("Paydaları Eşit");
+const QString kDifferent = QStringLiteral("Paydaları Farklı");
+const QString kMultiple = QStringLiteral("Paydaları Birbirinin Katı");
 
 } // namespace
 
 const KindTable<Options> &kinds()
 {
     static const KindTable<Options> table = {
-        {{kToplama, kBasit, kEsit}, sheetOf<generateToplamaBasitEsit>},
-        {{kToplama, kBasit, kFarkli}, sheetOf<generateToplamaBasitFarkli>},
-        {{kToplama, kBasit, kKati}, sheetOf<generateToplamaBasitKati>},
-        {{kToplama, kTam, kEsit}, sheetOf<generateToplamaTamEsit>},
-        {{kToplama, kTam, kFarkli}, sheetOf<generateToplamaTamFarkli>},
-        {{kToplama, kTam, kKati}, sheetOf<generateToplamaTamKati>},
-        {{kCikarma, kBasit, kEsit}, sheetOf<generateCikarmaBasitEsit>},
-        {{kCikarma, kBasit, kFarkli}, sheetOf<generateCikarmaBasitFarkli>},
-        {{kCikarma, kBasit, kKati}, sheetOf<generateCikarmaBasitKati>},
-        {{kCikarma, kTam, kEsit}, sheetOf<generateCikarmaTamEsit>},
-        {{kCikarma, kTam, kFarkli}, sheetOf<generateCikarmaTamFarkli>},
-        {{kCikarma, kTam, kKati}, sheetOf<generateCikarmaTamKati>},
-        {{kCarpma, kBasit}, sheetOf<generateCarpmaBasit>},
-        {{kCarpma, kTam}, sheetOf<generateCarpmaTam>},
-        {{kBolme, kBasit}, sheetOf<generateBolmeBasit>},
-        {{kBolme, kTam}, sheetOf<generateBolmeTam>},
+        {{kAddition, kProper, kEqual}, sheetOf<generateAdditionProperEqual>},
+        {{kAddition, kProper, kDifferent}, sheetOf<generateAdditionProperDifferent>},
+        {{kAddition, kProper, kMultiple}, sheetOf<generateAdditionProperMultiple>},
+        {{kAddition, kMixedNumber, kEqual}, sheetOf<generateAdditionMixedEqual>},
+        {{kAddition, kMixedNumber, kDifferent}, sheetOf<generateAdditionMixedDifferent>},
+        {{kAddition, kMixedNumber, kMultiple}, sheetOf<generateAdditionMixedMultiple>},
+        {{kSubtraction, kProper, kEqual}, sheetOf<generateSubtractionProperEqual>},
+        {{kSubtraction, kProper, kDifferent}, sheetOf<generateSubtractionProperDifferent>},
+        {{kSubtraction, kProper, kMultiple}, sheetOf<generateSubtractionProperMultiple>},
+        {{kSubtraction, kMixedNumber, kEqual}, sheetOf<generateSubtractionMixedEqual>},
+        {{kSubtraction, kMixedNumber, kDifferent}, sheetOf<generateSubtractionMixedDifferent>},
+        {{kSubtraction, kMixedNumber, kMultiple}, sheetOf<generateSubtractionMixedMultiple>},
+        {{kMultiplication, kProper}, sheetOf<generateMultiplicationProper>},
+        {{kMultiplication, kMixedNumber}, sheetOf<generateMultiplicationMixed>},
+        {{kDivision, kProper}, sheetOf<generateDivisionProper>},
+        {{kDivision, kMixedNumber}, sheetOf<generateDivisionMixed>},
     };
     return table;
 }
 
 QStringList kindTexts(const Options &options)
 {
-    return {options.islem, options.tur, options.payda};
+    return {options.operation, options.kindName, options.denominator};
 }
 
-QStringList islemItems()
+QStringList operationItems()
 {
     return kinds().items(0);
 }
 
-QStringList turItems()
+QStringList kindItems()
 {
-    return {kBasit, kTam};
+    return {kProper, kMixedNumber};
 }
 
-bool needsPayda(const QString &islem)
+bool needsDenominator(const QString &operation)
 {
-    return islem == kToplama || islem == kCikarma;
+    return operation == kAddition || operation == kSubtraction;
 }
 
-QStringList paydaItems(const QString &islem)
+QStringList denominatorItems(const QString &operation)
 {
-    if (needsPayda(islem))
-        return {kEsit, kFarkli, kKati};
+    if (needsDenominator(operation))
+        return {kEqual, kDifferent, kMultiple};
     return {};
 }
 

@@ -19,9 +19,9 @@ namespace kesir {
 // "Toplama" and "Çıkarma", the denominator relation.
 struct Options
 {
-    QString islem; // `ComboBox1`
-    QString tur;   // `ComboBox2`
-    QString payda; // `ComboBox3`
+    QString operation;   // `ComboBox1`
+    QString kindName;    // `ComboBox2`
+    QString denominator; // `ComboBox3`
 };
 
 // Kinds by (operation, fraction kind, relation); "Çarpma" and "Bölme" take no
@@ -30,13 +30,13 @@ const KindTable<Options> &kinds();
 QStringList kindTexts(const Options &options);
 
 // Items of `ComboBox1`, fixed.
-QStringList islemItems();
+QStringList operationItems();
 // Items put into `ComboBox2` once an operation is chosen.
-QStringList turItems();
+QStringList kindItems();
 // Items put into `ComboBox3` once the kind is chosen; empty for operations
 // that take no denominator relation.
-QStringList paydaItems(const QString &islem);
-bool needsPayda(const QString &islem);
+QStringList denominatorItems(const QString &operation);
+bool needsDenominator(const QString &operation);
 
 // True when the choice is complete, that is when generating is allowed.
 bool isComplete(const Options &options);

@@ -16,12 +16,12 @@ struct Exercise
 };
 
 enum class Kind { Basit, Tam };
-enum class Pair { Farkli, Kati };
+enum class Pair { Different, Multiple };
 
-const QString kArti = QStringLiteral("+");
-const QString kEksi = QStringLiteral("-");
-const QString kCarpi = QStringLiteral("x");
-const QString kBolu = QStringLiteral("÷");
+const QString kPlus = QStringLiteral("+");
+const QString kMinus = QStringLiteral("-");
+const QString kTimes = QStringLiteral("x");
+const QString kDivide = QStringLiteral("÷");
 
 int proper(RandomSource &rng, int d)
 {
@@ -57,7 +57,7 @@ void differentPair(RandomSource &rng, Exercise &e)
 
 void drawPair(RandomSource &rng, Pair pair, Exercise &e)
 {
-    if (pair == Pair::Kati)
+    if (pair == Pair::Multiple)
         relatedPair(rng, e);
     else
         differentPair(rng, e);
@@ -83,21 +83,21 @@ QuestionTable fill(RandomSource &rng, Kind kind, const QString &sign, DrawSlot d
     QuestionTable table = emptyTable();
     for (int s = kFirstSlot; s <= kLastSlot; ++s) {
         const Exercise e = drawSlot(rng);
-        table(Pay1, s) = QString::number(e.p1);
-        table(Payda1, s) = QString::number(e.d1);
-        table(Pay2, s) = QString::number(e.p2);
-        table(Payda2, s) = QString::number(e.d2);
+        table(Numerator1, s) = QString::number(e.p1);
+        table(Denominator1, s) = QString::number(e.d1);
+        table(Numerator2, s) = QString::number(e.p2);
+        table(Denominator2, s) = QString::number(e.d2);
         if (kind == Kind::Tam) {
-            table(Tam1, s) = e.w1 != 0 ? QString::number(e.w1) : QString();
-            table(Islem, s) = e.w2 != 0 ? sign + QLatin1Char(' ') + QString::number(e.w2) : sign;
+            table(Whole1, s) = e.w1 != 0 ? QString::number(e.w1) : QString();
+            table(Operator, s) = e.w2 != 0 ? sign + QLatin1Char(' ') + QString::number(e.w2) : sign;
         } else {
-            table(Islem, s) = sign;
+            table(Operator, s) = sign;
         }
     }
     return table;
 }
 
-Exercise toplamaBasitEsit(RandomSource &rng)
+Exercise addProperEqual(RandomSource &rng)
 {
     Exercise e;
     e.d1 = e.d2 = rng.Rastgele(8) + 2;
@@ -105,7 +105,7 @@ Exercise toplamaBasitEsit(RandomSource &rng)
     return e;
 }
 
-Exercise toplamaBasit(RandomSource &rng, Pair pair)
+Exercise addProper(RandomSource &rng, Pair pair)
 {
     Exercise e;
     drawPair(rng, pair, e);
@@ -113,7 +113,7 @@ Exercise toplamaBasit(RandomSource &rng, Pair pair)
     return e;
 }
 
-Exercise toplamaTamEsit(RandomSource &rng)
+Exercise addMixedEqual(RandomSource &rng)
 {
     Exercise e;
     e.d1 = e.d2 = rng.Rastgele(10) + 2;
@@ -122,7 +122,7 @@ Exercise toplamaTamEsit(RandomSource &rng)
     return e;
 }
 
-Exercise toplamaTam(RandomSource &rng, Pair pair)
+Exercise addMixed(RandomSource &rng, Pair pair)
 {
     Exercise e;
     drawWholes(rng, e);
@@ -131,7 +131,7 @@ Exercise toplamaTam(RandomSource &rng, Pair pair)
     return e;
 }
 
-Exercise cikarmaBasitEsit(RandomSource &rng)
+Exercise subtractProperEqual(RandomSource &rng)
 {
     Exercise e;
     e.d1 = e.d2 = rng.Rastgele(7) + 3;
@@ -141,7 +141,7 @@ Exercise cikarmaBasitEsit(RandomSource &rng)
 }
 
 // The first numerator lies above P2/D2 scaled to D1, capped at D1 (value 1).
-Exercise cikarmaBasit(RandomSource &rng, Pair pair)
+Exercise subtractProper(RandomSource &rng, Pair pair)
 {
     Exercise e;
     drawPair(rng, pair, e);
@@ -153,7 +153,7 @@ Exercise cikarmaBasit(RandomSource &rng, Pair pair)
     return e;
 }
 
-Exercise cikarmaTamEsit(RandomSource &rng)
+Exercise subtractMixedEqual(RandomSource &rng)
 {
     Exercise e;
     e.w1 = rng.Rastgele(5);
@@ -173,7 +173,7 @@ Exercise cikarmaTamEsit(RandomSource &rng)
 // Mixed numbers with unlike denominators: the draws keep the second number
 // near the first, then the first is carried into a proper fraction and lifted
 // by one whole where it is not yet the larger.
-Exercise cikarmaTam(RandomSource &rng, Pair pair)
+Exercise subtractMixed(RandomSource &rng, Pair pair)
 {
     Exercise e;
     e.w1 = rng.Rastgele(5);
@@ -196,7 +196,7 @@ Exercise cikarmaTam(RandomSource &rng, Pair pair)
     return e;
 }
 
-Exercise carpmaBasit(RandomSource &rng)
+Exercise multiplyProper(RandomSource &rng)
 {
     Exercise e;
     e.d1 = rng.Rastgele(5) + 2;
@@ -205,7 +205,7 @@ Exercise carpmaBasit(RandomSource &rng)
     return e;
 }
 
-Exercise carpmaTam(RandomSource &rng)
+Exercise multiplyMixed(RandomSource &rng)
 {
     Exercise e;
     drawWholes(rng, e);
@@ -222,84 +222,84 @@ auto withPair(Exercise (*draw)(RandomSource &, Pair), Pair pair)
 
 } // namespace
 
-QuestionTable generateToplamaBasitEsit(RandomSource &rng)
+QuestionTable generateAdditionProperEqual(RandomSource &rng)
 {
-    return fill(rng, Kind::Basit, kArti, toplamaBasitEsit);
+    return fill(rng, Kind::Basit, kPlus, addProperEqual);
 }
 
-QuestionTable generateToplamaBasitFarkli(RandomSource &rng)
+QuestionTable generateAdditionProperDifferent(RandomSource &rng)
 {
-    return fill(rng, Kind::Basit, kArti, withPair(toplamaBasit, Pair::Farkli));
+    return fill(rng, Kind::Basit, kPlus, withPair(addProper, Pair::Different));
 }
 
-QuestionTable generateToplamaBasitKati(RandomSource &rng)
+QuestionTable generateAdditionProperMultiple(RandomSource &rng)
 {
-    return fill(rng, Kind::Basit, kArti, withPair(toplamaBasit, Pair::Kati));
+    return fill(rng, Kind::Basit, kPlus, withPair(addProper, Pair::Multiple));
 }
 
-QuestionTable generateToplamaTamEsit(RandomSource &rng)
+QuestionTable generateAdditionMixedEqual(RandomSource &rng)
 {
-    return fill(rng, Kind::Tam, kArti, toplamaTamEsit);
+    return fill(rng, Kind::Tam, kPlus, addMixedEqual);
 }
 
-QuestionTable generateToplamaTamFarkli(RandomSource &rng)
+QuestionTable generateAdditionMixedDifferent(RandomSource &rng)
 {
-    return fill(rng, Kind::Tam, kArti, withPair(toplamaTam, Pair::Farkli));
+    return fill(rng, Kind::Tam, kPlus, withPair(addMixed, Pair::Different));
 }
 
-QuestionTable generateToplamaTamKati(RandomSource &rng)
+QuestionTable generateAdditionMixedMultiple(RandomSource &rng)
 {
-    return fill(rng, Kind::Tam, kArti, withPair(toplamaTam, Pair::Kati));
+    return fill(rng, Kind::Tam, kPlus, withPair(addMixed, Pair::Multiple));
 }
 
-QuestionTable generateCikarmaBasitEsit(RandomSource &rng)
+QuestionTable generateSubtractionProperEqual(RandomSource &rng)
 {
-    return fill(rng, Kind::Basit, kEksi, cikarmaBasitEsit);
+    return fill(rng, Kind::Basit, kMinus, subtractProperEqual);
 }
 
-QuestionTable generateCikarmaBasitFarkli(RandomSource &rng)
+QuestionTable generateSubtractionProperDifferent(RandomSource &rng)
 {
-    return fill(rng, Kind::Basit, kEksi, withPair(cikarmaBasit, Pair::Farkli));
+    return fill(rng, Kind::Basit, kMinus, withPair(subtractProper, Pair::Different));
 }
 
-QuestionTable generateCikarmaBasitKati(RandomSource &rng)
+QuestionTable generateSubtractionProperMultiple(RandomSource &rng)
 {
-    return fill(rng, Kind::Basit, kEksi, withPair(cikarmaBasit, Pair::Kati));
+    return fill(rng, Kind::Basit, kMinus, withPair(subtractProper, Pair::Multiple));
 }
 
-QuestionTable generateCikarmaTamEsit(RandomSource &rng)
+QuestionTable generateSubtractionMixedEqual(RandomSource &rng)
 {
-    return fill(rng, Kind::Tam, kEksi, cikarmaTamEsit);
+    return fill(rng, Kind::Tam, kMinus, subtractMixedEqual);
 }
 
-QuestionTable generateCikarmaTamFarkli(RandomSource &rng)
+QuestionTable generateSubtractionMixedDifferent(RandomSource &rng)
 {
-    return fill(rng, Kind::Tam, kEksi, withPair(cikarmaTam, Pair::Farkli));
+    return fill(rng, Kind::Tam, kMinus, withPair(subtractMixed, Pair::Different));
 }
 
-QuestionTable generateCikarmaTamKati(RandomSource &rng)
+QuestionTable generateSubtractionMixedMultiple(RandomSource &rng)
 {
-    return fill(rng, Kind::Tam, kEksi, withPair(cikarmaTam, Pair::Kati));
+    return fill(rng, Kind::Tam, kMinus, withPair(subtractMixed, Pair::Multiple));
 }
 
-QuestionTable generateCarpmaBasit(RandomSource &rng)
+QuestionTable generateMultiplicationProper(RandomSource &rng)
 {
-    return fill(rng, Kind::Basit, kCarpi, carpmaBasit);
+    return fill(rng, Kind::Basit, kTimes, multiplyProper);
 }
 
-QuestionTable generateCarpmaTam(RandomSource &rng)
+QuestionTable generateMultiplicationMixed(RandomSource &rng)
 {
-    return fill(rng, Kind::Tam, kCarpi, carpmaTam);
+    return fill(rng, Kind::Tam, kTimes, multiplyMixed);
 }
 
-QuestionTable generateBolmeBasit(RandomSource &rng)
+QuestionTable generateDivisionProper(RandomSource &rng)
 {
-    return fill(rng, Kind::Basit, kBolu, carpmaBasit);
+    return fill(rng, Kind::Basit, kDivide, multiplyProper);
 }
 
-QuestionTable generateBolmeTam(RandomSource &rng)
+QuestionTable generateDivisionMixed(RandomSource &rng)
 {
-    return fill(rng, Kind::Tam, kBolu, carpmaTam);
+    return fill(rng, Kind::Tam, kDivide, multiplyMixed);
 }
 
 } // namespace kesir

@@ -11,12 +11,12 @@ namespace kesir {
 
 // Fields of the question table `SoruMetinleri`, one text per slot.
 enum Field : int {
-    Pay1 = 0,   // first numerator
-    Payda1 = 1, // first denominator
-    Tam1 = 2,   // whole part of the first number, empty when 0
-    Pay2 = 3,   // second numerator
-    Payda2 = 4, // second denominator
-    Islem = 5,  // sign, or sign, a blank and the second whole part
+    Numerator1 = 0,   // first numerator
+    Denominator1 = 1, // first denominator
+    Whole1 = 2,       // whole part of the first number, empty when 0
+    Numerator2 = 3,   // second numerator
+    Denominator2 = 4, // second denominator
+    Operator = 5,     // sign, or sign, a blank and the second whole part
 };
 
 constexpr int kFieldCount = 6;
@@ -29,23 +29,23 @@ inline QuestionTable emptyTable() { return QuestionTable(kFieldCount, kSlotCount
 // The sheet builders below, one per kind; the kind table (cascade.h) runs them.
 using TableBuilder = QuestionTable (*)(RandomSource &);
 
-QuestionTable generateToplamaBasitEsit(RandomSource &rng);
-QuestionTable generateToplamaBasitFarkli(RandomSource &rng);
-QuestionTable generateToplamaBasitKati(RandomSource &rng);
-QuestionTable generateToplamaTamEsit(RandomSource &rng);
-QuestionTable generateToplamaTamFarkli(RandomSource &rng);
-QuestionTable generateToplamaTamKati(RandomSource &rng);
+QuestionTable generateAdditionProperEqual(RandomSource &rng);
+QuestionTable generateAdditionProperDifferent(RandomSource &rng);
+QuestionTable generateAdditionProperMultiple(RandomSource &rng);
+QuestionTable generateAdditionMixedEqual(RandomSource &rng);
+QuestionTable generateAdditionMixedDifferent(RandomSource &rng);
+QuestionTable generateAdditionMixedMultiple(RandomSource &rng);
 
-QuestionTable generateCikarmaBasitEsit(RandomSource &rng);
-QuestionTable generateCikarmaBasitFarkli(RandomSource &rng);
-QuestionTable generateCikarmaBasitKati(RandomSource &rng);
-QuestionTable generateCikarmaTamEsit(RandomSource &rng);
-QuestionTable generateCikarmaTamFarkli(RandomSource &rng);
-QuestionTable generateCikarmaTamKati(RandomSource &rng);
+QuestionTable generateSubtractionProperEqual(RandomSource &rng);
+QuestionTable generateSubtractionProperDifferent(RandomSource &rng);
+QuestionTable generateSubtractionProperMultiple(RandomSource &rng);
+QuestionTable generateSubtractionMixedEqual(RandomSource &rng);
+QuestionTable generateSubtractionMixedDifferent(RandomSource &rng);
+QuestionTable generateSubtractionMixedMultiple(RandomSource &rng);
 
-QuestionTable generateCarpmaBasit(RandomSource &rng);
-QuestionTable generateCarpmaTam(RandomSource &rng);
-QuestionTable generateBolmeBasit(RandomSource &rng);
-QuestionTable generateBolmeTam(RandomSource &rng);
+QuestionTable generateMultiplicationProper(RandomSource &rng);
+QuestionTable generateMultiplicationMixed(RandomSource &rng);
+QuestionTable generateDivisionProper(RandomSource &rng);
+QuestionTable generateDivisionMixed(RandomSource &rng);
 
 } // namespace kesir

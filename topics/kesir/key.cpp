@@ -28,15 +28,15 @@ SlotAnswer answerSlot(const QuestionTable &t, int slot)
 {
     SlotAnswer a;
     int64_t p1, d1, w1, p2, d2, w2 = 0;
-    const QString islem = t(Islem, slot);
-    if (islem.isEmpty())
+    const QString operation = t(Operator, slot);
+    if (operation.isEmpty())
         return a;
-    const QString w2Text = islem.mid(1).trimmed();
-    if (!readInt(t(Pay1, slot), p1, false) || !readInt(t(Payda1, slot), d1, false)
-        || !readInt(t(Tam1, slot), w1, true) || !readInt(t(Pay2, slot), p2, false)
-        || !readInt(t(Payda2, slot), d2, false) || !readInt(w2Text, w2, true) || d1 == 0 || d2 == 0)
+    const QString w2Text = operation.mid(1).trimmed();
+    if (!readInt(t(Numerator1, slot), p1, false) || !readInt(t(Denominator1, slot), d1, false)
+        || !readInt(t(Whole1, slot), w1, true) || !readInt(t(Numerator2, slot), p2, false)
+        || !readInt(t(Denominator2, slot), d2, false) || !readInt(w2Text, w2, true) || d1 == 0 || d2 == 0)
         return a;
-    a.op = islem.at(0);
+    a.op = operation.at(0);
     a.first = {w1 * d1 + p1, d1};
     a.second = {w2 * d2 + p2, d2};
     const auto result = key::apply(a.op, a.first, a.second);
@@ -65,10 +65,10 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
             continue;
         // Written out as the exercise is: numerators over bars over
         // denominators on the slot's own rows, right of its "=".
-        const PageElement eq = key.element(cellName(s, Cell::Esittir));
-        const QRect pay = key.element(cellName(s, Cell::Pay1)).box;
-        const QRect payda = key.element(cellName(s, Cell::Payda1)).box;
-        const key::StackRows rows{pay.top(), pay.height(), eq.box.top(), eq.box.height(), payda.top(), payda.height()};
+        const PageElement eq = key.element(cellName(s, Cell::Equals));
+        const QRect numerator = key.element(cellName(s, Cell::Numerator1)).box;
+        const QRect denominator = key.element(cellName(s, Cell::Denominator1)).box;
+        const key::StackRows rows{numerator.top(), numerator.height(), eq.box.top(), eq.box.height(), denominator.top(), denominator.height()};
         key::addStacked(key, QStringLiteral("Cevap%1").arg(s), eq.box.left() + eq.box.width() + 6, rows, eq.font,
                         key::workedParts(a.result), eq.visible);
     }

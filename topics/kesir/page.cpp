@@ -13,7 +13,7 @@ constexpr int kRows = 13;
 // and denominators.
 struct RowTops
 {
-    int pay, orta, payda;
+    int numerator, medium, denominator;
 };
 
 constexpr RowTops kRowTops[kRows] = {
@@ -25,7 +25,7 @@ constexpr RowTops kRowTops[kRows] = {
 // Left edges of one column's parts.
 struct ColumnLefts
 {
-    int tam, kesir1, islem, kesir2, esittir;
+    int whole, fraction1, operation, fraction2, equals;
 };
 
 constexpr ColumnLefts kLeftColumn = {44, 60, 84, 110, 136};
@@ -34,9 +34,9 @@ constexpr ColumnLefts kRightColumnTop = {412, 428, 453, 479, 505}; // rows 1 and
 constexpr ColumnLefts kRightColumn = {412, 428, 454, 478, 504};
 
 constexpr int kFractionWidth = 24;
-constexpr int kTamWidth = 16;
-constexpr int kIslemWidth = 24;
-constexpr int kEsittirWidth = 10;
+constexpr int kWholeWidth = 16;
+constexpr int kOperatorWidth = 24;
+constexpr int kEqualsWidth = 10;
 constexpr int kPayHeight = 20;
 
 struct DataCell
@@ -46,8 +46,8 @@ struct DataCell
 };
 
 constexpr DataCell kDataCells[] = {
-    {Cell::Pay1, Pay1},   {Cell::Payda1, Payda1}, {Cell::Tam1, Tam1},
-    {Cell::Islem, Islem}, {Cell::Pay2, Pay2},     {Cell::Payda2, Payda2},
+    {Cell::Numerator1, Numerator1},   {Cell::Denominator1, Denominator1}, {Cell::Whole1, Whole1},
+    {Cell::Operator, Operator}, {Cell::Numerator2, Numerator2},     {Cell::Denominator2, Denominator2},
 };
 
 FontSpec exerciseFont()
@@ -66,7 +66,7 @@ void addSlot(PageTemplate &page, int slot)
     const RowTops &y = kRowTops[row - 1];
     const int h = row <= 2 ? 17 : 18;
     // The second numerator of the first right-hand exercise sits 2 px higher.
-    const int pay2Top = slot == 2 ? 56 : y.pay;
+    const int numerator2Top = slot == 2 ? 56 : y.numerator;
 
     const FontSpec font = exerciseFont();
     auto cell = [&](Cell c, const QRect &box, Qt::Alignment align, Frames frame = FrameNone) {
@@ -74,13 +74,13 @@ void addSlot(PageTemplate &page, int slot)
     };
     // Numerator cells reach into the denominator cells below them; they come
     // last so no later white cell covers the fraction bars.
-    cell(Cell::Payda1, QRect(x.kesir1, y.payda, kFractionWidth, h), Qt::AlignHCenter);
-    cell(Cell::Payda2, QRect(x.kesir2, y.payda, kFractionWidth, h), Qt::AlignHCenter);
-    cell(Cell::Tam1, QRect(x.tam, y.orta, kTamWidth, h), Qt::AlignRight);
-    cell(Cell::Islem, QRect(x.islem, y.orta, kIslemWidth, h), Qt::AlignHCenter);
-    cell(Cell::Esittir, QRect(x.esittir, y.orta, kEsittirWidth, h), Qt::AlignHCenter)->text = QStringLiteral("=");
-    cell(Cell::Pay1, QRect(x.kesir1, y.pay, kFractionWidth, kPayHeight), Qt::AlignHCenter, FrameBottom);
-    cell(Cell::Pay2, QRect(x.kesir2, pay2Top, kFractionWidth, kPayHeight), Qt::AlignHCenter, FrameBottom);
+    cell(Cell::Denominator1, QRect(x.fraction1, y.denominator, kFractionWidth, h), Qt::AlignHCenter);
+    cell(Cell::Denominator2, QRect(x.fraction2, y.denominator, kFractionWidth, h), Qt::AlignHCenter);
+    cell(Cell::Whole1, QRect(x.whole, y.medium, kWholeWidth, h), Qt::AlignRight);
+    cell(Cell::Operator, QRect(x.operation, y.medium, kOperatorWidth, h), Qt::AlignHCenter);
+    cell(Cell::Equals, QRect(x.equals, y.medium, kEqualsWidth, h), Qt::AlignHCenter)->text = QStringLiteral("=");
+    cell(Cell::Numerator1, QRect(x.fraction1, y.numerator, kFractionWidth, kPayHeight), Qt::AlignHCenter, FrameBottom);
+    cell(Cell::Numerator2, QRect(x.fraction2, numerator2Top, kFractionWidth, kPayHeight), Qt::AlignHCenter, FrameBottom);
 }
 
 } // namespace

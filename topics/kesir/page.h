@@ -10,7 +10,7 @@ namespace kesir {
 
 // The seven cells of a slot, numbered as in their names: slot s owns
 // `QRRichText`(7 × (s − 1) + cell).
-enum class Cell : int { Pay1 = 1, Payda1, Tam1, Islem, Pay2, Payda2, Esittir };
+enum class Cell : int { Numerator1 = 1, Denominator1, Whole1, Operator, Numerator2, Denominator2, Equals };
 
 QString cellName(int slot, Cell cell);
 

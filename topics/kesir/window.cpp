@@ -12,11 +12,11 @@
 
 namespace {
 
-const QString kIslemList = QStringLiteral("ComboBox1"); // operation
-const QString kTurList = QStringLiteral("ComboBox2");   // fraction kind
-const QString kPaydaList = QStringLiteral("ComboBox3"); // denominator relation
+const QString kOperationList = QStringLiteral("ComboBox1");   // operation
+const QString kTypeList = QStringLiteral("ComboBox2");        // fraction kind
+const QString kDenominatorList = QStringLiteral("ComboBox3"); // denominator relation
 
-WorksheetSettings kesirSettings()
+WorksheetSettings fractionSettings()
 {
     WorksheetSettings s;
     s.className = QStringLiteral("TFormSorulikKesir");
@@ -40,14 +40,14 @@ WorksheetSettings kesirSettings()
     s.seedsRandomSource = true;
     s.controls = {
         {QStringLiteral("Label1"), ControlKind::Label, QRect(8, 56, 0, 0), QStringLiteral("İşlem :")},
-        {kIslemList, ControlKind::List, QRect(64, 48, 120, 21), {}, kesir::islemItems()},
+        {kOperationList, ControlKind::List, QRect(64, 48, 120, 21), {}, kesir::operationItems()},
         {QStringLiteral("Label2"), ControlKind::Label, QRect(8, 80, 0, 0), QStringLiteral("Tam/Basit")},
-        {kTurList, ControlKind::List, QRect(64, 72, 120, 21)},
+        {kTypeList, ControlKind::List, QRect(64, 72, 120, 21)},
         {QStringLiteral("Label3"), ControlKind::Label, QRect(8, 104, 0, 0), QStringLiteral("Payda :")},
-        {kPaydaList, ControlKind::List, QRect(64, 96, 121, 21)},
+        {kDenominatorList, ControlKind::List, QRect(64, 96, 121, 21)},
     };
     // Tab order follows the page from top to bottom.
-    s.tabChain = {kIslemList, kTurList, kPaydaList};
+    s.tabChain = {kOperationList, kTypeList, kDenominatorList};
     s.keyPage = &kesir::buildKeyPage;
     s.codeNumber = 3;
     s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikKesir); };
@@ -66,53 +66,53 @@ void refill(QComboBox *list, const QStringList &items)
 } // namespace
 
 TFormSorulikKesir::TFormSorulikKesir()
-    : WorksheetWindow(kesirSettings(), kesir::emptyTable(), {kesir::buildQuickRep1()})
+    : WorksheetWindow(fractionSettings(), kesir::emptyTable(), {kesir::buildQuickRep1()})
 {
-    onChoose(islemList(), this, [this] { ComboBox1Change(); });
-    onChoose(turList(), this, [this] { ComboBox2Change(); });
-    onChoose(paydaList(), this, [this] { ComboBox3Change(); });
+    onChoose(operationList(), this, [this] { ComboBox1Change(); });
+    onChoose(typeList(), this, [this] { ComboBox2Change(); });
+    onChoose(denominatorList(), this, [this] { ComboBox3Change(); });
 }
 
-QComboBox *TFormSorulikKesir::islemList() const
+QComboBox *TFormSorulikKesir::operationList() const
 {
-    return list(kIslemList);
+    return list(kOperationList);
 }
 
-QComboBox *TFormSorulikKesir::turList() const
+QComboBox *TFormSorulikKesir::typeList() const
 {
-    return list(kTurList);
+    return list(kTypeList);
 }
 
-QComboBox *TFormSorulikKesir::paydaList() const
+QComboBox *TFormSorulikKesir::denominatorList() const
 {
-    return list(kPaydaList);
+    return list(kDenominatorList);
 }
 
 void TFormSorulikKesir::createTopic()
 {
-    turList()->setEnabled(false);
-    paydaList()->setEnabled(false);
+    typeList()->setEnabled(false);
+    denominatorList()->setEnabled(false);
 }
 
 void TFormSorulikKesir::ComboBox1Change()
 {
-    refill(turList(), kesir::turItems());
-    refill(paydaList(), {});
+    refill(typeList(), kesir::kindItems());
+    refill(denominatorList(), {});
     setOutputEnabled(false);
     generateButton()->setEnabled(false);
-    turList()->setEnabled(true);
-    paydaList()->setEnabled(false);
+    typeList()->setEnabled(true);
+    denominatorList()->setEnabled(false);
 }
 
 void TFormSorulikKesir::ComboBox2Change()
 {
-    const QString islem = islemList()->currentText();
-    refill(paydaList(), kesir::paydaItems(islem));
+    const QString operation = operationList()->currentText();
+    refill(denominatorList(), kesir::denominatorItems(operation));
     setOutputEnabled(false);
     // Addition and subtraction still need the denominator relation.
-    const bool needsPayda = kesir::needsPayda(islem);
-    generateButton()->setEnabled(!needsPayda);
-    paydaList()->setEnabled(needsPayda);
+    const bool needsDenominator = kesir::needsDenominator(operation);
+    generateButton()->setEnabled(!needsDenominator);
+    denominatorList()->setEnabled(needsDenominator);
 }
 
 void TFormSorulikKesir::ComboBox3Change()
@@ -123,6 +123,6 @@ void TFormSorulikKesir::ComboBox3Change()
 
 WorksheetWindow::SheetMaker TFormSorulikKesir::sheetMaker() const
 {
-    const kesir::Options options{islemList()->currentText(), turList()->currentText(), paydaList()->currentText()};
+    const kesir::Options options{operationList()->currentText(), typeList()->currentText(), denominatorList()->currentText()};
     return makerOf(kesir::Settings{options, commonSettings()}, &kesir::make);
 }

@@ -13,9 +13,9 @@ class TFormSorulikKesir : public WorksheetWindow
 public:
     TFormSorulikKesir();
 
-    QComboBox *islemList() const;
-    QComboBox *turList() const;
-    QComboBox *paydaList() const;
+    QComboBox *operationList() const;
+    QComboBox *typeList() const;
+    QComboBox *denominatorList() const;
 
     // The cascade's change handlers, run when the user chooses in a list.
     void ComboBox1Change();

@@ -14,54 +14,54 @@ QString num(int value)
     return QString::number(value);
 }
 
-QString genisletmeText(int k)
+QString expansionText(int k)
 {
     return QStringLiteral("kesrini ") + num(k) + QStringLiteral(" ile genişletiniz.");
 }
 
 // Whole part 1..5 and a proper fraction over 2..9, drawn in that order.
-FractionCell tamKesir(RandomSource &rng)
+FractionCell mixedFraction(RandomSource &rng)
 {
     FractionCell k;
-    k.payda = rng.Rastgele(8) + 2;
-    k.pay = rng.Rastgele(k.payda - 1) + 1;
-    k.tam = rng.Rastgele(5) + 1;
+    k.denominator = rng.Rastgele(8) + 2;
+    k.numerator = rng.Rastgele(k.denominator - 1) + 1;
+    k.whole = rng.Rastgele(5) + 1;
     return k;
 }
 
-// Improper fraction from payda to 6·payda − 1; the multiple is drawn before the rest.
-FractionCell bilesikKesir(RandomSource &rng)
+// Improper fraction from denominator to 6·denominator − 1; the multiple is drawn before the rest.
+FractionCell improperFraction(RandomSource &rng)
 {
     FractionCell k;
-    k.payda = rng.Rastgele(8) + 2;
+    k.denominator = rng.Rastgele(8) + 2;
     const int times = rng.Rastgele(5) + 1;
-    k.pay = times * k.payda + rng.Rastgele(k.payda);
+    k.numerator = times * k.denominator + rng.Rastgele(k.denominator);
     return k;
 }
 
 // Expands a drawn fraction by a or a·b and asks for the reverse; both
 // factors are drawn even when only one is used.
-void sadelestir(RandomSource &rng, QuestionTable &table, int slot, FractionCell k)
+void simplify(RandomSource &rng, QuestionTable &table, int slot, FractionCell k)
 {
     const int a = rng.Rastgele(3) + 2;
     const int b = rng.Rastgele(3) + 2;
     if (rng.Rastgele(5) == 1) {
-        k.pay *= a * b;
-        k.payda *= a * b;
+        k.numerator *= a * b;
+        k.denominator *= a * b;
         table(Metin, slot) = QStringLiteral("kesrini en sade hale getiriniz.");
     } else {
-        k.pay *= a;
-        k.payda *= a;
+        k.numerator *= a;
+        k.denominator *= a;
         table(Metin, slot) = QStringLiteral("kesrini ") + num(a) + QStringLiteral(" ile sadeleştiriniz.");
     }
-    writeKesir(table, slot, k);
+    writeFraction(table, slot, k);
 }
 
 Sheet fractionsOnly(RandomSource &rng, KesirTuru type, const QString &instruction)
 {
     Sheet sheet = makeSlotSheet(instruction);
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
-        writeKesir(sheet.SoruMetinleri, slot, RastgeleKesir(rng, 8, type));
+        writeFraction(sheet.SoruMetinleri, slot, RastgeleKesir(rng, 8, type));
         sheet.SoruMetinleri(Metin, slot) = QStringLiteral(" ");
     }
     return sheet;
@@ -72,104 +72,104 @@ Sheet fractionsOnly(RandomSource &rng, KesirTuru type, const QString &instructio
 FractionCell RastgeleKesir(RandomSource &rng, int n, KesirTuru type)
 {
     FractionCell k;
-    k.payda = rng.Rastgele(n) + 2;
+    k.denominator = rng.Rastgele(n) + 2;
     if (type == KesirTuru::Bilesik)
-        k.pay = rng.Rastgele(k.payda) + k.payda;
+        k.numerator = rng.Rastgele(k.denominator) + k.denominator;
     else
-        k.pay = rng.Rastgele(k.payda - 1) + 1;
+        k.numerator = rng.Rastgele(k.denominator - 1) + 1;
 
     if (type == KesirTuru::TamSayili) {
-        k.tam = rng.Rastgele(5) + 1;
+        k.whole = rng.Rastgele(5) + 1;
     } else if (type == KesirTuru::Karisik) {
         if (rng.Rastgele(3) == 1)
-            k.tam = rng.Rastgele(5) + 1;
+            k.whole = rng.Rastgele(5) + 1;
         // The coin for an improper numerator is only tossed for fractions
         // that did not become mixed numbers.
-        if (k.tam == 0 && rng.Rastgele(2) == 1)
-            k.pay = rng.Rastgele(k.payda) + k.payda;
+        if (k.whole == 0 && rng.Rastgele(2) == 1)
+            k.numerator = rng.Rastgele(k.denominator) + k.denominator;
     }
     return k;
 }
 
-QString KesirOkunusu(RandomSource &rng, int pay, int payda, int tam)
+QString KesirOkunusu(RandomSource &rng, int numerator, int denominator, int whole)
 {
     QString s;
-    if (tam != 0)
-        s = num(tam) + QStringLiteral(" tam ");
+    if (whole != 0)
+        s = num(whole) + QStringLiteral(" tam ");
     if (rng.Rastgele(2) == 1) {
-        s += num(pay) + QStringLiteral(" bölü ") + num(payda);
+        s += num(numerator) + QStringLiteral(" bölü ") + num(denominator);
     } else {
         // Only altı and dokuz take the back-vowel suffix.
-        const bool back = payda == 6 || payda == 9;
-        s += num(payda) + (back ? QStringLiteral("'da ") : QStringLiteral("'de ")) + num(pay);
+        const bool back = denominator == 6 || denominator == 9;
+        s += num(denominator) + (back ? QStringLiteral("'da ") : QStringLiteral("'de ")) + num(numerator);
     }
     return s;
 }
 
-Sheet generateSekilCizme(RandomSource &rng, KesirTuru type)
+Sheet generateShapeDrawing(RandomSource &rng, KesirTuru type)
 {
     return fractionsOnly(rng, type, QStringLiteral("Aşağıdaki kesirlerin şekillerini çiziniz."));
 }
 
-Sheet generateKesirOkuma(RandomSource &rng, KesirTuru type)
+Sheet generateFractionReading(RandomSource &rng, KesirTuru type)
 {
     return fractionsOnly(rng, type, QStringLiteral("Aşağıdaki kesirlerin okunuşunu yazınız."));
 }
 
-Sheet generateKesirYazma(RandomSource &rng, KesirTuru type)
+Sheet generateFractionWriting(RandomSource &rng, KesirTuru type)
 {
     Sheet sheet = makeSlotSheet();
     sheet.instruction = QStringLiteral("Aşağıdaki kesirleri yazınız.");
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
         const FractionCell k = RastgeleKesir(rng, 8, type);
-        sheet.SoruMetinleri(Metin, slot) = KesirOkunusu(rng, k.pay, k.payda, k.tam);
+        sheet.SoruMetinleri(Metin, slot) = KesirOkunusu(rng, k.numerator, k.denominator, k.whole);
     }
     return sheet;
 }
 
-Sheet generateBilesikKesreCevirme(RandomSource &rng)
+Sheet generateToImproper(RandomSource &rng)
 {
     Sheet sheet = makeSlotSheet();
     sheet.instruction = QStringLiteral("Aşağıdaki tam kesirleri bileşik kesre çeviriniz.");
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
-        writeKesir(sheet.SoruMetinleri, slot, tamKesir(rng));
+        writeFraction(sheet.SoruMetinleri, slot, mixedFraction(rng));
         sheet.SoruMetinleri(Metin, slot) = QStringLiteral(" ");
     }
     return sheet;
 }
 
-Sheet generateTamKesreCevirme(RandomSource &rng)
+Sheet generateToMixed(RandomSource &rng)
 {
     Sheet sheet = makeSlotSheet();
     sheet.instruction = QStringLiteral("Aşağıdaki bileşik kesirleri tam kesre çeviriniz.");
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
-        writeKesir(sheet.SoruMetinleri, slot, bilesikKesir(rng));
+        writeFraction(sheet.SoruMetinleri, slot, improperFraction(rng));
         sheet.SoruMetinleri(Metin, slot) = QStringLiteral(" ");
     }
     return sheet;
 }
 
-Sheet generateGenisletme(RandomSource &rng, KesirTuru type)
+Sheet generateExpansion(RandomSource &rng, KesirTuru type)
 {
     Sheet sheet = makeSlotSheet();
     sheet.instruction = QStringLiteral("Aşağıdaki kesirleri genişletiniz.");
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
-        writeKesir(sheet.SoruMetinleri, slot, RastgeleKesir(rng, 8, type));
-        sheet.SoruMetinleri(Metin, slot) = genisletmeText(rng.Rastgele(5) + 2);
+        writeFraction(sheet.SoruMetinleri, slot, RastgeleKesir(rng, 8, type));
+        sheet.SoruMetinleri(Metin, slot) = expansionText(rng.Rastgele(5) + 2);
     }
     return sheet;
 }
 
-Sheet generateSadelestirme(RandomSource &rng, KesirTuru type)
+Sheet generateSimplification(RandomSource &rng, KesirTuru type)
 {
     Sheet sheet = makeSlotSheet();
     sheet.instruction = QStringLiteral("Aşağıdaki kesirleri sadeleştiriniz.");
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot)
-        sadelestir(rng, sheet.SoruMetinleri, slot, RastgeleKesir(rng, 5, type));
+        simplify(rng, sheet.SoruMetinleri, slot, RastgeleKesir(rng, 5, type));
     return sheet;
 }
 
-Sheet generateKarisikAlistirmalar(RandomSource &rng, KesirTuru type)
+Sheet generateMixedExercises(RandomSource &rng, KesirTuru type)
 {
     Sheet sheet = makeSlotSheet();
     sheet.instruction = QStringLiteral("Aşağıdaki alıştırmaları yapınız.");
@@ -180,30 +180,30 @@ Sheet generateKarisikAlistirmalar(RandomSource &rng, KesirTuru type)
         switch (rng.Rastgele(7) + 1) {
         case 1:
             t(Metin, slot) = QStringLiteral("Kesrinin şeklini çiziniz.");
-            writeKesir(t, slot, k);
+            writeFraction(t, slot, k);
             break;
         case 2:
             t(Metin, slot) = QStringLiteral("Kesrinin okunuşunu yazınız.");
-            writeKesir(t, slot, k);
+            writeFraction(t, slot, k);
             break;
         case 3:
-            t(Metin, slot) = QLatin1Char('"') + KesirOkunusu(rng, k.pay, k.payda, k.tam) + QLatin1Char('"')
+            t(Metin, slot) = QLatin1Char('"') + KesirOkunusu(rng, k.numerator, k.denominator, k.whole) + QLatin1Char('"')
                 + QStringLiteral(" kesrini yazınız.");
             break;
         case 4:
-            writeKesir(t, slot, tamKesir(rng));
+            writeFraction(t, slot, mixedFraction(rng));
             t(Metin, slot) = QStringLiteral(" kesrini bileşik kesre çeviriniz.");
             break;
         case 5:
-            writeKesir(t, slot, bilesikKesir(rng));
+            writeFraction(t, slot, improperFraction(rng));
             t(Metin, slot) = QStringLiteral(" kesrini tam kesre çeviriniz.");
             break;
         case 6:
-            t(Metin, slot) = genisletmeText(rng.Rastgele(5) + 2);
-            writeKesir(t, slot, k);
+            t(Metin, slot) = expansionText(rng.Rastgele(5) + 2);
+            writeFraction(t, slot, k);
             break;
         default:
-            sadelestir(rng, t, slot, RastgeleKesir(rng, 5, type));
+            simplify(rng, t, slot, RastgeleKesir(rng, 5, type));
             break;
         }
     }
@@ -213,9 +213,9 @@ Sheet generateKarisikAlistirmalar(RandomSource &rng, KesirTuru type)
 namespace {
 
 // The fraction type a kind that uses one reads from the options.
-KesirTuru kesirTuruOf(const Options &options)
+KesirTuru fractionTypeOf(const Options &options)
 {
-    return kesirTuruFromText(options.kesirTuru);
+    return fractionTypeFromText(options.fractionType);
 }
 
 } // namespace
@@ -223,34 +223,34 @@ KesirTuru kesirTuruOf(const Options &options)
 const KindTable<Options> &kinds()
 {
     static const KindTable<Options> table = {
-        {{QStringLiteral("Karışık Alıştırmalar")}, sheetOf<generateKarisikAlistirmalar, kesirTuruOf>, UsesKesirTuru},
-        {{QStringLiteral("Şekil Çizme")}, sheetOf<generateSekilCizme, kesirTuruOf>, UsesKesirTuru},
-        {{QStringLiteral("Kesir Okuma")}, sheetOf<generateKesirOkuma, kesirTuruOf>, UsesKesirTuru},
-        {{QStringLiteral("Kesir Yazma")}, sheetOf<generateKesirYazma, kesirTuruOf>, UsesKesirTuru},
-        {{QStringLiteral("Bileşik Kesre Çevirme")}, sheetOf<generateBilesikKesreCevirme>},
-        {{QStringLiteral("Tam Kesre Çevirme")}, sheetOf<generateTamKesreCevirme>},
-        {{QStringLiteral("Genişletme")}, sheetOf<generateGenisletme, kesirTuruOf>, UsesKesirTuru},
-        {{QStringLiteral("Sadeleştirme")}, sheetOf<generateSadelestirme, kesirTuruOf>, UsesKesirTuru},
+        {{QStringLiteral("Karışık Alıştırmalar")}, sheetOf<generateMixedExercises, fractionTypeOf>, UsesFractionType},
+        {{QStringLiteral("Şekil Çizme")}, sheetOf<generateShapeDrawing, fractionTypeOf>, UsesFractionType},
+        {{QStringLiteral("Kesir Okuma")}, sheetOf<generateFractionReading, fractionTypeOf>, UsesFractionType},
+        {{QStringLiteral("Kesir Yazma")}, sheetOf<generateFractionWriting, fractionTypeOf>, UsesFractionType},
+        {{QStringLiteral("Bileşik Kesre Çevirme")}, sheetOf<generateToImproper>},
+        {{QStringLiteral("Tam Kesre Çevirme")}, sheetOf<generateToMixed>},
+        {{QStringLiteral("Genişletme")}, sheetOf<generateExpansion, fractionTypeOf>, UsesFractionType},
+        {{QStringLiteral("Sadeleştirme")}, sheetOf<generateSimplification, fractionTypeOf>, UsesFractionType},
     };
     return table;
 }
 
-QStringList islemItems()
+QStringList operationItems()
 {
     return kinds().items();
 }
 
-QStringList kesirTuruItems()
+QStringList fractionTypeItems()
 {
     return {QStringLiteral("Basit Kesir"), QStringLiteral("Bileşik Kesir"), QStringLiteral("Tam Sayılı Kesir"),
             QStringLiteral("Karışık")};
 }
 
-KesirTuru kesirTuruFromText(const QString &item)
+KesirTuru fractionTypeFromText(const QString &item)
 {
     static const KesirTuru values[] = {KesirTuru::Basit, KesirTuru::Bilesik, KesirTuru::TamSayili,
                                        KesirTuru::Karisik};
-    const int i = kesirTuruItems().indexOf(item);
+    const int i = fractionTypeItems().indexOf(item);
     if (i < 0)
         throw ConversionError(QStringLiteral("\"%1\" bir kesir türü değil.").arg(item));
     return values[i];
@@ -258,7 +258,7 @@ KesirTuru kesirTuruFromText(const QString &item)
 
 std::optional<Sheet> generate(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
-    return kinds().run({options.islem}, rng, options, dialogs);
+    return kinds().run({options.operation}, rng, options, dialogs);
 }
 
 } // namespace kesiralistirma

@@ -20,10 +20,10 @@ int number(const QString &text)
     return ok ? n : -1;
 }
 
-QString fractionWords(int tam, int pay, int payda)
+QString fractionWords(int whole, int numerator, int denominator)
 {
-    const QString part = QStringLiteral("%1/%2").arg(pay).arg(payda);
-    return tam == 0 ? part : QStringLiteral("%1 %2").arg(tam).arg(part);
+    const QString part = QStringLiteral("%1/%2").arg(numerator).arg(denominator);
+    return whole == 0 ? part : QStringLiteral("%1 %2").arg(whole).arg(part);
 }
 
 Kind kindOfInstruction(const QString &instruction)
@@ -43,32 +43,32 @@ Kind kindOfInstruction(const QString &instruction)
 
 } // namespace
 
-bool parseReading(const QString &reading, int &tam, int &pay, int &payda)
+bool parseReading(const QString &reading, int &whole, int &numerator, int &denominator)
 {
     static const QRegularExpression form(
         QStringLiteral("^(?:(\\d+) tam )?(?:(\\d+) bölü (\\d+)|(\\d+)'d[ea] (\\d+))$"));
     const auto m = form.match(reading);
     if (!m.hasMatch())
         return false;
-    tam = m.captured(1).isEmpty() ? 0 : m.captured(1).toInt();
+    whole = m.captured(1).isEmpty() ? 0 : m.captured(1).toInt();
     if (!m.captured(2).isEmpty()) {
-        pay = m.captured(2).toInt();
-        payda = m.captured(3).toInt();
+        numerator = m.captured(2).toInt();
+        denominator = m.captured(3).toInt();
     } else {
-        payda = m.captured(4).toInt();
-        pay = m.captured(5).toInt();
+        denominator = m.captured(4).toInt();
+        numerator = m.captured(5).toInt();
     }
-    return payda > 0;
+    return denominator > 0;
 }
 
 SlotAnswer answerSlot(const Sheet &sheet, int slot)
 {
     const QuestionTable &t = sheet.SoruMetinleri;
     const QString metin = t(SlotField::Metin, slot);
-    const int pay = number(t(SlotField::Pay, slot));
-    const int payda = number(t(SlotField::Payda, slot));
-    const int tam = t(SlotField::Tam, slot).isEmpty() ? 0 : number(t(SlotField::Tam, slot));
-    const bool hasFraction = pay > 0 && payda > 0 && tam >= 0;
+    const int numerator = number(t(SlotField::Pay, slot));
+    const int denominator = number(t(SlotField::Payda, slot));
+    const int whole = t(SlotField::Tam, slot).isEmpty() ? 0 : number(t(SlotField::Tam, slot));
+    const bool hasFraction = numerator > 0 && denominator > 0 && whole >= 0;
 
     static const QRegularExpression expand(QStringLiteral("^kesrini (\\d+) ile genişletiniz\\.$"));
     static const QRegularExpression simplify(QStringLiteral("^kesrini (\\d+) ile sadeleştiriniz\\.$"));
@@ -111,45 +111,45 @@ SlotAnswer answerSlot(const Sheet &sheet, int slot)
     case Kind::Reading:
         if (!hasFraction)
             return a;
-        a.text = (tam ? QStringLiteral("%1 tam ").arg(tam) : QString()) + QStringLiteral("%1 bölü %2").arg(pay).arg(payda);
+        a.text = (whole ? QStringLiteral("%1 tam ").arg(whole) : QString()) + QStringLiteral("%1 bölü %2").arg(numerator).arg(denominator);
         break;
     case Kind::Writing:
-        if (!parseReading(reading, a.tam, a.pay, a.payda))
+        if (!parseReading(reading, a.whole, a.numerator, a.denominator))
             return a;
         break;
     case Kind::ToImproper:
         if (!hasFraction)
             return a;
-        a.pay = tam * payda + pay;
-        a.payda = payda;
-        a.text = QStringLiteral("= %1/%2").arg(a.pay).arg(a.payda);
+        a.numerator = whole * denominator + numerator;
+        a.denominator = denominator;
+        a.text = QStringLiteral("= %1/%2").arg(a.numerator).arg(a.denominator);
         break;
     case Kind::ToMixed:
-        if (!hasFraction || tam != 0)
+        if (!hasFraction || whole != 0)
             return a;
-        a.tam = pay / payda;
-        a.pay = pay % payda;
-        a.payda = payda;
-        a.text = QStringLiteral("= ") + (a.pay == 0 ? QString::number(a.tam) : fractionWords(a.tam, a.pay, a.payda));
+        a.whole = numerator / denominator;
+        a.numerator = numerator % denominator;
+        a.denominator = denominator;
+        a.text = QStringLiteral("= ") + (a.numerator == 0 ? QString::number(a.whole) : fractionWords(a.whole, a.numerator, a.denominator));
         break;
     case Kind::Expand:
         if (!hasFraction || factor < 1)
             return a;
-        a.tam = tam;
-        a.pay = pay * factor;
-        a.payda = payda * factor;
-        a.text = QStringLiteral("= ") + fractionWords(a.tam, a.pay, a.payda);
+        a.whole = whole;
+        a.numerator = numerator * factor;
+        a.denominator = denominator * factor;
+        a.text = QStringLiteral("= ") + fractionWords(a.whole, a.numerator, a.denominator);
         break;
     case Kind::Simplify: {
         if (!hasFraction)
             return a;
-        const int by = factor > 0 ? factor : std::gcd(pay, payda);
-        if (by < 1 || pay % by != 0 || payda % by != 0)
+        const int by = factor > 0 ? factor : std::gcd(numerator, denominator);
+        if (by < 1 || numerator % by != 0 || denominator % by != 0)
             return a;
-        a.tam = tam;
-        a.pay = pay / by;
-        a.payda = payda / by;
-        a.text = QStringLiteral("= ") + fractionWords(a.tam, a.pay, a.payda);
+        a.whole = whole;
+        a.numerator = numerator / by;
+        a.denominator = denominator / by;
+        a.text = QStringLiteral("= ") + fractionWords(a.whole, a.numerator, a.denominator);
         break;
     }
     }
@@ -172,16 +172,16 @@ namespace {
 // the numerator's number (over all shapes) shaded with hatching. A proper
 // fraction is a circle cut into slices; more than one whole are rectangles in
 // a row, which share the room more evenly.
-void drawShape(PageTemplate &key, const QString &name, const QRect &room, int tam, int pay, int payda, bool shown)
+void drawShape(PageTemplate &key, const QString &name, const QRect &room, int whole, int numerator, int denominator, bool shown)
 {
     const QColor red = key::answerColor();
     int n = 0;
     auto line = [&](QPointF a, QPointF b) {
         key.addSegment(QStringLiteral("%1.%2").arg(name).arg(++n), QLineF(a, b), 1, red).visible = shown;
     };
-    const int parts = tam * payda + pay; // how many parts are shaded
-    const int wholes = tam + (pay + payda - 1) / payda;
-    if (wholes <= 1 && tam == 0) {
+    const int parts = whole * denominator + numerator; // how many parts are shaded
+    const int wholes = whole + (numerator + denominator - 1) / denominator;
+    if (wholes <= 1 && whole == 0) {
         const qreal r = qMin(room.height(), room.width()) / 2.0 - 1;
         const QPointF c(room.left() + r + 1, room.top() + room.height() / 2.0);
         constexpr int kSteps = 72;
@@ -189,12 +189,12 @@ void drawShape(PageTemplate &key, const QString &name, const QRect &room, int ta
             const qreal a0 = 2 * M_PI * i / kSteps, a1 = 2 * M_PI * (i + 1) / kSteps;
             line(c + QPointF(r * std::sin(a0), -r * std::cos(a0)), c + QPointF(r * std::sin(a1), -r * std::cos(a1)));
         }
-        for (int k = 0; k < payda; ++k) {
-            const qreal a = 2 * M_PI * k / payda;
+        for (int k = 0; k < denominator; ++k) {
+            const qreal a = 2 * M_PI * k / denominator;
             line(c, c + QPointF(r * std::sin(a), -r * std::cos(a)));
         }
         // Shading: rays from the centre, 4 degrees apart, over the shaded slices.
-        const qreal shaded = 360.0 * pay / payda;
+        const qreal shaded = 360.0 * numerator / denominator;
         for (qreal d = 4; d < shaded - 1; d += 4) {
             const qreal a = d * M_PI / 180.0;
             line(c, c + QPointF(r * std::sin(a), -r * std::cos(a)));
@@ -203,12 +203,12 @@ void drawShape(PageTemplate &key, const QString &name, const QRect &room, int ta
     }
     // In one row, or in two where one would cut the parts too thin.
     constexpr int kGap = 6;
-    auto across = [&](int perRow) { return qMin(payda * 10, (room.width() - (perRow - 1) * kGap) / perRow); };
-    const int rows = across(wholes) >= payda * 5 || wholes == 1 ? 1 : 2;
+    auto across = [&](int perRow) { return qMin(denominator * 10, (room.width() - (perRow - 1) * kGap) / perRow); };
+    const int rows = across(wholes) >= denominator * 5 || wholes == 1 ? 1 : 2;
     const int perRow = (wholes + rows - 1) / rows;
     const int width = across(perRow);
     const int height = qMin((room.height() - (rows - 1) * 4) / rows, 24);
-    const qreal part = qreal(width) / payda;
+    const qreal part = qreal(width) / denominator;
     for (int w = 0; w < wholes; ++w) {
         const int row = w / perRow;
         const qreal top = room.top() + (room.height() - rows * height - (rows - 1) * 4) / 2 + row * (height + 4) + 0.5;
@@ -219,10 +219,10 @@ void drawShape(PageTemplate &key, const QString &name, const QRect &room, int ta
         line({left, bottom}, {right, bottom});
         line({left, top}, {left, bottom});
         line({right, top}, {right, bottom});
-        for (int k = 1; k < payda; ++k)
+        for (int k = 1; k < denominator; ++k)
             line({left + k * part, top}, {left + k * part, bottom});
         // Shading: lines across the shaded parts, 3 px apart.
-        const int shadedHere = qBound(0, parts - w * payda, payda);
+        const int shadedHere = qBound(0, parts - w * denominator, denominator);
         if (shadedHere > 0) {
             for (qreal y = top + 3; y < bottom - 1; y += 3)
                 line({left, y}, {left + shadedHere * part, y});
@@ -233,10 +233,10 @@ void drawShape(PageTemplate &key, const QString &name, const QRect &room, int ta
 // Where a slot's rows stand, for an answer written out as its fraction is.
 key::StackRows slotRows(const PageTemplate &key, int slot)
 {
-    const QRect pay = key.element(numeratorCell(slot)).box;
+    const QRect numerator = key.element(numeratorCell(slot)).box;
     const QRect text = key.element(textCell(slot)).box;
-    const QRect payda = key.element(denominatorCell(slot)).box;
-    return {pay.top(), pay.height(), text.top(), text.height(), payda.top(), payda.height()};
+    const QRect denominator = key.element(denominatorCell(slot)).box;
+    return {numerator.top(), numerator.height(), text.top(), text.height(), denominator.top(), denominator.height()};
 }
 
 } // namespace
@@ -258,26 +258,26 @@ PageTemplate buildKeyPage(const PageTemplate &sheetPage, const QuestionTable &so
         const int left = text.box.left() + (words.isEmpty() ? 0 : key::textWidth(text.font, words + QStringLiteral("  ")));
         const int limit = slotAnswerLimit(key, s);
         if (a.kind == Kind::Writing) {
-            if (a.tam)
-                key::writeAnswer(key, wholeCell(s), QString::number(a.tam));
-            key::writeAnswer(key, numeratorCell(s), QString::number(a.pay));
-            key::writeAnswer(key, denominatorCell(s), QString::number(a.payda));
+            if (a.whole)
+                key::writeAnswer(key, wholeCell(s), QString::number(a.whole));
+            key::writeAnswer(key, numeratorCell(s), QString::number(a.numerator));
+            key::writeAnswer(key, denominatorCell(s), QString::number(a.denominator));
         } else if (a.kind == Kind::Drawing) {
             const key::StackRows rows = slotRows(key, s);
             const int top = rows.numeratorTop;
             const int bottom = rows.denominatorTop + rows.denominatorHeight;
-            const int pay = soruMetinleri(SlotField::Pay, s).toInt();
-            const int payda = soruMetinleri(SlotField::Payda, s).toInt();
-            const int tam = soruMetinleri(SlotField::Tam, s).toInt();
-            drawShape(key, name, QRect(left, top, limit - left, bottom - top), tam, pay, payda, shown);
+            const int numerator = soruMetinleri(SlotField::Pay, s).toInt();
+            const int denominator = soruMetinleri(SlotField::Payda, s).toInt();
+            const int whole = soruMetinleri(SlotField::Tam, s).toInt();
+            drawShape(key, name, QRect(left, top, limit - left, bottom - top), whole, numerator, denominator, shown);
         } else if (a.kind == Kind::ToImproper || a.kind == Kind::ToMixed || a.kind == Kind::Expand
                    || a.kind == Kind::Simplify) {
             // Written out as the exercise's fraction is: "=" then the answer over its bar.
             QList<key::StackPart> parts{{QStringLiteral("=")}};
-            if (a.tam != 0 || a.pay == 0)
-                parts.append({QString::number(a.tam)});
-            if (a.pay != 0)
-                parts.append({QString(), true, a.pay, a.payda});
+            if (a.whole != 0 || a.numerator == 0)
+                parts.append({QString::number(a.whole)});
+            if (a.numerator != 0)
+                parts.append({QString(), true, a.numerator, a.denominator});
             key::addStacked(key, name, left, slotRows(key, s), text.font, parts, shown);
         } else if (!a.text.isEmpty()) {
             key::addAnswerAfter(key, name, textCell(s), a.text, limit);

@@ -24,9 +24,9 @@ struct SlotAnswer
         Simplify,   // by the factor of the text, or to the simplest form
     };
     Kind kind = Kind::None;
-    int tam = 0; // the answer's fraction: Writing, ToImproper, ToMixed, Expand, Simplify
-    int pay = 0;
-    int payda = 0;
+    int whole = 0; // the answer's fraction: Writing, ToImproper, ToMixed, Expand, Simplify
+    int numerator = 0;
+    int denominator = 0;
     QString text; // what is written right of the exercise (empty for Writing and Drawing)
 };
 
@@ -36,7 +36,7 @@ std::vector<SlotAnswer> answerSheet(const Sheet &sheet);
 
 // A reading as the sheets write it ("2 tam 5'de 3", "5 bölü 6") back to its
 // fraction; false for another text.
-bool parseReading(const QString &reading, int &tam, int &pay, int &payda);
+bool parseReading(const QString &reading, int &whole, int &numerator, int &denominator);
 
 // A copy of the sheet's page with the answers in the answer colour: written
 // fractions in the empty fraction cells, every other answer right of the

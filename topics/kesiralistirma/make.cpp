@@ -15,7 +15,7 @@ std::optional<MadeSheet> make(const Settings &settings, RandomSource &rng, Dialo
         setInstruction(made.page, sheet->instruction);
     }
     // The layout list has no handler of its own: it takes effect here.
-    fillKesirAlistirmaPage(made.page, made.table, columnLayoutFromText(settings.sutun));
+    fillKesirAlistirmaPage(made.page, made.table, columnLayoutFromText(settings.column));
     writeFooterLines(made.page, settings.common);
     return made;
 }

@@ -14,7 +14,7 @@ namespace kesiralistirma {
 struct Settings
 {
     Options options; // exercise kind and fraction type
-    QString sutun;   // ComboBox3, one or two columns
+    QString column;  // ComboBox3, one or two columns
     SheetCommon common;
 };
 

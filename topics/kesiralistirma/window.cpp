@@ -11,9 +11,9 @@
 
 namespace {
 
-const QString kIslemList = QStringLiteral("ComboBox1");  // exercise kind
-const QString kTurList = QStringLiteral("ComboBox2");    // fraction type, filled by the first list
-const QString kSutunList = QStringLiteral("ComboBox3");  // layout, read only at generation
+const QString kOperationList = QStringLiteral("ComboBox1"); // exercise kind
+const QString kTypeList = QStringLiteral("ComboBox2");      // fraction type, filled by the first list
+const QString kColumnsList = QStringLiteral("ComboBox3");   // layout, read only at generation
 
 WorksheetSettings settings()
 {
@@ -39,14 +39,14 @@ WorksheetSettings settings()
     s.seedsRandomSource = true;
     s.controls = {
         {QStringLiteral("Label1"), ControlKind::Label, QRect(8, 56, 0, 0), QStringLiteral("İşlem :")},
-        {kIslemList, ControlKind::List, QRect(64, 48, 120, 21)},
+        {kOperationList, ControlKind::List, QRect(64, 48, 120, 21)},
         {QStringLiteral("Label2"), ControlKind::Label, QRect(8, 80, 0, 0), QStringLiteral("Tam/Basit")},
-        {kTurList, ControlKind::List, QRect(64, 72, 120, 21)},
+        {kTypeList, ControlKind::List, QRect(64, 72, 120, 21)},
         {QStringLiteral("Label3"), ControlKind::Label, QRect(8, 104, 0, 0), QStringLiteral("Sütun :")},
-        {kSutunList, ControlKind::List, QRect(64, 96, 121, 21), {}, columnLayoutItems(), kDefaultColumnLayoutIndex},
+        {kColumnsList, ControlKind::List, QRect(64, 96, 121, 21), {}, columnLayoutItems(), kDefaultColumnLayoutIndex},
     };
     // The lists come first for the keyboard, as they do on screen.
-    s.tabChain = {kIslemList, kTurList, kSutunList};
+    s.tabChain = {kOperationList, kTypeList, kColumnsList};
     s.keyPage = &kesiralistirma::buildKeyPage;
     s.codeNumber = 4;
     s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikKesirAlistirma); };
@@ -58,32 +58,32 @@ WorksheetSettings settings()
 TFormSorulikKesirAlistirma::TFormSorulikKesirAlistirma()
     : WorksheetWindow(settings(), makeSlotTable(), {kesiralistirma::makeKesirAlistirmaPage()})
 {
-    onChoose(list(kIslemList), this, [this] { ComboBox1Change(); });
-    onChoose(list(kTurList), this, [this] { ComboBox2Change(); });
+    onChoose(list(kOperationList), this, [this] { ComboBox1Change(); });
+    onChoose(list(kTypeList), this, [this] { ComboBox2Change(); });
 }
 
 void TFormSorulikKesirAlistirma::createTopic()
 {
-    list(kTurList)->setEnabled(false);
-    QComboBox *islem = list(kIslemList);
-    islem->clear();
-    islem->addItems(kesiralistirma::islemItems());
-    islem->setCurrentIndex(-1);
+    list(kTypeList)->setEnabled(false);
+    QComboBox *operation = list(kOperationList);
+    operation->clear();
+    operation->addItems(kesiralistirma::operationItems());
+    operation->setCurrentIndex(-1);
 }
 
 void TFormSorulikKesirAlistirma::ComboBox1Change()
 {
-    QComboBox *tur = list(kTurList);
-    tur->clear();
-    const kesiralistirma::ExerciseKind *kind = kesiralistirma::kinds().find({list(kIslemList)->currentText()});
-    const bool needsType = !kind || kind->has(kesiralistirma::UsesKesirTuru);
+    QComboBox *typeBox = list(kTypeList);
+    typeBox->clear();
+    const kesiralistirma::ExerciseKind *kind = kesiralistirma::kinds().find({list(kOperationList)->currentText()});
+    const bool needsType = !kind || kind->has(kesiralistirma::UsesFractionType);
     if (needsType) {
-        tur->addItems(kesiralistirma::kesirTuruItems());
-        tur->setCurrentIndex(-1);
+        typeBox->addItems(kesiralistirma::fractionTypeItems());
+        typeBox->setCurrentIndex(-1);
     }
     // Conversions need no fraction type: they can be generated at once.
     generateButton()->setEnabled(!needsType);
-    tur->setEnabled(needsType);
+    typeBox->setEnabled(needsType);
     setOutputEnabled(false);
 }
 
@@ -95,7 +95,7 @@ void TFormSorulikKesirAlistirma::ComboBox2Change()
 
 WorksheetWindow::SheetMaker TFormSorulikKesirAlistirma::sheetMaker() const
 {
-    const kesiralistirma::Options options{list(kIslemList)->currentText(), list(kTurList)->currentText()};
-    return makerOf(kesiralistirma::Settings{options, list(kSutunList)->currentText(), commonSettings()},
+    const kesiralistirma::Options options{list(kOperationList)->currentText(), list(kTypeList)->currentText()};
+    return makerOf(kesiralistirma::Settings{options, list(kColumnsList)->currentText(), commonSettings()},
                    &kesiralistirma::make);
 }

@@ -21,31 +21,31 @@ constexpr int RightField = 1;
 QString &exercise(QuestionTable &table, int i);
 
 // One exercise of each measure and level: draws its kind, then its numbers.
-QString uzunlukBasit(RandomSource &rng);
-QString uzunlukOrta(RandomSource &rng);
-QString uzunlukZor(RandomSource &rng);
-QString kutleBasit(RandomSource &rng);
-QString kutleZor(RandomSource &rng);
-QString zamanBasit(RandomSource &rng);
-QString zamanZor(RandomSource &rng);
-QString siviBasit(RandomSource &rng);
+QString lengthEasy(RandomSource &rng);
+QString lengthMedium(RandomSource &rng);
+QString lengthHard(RandomSource &rng);
+QString massEasy(RandomSource &rng);
+QString massHard(RandomSource &rng);
+QString timeEasy(RandomSource &rng);
+QString timeHard(RandomSource &rng);
+QString liquidEasy(RandomSource &rng);
 
 // The measure sheets need nothing from the window but the kind.
 struct Options
 {
-    QString olcu;    // `ComboBox1`: the measure
-    QString seviye;  // `ComboBox5`: the level
+    QString measure;   // `ComboBox1`: the measure
+    QString levelName; // `ComboBox5`: the level
 };
 
 // 48 exercises of one measure and level under the sheet's instruction.
-Sheet generateUzunlukBasit(RandomSource &rng, const Options &options, Dialogs &dialogs);
-Sheet generateUzunlukOrta(RandomSource &rng, const Options &options, Dialogs &dialogs);
-Sheet generateUzunlukZor(RandomSource &rng, const Options &options, Dialogs &dialogs);
-Sheet generateKutleBasit(RandomSource &rng, const Options &options, Dialogs &dialogs);
-Sheet generateKutleZor(RandomSource &rng, const Options &options, Dialogs &dialogs);
-Sheet generateZamanBasit(RandomSource &rng, const Options &options, Dialogs &dialogs);
-Sheet generateZamanZor(RandomSource &rng, const Options &options, Dialogs &dialogs);
-Sheet generateSiviBasit(RandomSource &rng, const Options &options, Dialogs &dialogs);
+Sheet generateLengthEasy(RandomSource &rng, const Options &options, Dialogs &dialogs);
+Sheet generateLengthMedium(RandomSource &rng, const Options &options, Dialogs &dialogs);
+Sheet generateLengthHard(RandomSource &rng, const Options &options, Dialogs &dialogs);
+Sheet generateMassEasy(RandomSource &rng, const Options &options, Dialogs &dialogs);
+Sheet generateMassHard(RandomSource &rng, const Options &options, Dialogs &dialogs);
+Sheet generateTimeEasy(RandomSource &rng, const Options &options, Dialogs &dialogs);
+Sheet generateTimeHard(RandomSource &rng, const Options &options, Dialogs &dialogs);
+Sheet generateLiquidEasy(RandomSource &rng, const Options &options, Dialogs &dialogs);
 
 // Measure (`ComboBox1`) and level (`ComboBox5`) texts in list order, each
 // pair with its generator.

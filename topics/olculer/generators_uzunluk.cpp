@@ -9,7 +9,7 @@ namespace olculer {
 
 using namespace detail;
 
-QString uzunlukBasit(RandomSource &rng)
+QString lengthEasy(RandomSource &rng)
 {
     switch (rng.Rastgele(5) + 1) {
     case 1: {
@@ -40,7 +40,7 @@ QString uzunlukBasit(RandomSource &rng)
 namespace {
 
 // The sums and differences of two units, kinds 8 to 12 of the medium level.
-QString ortaIkiBirim(RandomSource &rng)
+QString mediumTwoUnits(RandomSource &rng)
 {
     switch (rng.Rastgele(5) + 1) {
     case 1: {
@@ -72,7 +72,7 @@ QString ortaIkiBirim(RandomSource &rng)
 }
 
 // The same with a decimal first term, kinds 9 to 12 of the hard level.
-QString zorIkiBirim(RandomSource &rng)
+QString hardTwoUnits(RandomSource &rng)
 {
     const int j = rng.Rastgele(5) + 1;
     if (j == 4) {
@@ -93,7 +93,7 @@ QString zorIkiBirim(RandomSource &rng)
 }
 
 // A decimal a,b with a = 0..9 and b = 1..bRange, then the unit text.
-QString zorOndalik(RandomSource &rng, int bRange, const QString &rest)
+QString hardDecimal(RandomSource &rng, int bRange, const QString &rest)
 {
     const int a = rng.Rastgele(10);
     const int b = rng.Rastgele(bRange) + 1;
@@ -101,7 +101,7 @@ QString zorOndalik(RandomSource &rng, int bRange, const QString &rest)
 }
 
 // a × 10^e with a = 1..100 and e = 1..3.
-QString zorKuvvet(RandomSource &rng, const QString &rest)
+QString hardPower(RandomSource &rng, const QString &rest)
 {
     const int a = rng.Rastgele(100) + 1;
     const int e = rng.Rastgele(3) + 1;
@@ -110,11 +110,11 @@ QString zorKuvvet(RandomSource &rng, const QString &rest)
 
 } // namespace
 
-QString uzunlukOrta(RandomSource &rng)
+QString lengthMedium(RandomSource &rng)
 {
     const int kind = rng.Rastgele(12) + 1;
     if (kind >= 8)
-        return ortaIkiBirim(rng);
+        return mediumTwoUnits(rng);
     switch (kind) {
     case 1: return n(rng.Rastgele(100) + 1) + QStringLiteral(" m = ........ cm ");
     case 2: return n(rng.Rastgele(100) + 1) + QStringLiteral(" m = ........ mm ");
@@ -126,20 +126,20 @@ QString uzunlukOrta(RandomSource &rng)
     }
 }
 
-QString uzunlukZor(RandomSource &rng)
+QString lengthHard(RandomSource &rng)
 {
     const int kind = rng.Rastgele(12) + 1;
     if (kind >= 9)
-        return zorIkiBirim(rng);
+        return hardTwoUnits(rng);
     switch (kind) {
-    case 1: return zorOndalik(rng, 100, QStringLiteral(" m = ........ cm "));
-    case 2: return zorOndalik(rng, 100, QStringLiteral(" m = ........ mm "));
-    case 3: return zorKuvvet(rng, QStringLiteral(" m = ........ km "));
-    case 4: return zorOndalik(rng, 99, QStringLiteral(" km = ........ m "));
-    case 5: return zorOndalik(rng, 999, QStringLiteral(" km = ........ m "));
-    case 6: return zorOndalik(rng, 100, QStringLiteral(" cm = ........ mm "));
+    case 1: return hardDecimal(rng, 100, QStringLiteral(" m = ........ cm "));
+    case 2: return hardDecimal(rng, 100, QStringLiteral(" m = ........ mm "));
+    case 3: return hardPower(rng, QStringLiteral(" m = ........ km "));
+    case 4: return hardDecimal(rng, 99, QStringLiteral(" km = ........ m "));
+    case 5: return hardDecimal(rng, 999, QStringLiteral(" km = ........ m "));
+    case 6: return hardDecimal(rng, 100, QStringLiteral(" cm = ........ mm "));
     case 7: return n(rng.Rastgele(100) + 1) + QStringLiteral(" mm = ........ cm ");
-    default: return zorKuvvet(rng, QStringLiteral(" mm = ........ m "));
+    default: return hardPower(rng, QStringLiteral(" mm = ........ m "));
     }
 }
 

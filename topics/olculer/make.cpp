@@ -14,7 +14,7 @@ std::optional<MadeSheet> make(const Settings &settings, RandomSource &rng, Dialo
         made.table = sheet->SoruMetinleri;
         setLineInstruction(made.page, sheet->instruction);
     }
-    fillOlculerPage(made.page, made.table, columnLayoutFromText(settings.sutun));
+    fillOlculerPage(made.page, made.table, columnLayoutFromText(settings.column));
     writeFooterLines(made.page, settings.common);
     return made;
 }

@@ -14,7 +14,7 @@ namespace olculer {
 struct Settings
 {
     Options options; // the measure and its level
-    QString sutun;   // ComboBox2, one or two columns
+    QString column;  // ComboBox2, one or two columns
     SheetCommon common;
 };
 

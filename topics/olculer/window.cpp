@@ -13,9 +13,9 @@
 
 namespace {
 
-const QString kOlcuList = QStringLiteral("ComboBox1");   // measure
-const QString kSeviyeList = QStringLiteral("ComboBox5"); // level
-const QString kSutunList = QStringLiteral("ComboBox2");  // one or two columns
+const QString kMeasureList = QStringLiteral("ComboBox1"); // measure
+const QString kLevelList = QStringLiteral("ComboBox5");   // level
+const QString kColumnsList = QStringLiteral("ComboBox2"); // one or two columns
 
 WorksheetSettings settings()
 {
@@ -43,13 +43,13 @@ WorksheetSettings settings()
     s.bottomText = QStringLiteral("Yayın tarihi: 12/04/2009");
     s.controls = {
         {QStringLiteral("Label1"), ControlKind::Label, QRect(8, 52, 0, 0), QStringLiteral("İşlem :")},
-        {kOlcuList, ControlKind::List, QRect(56, 48, 140, 21), {}},
+        {kMeasureList, ControlKind::List, QRect(56, 48, 140, 21), {}},
         {QStringLiteral("Label7"), ControlKind::Label, QRect(8, 76, 0, 0), QStringLiteral("Seviye")},
-        {kSeviyeList, ControlKind::List, QRect(56, 72, 140, 21), {}},
+        {kLevelList, ControlKind::List, QRect(56, 72, 140, 21), {}},
         {QStringLiteral("Label2"), ControlKind::Label, QRect(8, 100, 0, 0), QStringLiteral("Sütun")},
-        {kSutunList, ControlKind::List, QRect(56, 96, 140, 21), {}, columnLayoutItems(), kDefaultColumnLayoutIndex},
+        {kColumnsList, ControlKind::List, QRect(56, 96, 140, 21), {}, columnLayoutItems(), kDefaultColumnLayoutIndex},
     };
-    s.tabChain = {kOlcuList, kSeviyeList, kSutunList};
+    s.tabChain = {kMeasureList, kLevelList, kColumnsList};
     s.keyPage = &olculer::buildKeyPage;
     s.codeNumber = 6;
     s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikOlculer); };
@@ -61,25 +61,25 @@ WorksheetSettings settings()
 TFormSorulikOlculer::TFormSorulikOlculer()
     : WorksheetWindow(settings(), olculer::makeOlculerTable(), {olculer::makeOlculerPage()})
 {
-    onChoose(list(kOlcuList), this, [this] { ComboBox1Change(); });
-    onChoose(list(kSeviyeList), this, [this] { ComboBox5Change(); });
-    onChoose(list(kSutunList), this, [this] { ComboBox2Change(); });
+    onChoose(list(kMeasureList), this, [this] { ComboBox1Change(); });
+    onChoose(list(kLevelList), this, [this] { ComboBox5Change(); });
+    onChoose(list(kColumnsList), this, [this] { ComboBox2Change(); });
 }
 
 void TFormSorulikOlculer::createTopic()
 {
-    QComboBox *olcu = list(kOlcuList);
-    olcu->clear();
-    olcu->addItems(olculer::kinds().items());
-    olcu->setCurrentIndex(-1);
+    QComboBox *measure = list(kMeasureList);
+    measure->clear();
+    measure->addItems(olculer::kinds().items());
+    measure->setCurrentIndex(-1);
 }
 
 void TFormSorulikOlculer::ComboBox1Change()
 {
-    QComboBox *seviye = list(kSeviyeList);
-    seviye->clear();
-    seviye->addItems(olculer::kinds().items(1, {list(kOlcuList)->currentText()}));
-    seviye->setCurrentIndex(-1);
+    QComboBox *levelName = list(kLevelList);
+    levelName->clear();
+    levelName->addItems(olculer::kinds().items(1, {list(kMeasureList)->currentText()}));
+    levelName->setCurrentIndex(-1);
     setOutputEnabled(false);
     generateButton()->setEnabled(false);
 }
@@ -97,7 +97,7 @@ void TFormSorulikOlculer::ComboBox2Change()
 
 WorksheetWindow::SheetMaker TFormSorulikOlculer::sheetMaker() const
 {
-    return makerOf(olculer::Settings{olculer::Options{list(kOlcuList)->currentText(), list(kSeviyeList)->currentText()},
-                                     list(kSutunList)->currentText(), commonSettings()},
+    return makerOf(olculer::Settings{olculer::Options{list(kMeasureList)->currentText(), list(kLevelList)->currentText()},
+                                     list(kColumnsList)->currentText(), commonSettings()},
                    &olculer::make);
 }

@@ -46,7 +46,7 @@ Sheet textSheet(const QString &instruction)
     return makeSlotSheet(instruction);
 }
 
-QString toplamaText(RandomSource &rng)
+QString additionText(RandomSource &rng)
 {
     const QString d1 = RastgeleOndalik(rng);
     const QString d2 = RastgeleOndalik(rng);
@@ -69,7 +69,7 @@ QString toplamaText(RandomSource &rng)
 }
 
 // The second number's whole part lies below the first's, so every result is positive.
-QString cikarmaText(RandomSource &rng)
+QString subtractionText(RandomSource &rng)
 {
     const int w1 = wholePart(rng, 1, 9, 99);
     const QString d1 = decimal(w1, OndalikHaneleri(rng, rng.Rastgele(3) + 1));
@@ -115,34 +115,34 @@ Sheet fractionSheet(const QString &instruction, RandomSource &rng, FractionCell 
 {
     Sheet sheet = textSheet(instruction);
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
-        writeKesir(sheet.SoruMetinleri, slot, fraction(rng));
+        writeFraction(sheet.SoruMetinleri, slot, fraction(rng));
         sheet.SoruMetinleri(Metin, slot) = QStringLiteral(" ");
     }
     return sheet;
 }
 
 // A decimal fraction over 10, 100 or 1000 whose numerator has at most D ≤ P digits.
-FractionCell ondalikKesir(RandomSource &rng)
+FractionCell decimalFraction(RandomSource &rng)
 {
     const int P = rng.Rastgele(3) + 1;
     const int D = rng.Rastgele(P) + 1;
     FractionCell k;
-    k.payda = power10(P);
-    k.pay = rng.Rastgele(power10(D));
-    if (k.pay == 0)
-        k.pay = 1;
-    k.tam = wholePart(rng, 0, 9, 99);
+    k.denominator = power10(P);
+    k.numerator = rng.Rastgele(power10(D));
+    if (k.numerator == 0)
+        k.numerator = 1;
+    k.whole = wholePart(rng, 0, 9, 99);
     return k;
 }
 
 // Denominators whose only prime factors are 2 and 5, so the decimal terminates.
-FractionCell sonluKesir(RandomSource &rng)
+FractionCell terminatingFraction(RandomSource &rng)
 {
-    static const int paydalar[] = {2, 4, 5, 25, 50, 125, 250};
+    static const int denominators[] = {2, 4, 5, 25, 50, 125, 250};
     FractionCell k;
-    k.tam = wholePart(rng, 0, 9, 99);
-    k.payda = paydalar[rng.Rastgele(7)];
-    k.pay = rng.Rastgele(k.payda - 1) + 1;
+    k.whole = wholePart(rng, 0, 9, 99);
+    k.denominator = denominators[rng.Rastgele(7)];
+    k.numerator = rng.Rastgele(k.denominator - 1) + 1;
     return k;
 }
 
@@ -164,49 +164,49 @@ QString RastgeleOndalik(RandomSource &rng)
     return decimal(w, OndalikHaneleri(rng, rng.Rastgele(3) + 1));
 }
 
-Sheet generateToplama(RandomSource &rng)
+Sheet generateAddition(RandomSource &rng)
 {
-    return perSlot(QStringLiteral("Aşağıdaki Toplama İşlemlerini Yapınız"), [&] { return toplamaText(rng); });
+    return perSlot(QStringLiteral("Aşağıdaki Toplama İşlemlerini Yapınız"), [&] { return additionText(rng); });
 }
 
-Sheet generateCikarma(RandomSource &rng)
+Sheet generateSubtraction(RandomSource &rng)
 {
-    return perSlot(QStringLiteral("Aşağıdaki Çıkarma İşlemlerini Yapınız"), [&] { return cikarmaText(rng); });
+    return perSlot(QStringLiteral("Aşağıdaki Çıkarma İşlemlerini Yapınız"), [&] { return subtractionText(rng); });
 }
 
-Sheet generateCarpma(RandomSource &rng)
+Sheet generateMultiplication(RandomSource &rng)
 {
     return perSlot(QStringLiteral("Aşağıdaki Çarpma İşlemlerini Yapınız"),
                    [&] { return productText(rng, QStringLiteral(" x ")); });
 }
 
-Sheet generateBolme(RandomSource &rng)
+Sheet generateDivision(RandomSource &rng)
 {
     return perSlot(QStringLiteral("Aşağıdaki Bölme İşlemlerini Yapınız"),
                    [&] { return productText(rng, QStringLiteral(" ÷ ")); });
 }
 
-Sheet generateOkuma(RandomSource &rng)
+Sheet generateReading(RandomSource &rng)
 {
     return perSlot(QStringLiteral("Aşağıdaki Ondalık Sayıların Okunuşunu Yazınız"), [&] { return RastgeleOndalik(rng); });
 }
 
-Sheet generateKesreCevirme(RandomSource &rng)
+Sheet generateToFractionConversion(RandomSource &rng)
 {
     return perSlot(QStringLiteral("Aşağıdaki Ondalık Sayıları Kesre Çevriniz."), [&] { return RastgeleOndalik(rng); });
 }
 
-Sheet generateCevirmeKolay(RandomSource &rng)
+Sheet generateConversionEasy(RandomSource &rng)
 {
-    return fractionSheet(QStringLiteral("Aşağıdaki Ondalık Kesirleri Ondalık Sayıya Çevriniz."), rng, ondalikKesir);
+    return fractionSheet(QStringLiteral("Aşağıdaki Ondalık Kesirleri Ondalık Sayıya Çevriniz."), rng, decimalFraction);
 }
 
-Sheet generateCevirmeZor(RandomSource &rng)
+Sheet generateConversionHard(RandomSource &rng)
 {
-    return fractionSheet(QStringLiteral("Aşağıdaki Kesirleri Ondalık Sayıya Çevriniz."), rng, sonluKesir);
+    return fractionSheet(QStringLiteral("Aşağıdaki Kesirleri Ondalık Sayıya Çevriniz."), rng, terminatingFraction);
 }
 
-Sheet generateSiralama(RandomSource &rng)
+Sheet generateOrdering(RandomSource &rng)
 {
     // One direction for the whole sheet, chosen before the first slot.
     Sheet sheet = textSheet(rng.Rastgele(2) == 1
@@ -221,7 +221,7 @@ Sheet generateSiralama(RandomSource &rng)
     return sheet;
 }
 
-Sheet generateKarsilastirma(RandomSource &rng)
+Sheet generateComparison(RandomSource &rng)
 {
     return perSlot(QStringLiteral("Ondalık Sayıları Karşılaştırınız."), [&] {
         const QString left = RastgeleOndalik(rng);
@@ -232,34 +232,34 @@ Sheet generateKarsilastirma(RandomSource &rng)
 const KindTable<Options> &kinds()
 {
     static const KindTable<Options> table = {
-        {{QStringLiteral("Ondalık Sayılarla Toplama")}, sheetOf<generateToplama>},
-        {{QStringLiteral("Ondalık Sayılarla Çıkarma")}, sheetOf<generateCikarma>},
-        {{QStringLiteral("Ondalık Sayılarla Çarpma")}, sheetOf<generateCarpma>},
-        {{QStringLiteral("Ondalık Sayılarla Bölme")}, sheetOf<generateBolme>},
-        {{QStringLiteral("Ondalık Sayı Okuma")}, sheetOf<generateOkuma>},
-        {{QStringLiteral("Ondalık Sayıya Çevirme (Kolay)")}, sheetOf<generateCevirmeKolay>, FractionForm},
-        {{QStringLiteral("Ondalık Sayıya Çevirme (Zor)")}, sheetOf<generateCevirmeZor>, FractionForm},
-        {{QStringLiteral("Ondalık Sayıyı Kesre Çevirme")}, sheetOf<generateKesreCevirme>},
-        {{QStringLiteral("Ondalık Sayı Sıralama")}, sheetOf<generateSiralama>},
-        {{QStringLiteral("Ondalık Sayı Karşılaştırma")}, sheetOf<generateKarsilastirma>},
+        {{QStringLiteral("Ondalık Sayılarla Toplama")}, sheetOf<generateAddition>},
+        {{QStringLiteral("Ondalık Sayılarla Çıkarma")}, sheetOf<generateSubtraction>},
+        {{QStringLiteral("Ondalık Sayılarla Çarpma")}, sheetOf<generateMultiplication>},
+        {{QStringLiteral("Ondalık Sayılarla Bölme")}, sheetOf<generateDivision>},
+        {{QStringLiteral("Ondalık Sayı Okuma")}, sheetOf<generateReading>},
+        {{QStringLiteral("Ondalık Sayıya Çevirme (Kolay)")}, sheetOf<generateConversionEasy>, FractionForm},
+        {{QStringLiteral("Ondalık Sayıya Çevirme (Zor)")}, sheetOf<generateConversionHard>, FractionForm},
+        {{QStringLiteral("Ondalık Sayıyı Kesre Çevirme")}, sheetOf<generateToFractionConversion>},
+        {{QStringLiteral("Ondalık Sayı Sıralama")}, sheetOf<generateOrdering>},
+        {{QStringLiteral("Ondalık Sayı Karşılaştırma")}, sheetOf<generateComparison>},
     };
     return table;
 }
 
-QStringList islemItems()
+QStringList operationItems()
 {
     return kinds().items();
 }
 
-bool isFractionForm(const QString &islem)
+bool isFractionForm(const QString &operation)
 {
-    const ExerciseKind *k = kinds().find({islem});
+    const ExerciseKind *k = kinds().find({operation});
     return k && k->has(FractionForm);
 }
 
 std::optional<Sheet> generate(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
-    return kinds().run({options.islem}, rng, options, dialogs);
+    return kinds().run({options.operation}, rng, options, dialogs);
 }
 
 } // namespace ondalik

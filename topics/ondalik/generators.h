@@ -21,21 +21,21 @@ QString OndalikHaneleri(RandomSource &rng, int P);
 // A decimal from 0 to 99 with 1..3 places, written with a decimal comma ("12,075").
 QString RastgeleOndalik(RandomSource &rng);
 
-Sheet generateToplama(RandomSource &rng);
-Sheet generateCikarma(RandomSource &rng);
-Sheet generateCarpma(RandomSource &rng);
-Sheet generateBolme(RandomSource &rng);
-Sheet generateOkuma(RandomSource &rng);
-Sheet generateKesreCevirme(RandomSource &rng);
-Sheet generateCevirmeKolay(RandomSource &rng);
-Sheet generateCevirmeZor(RandomSource &rng);
-Sheet generateSiralama(RandomSource &rng);
-Sheet generateKarsilastirma(RandomSource &rng);
+Sheet generateAddition(RandomSource &rng);
+Sheet generateSubtraction(RandomSource &rng);
+Sheet generateMultiplication(RandomSource &rng);
+Sheet generateDivision(RandomSource &rng);
+Sheet generateReading(RandomSource &rng);
+Sheet generateToFractionConversion(RandomSource &rng);
+Sheet generateConversionEasy(RandomSource &rng);
+Sheet generateConversionHard(RandomSource &rng);
+Sheet generateOrdering(RandomSource &rng);
+Sheet generateComparison(RandomSource &rng);
 
 // The text of `ComboBox1` at the time of "Yeni Hazırla".
 struct Options
 {
-    QString islem;
+    QString operation;
 };
 
 // FractionForm: the kind poses fractions, so the page shows the numerator
@@ -44,10 +44,10 @@ enum Mark : unsigned { FractionForm = 1 };
 using ExerciseKind = Kind<Options>;
 // Chosen by `ComboBox1`; in list order.
 const KindTable<Options> &kinds();
-QStringList islemItems();
-bool isFractionForm(const QString &islem);
+QStringList operationItems();
+bool isFractionForm(const QString &operation);
 
-// The sheet the options choose: no sheet when `islem` names no kind.
+// The sheet the options choose: no sheet when `operation` names no kind.
 std::optional<Sheet> generate(RandomSource &rng, const Options &options, Dialogs &dialogs);
 
 } // namespace ondalik

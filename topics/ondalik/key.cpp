@@ -143,14 +143,14 @@ SlotAnswer answerSlot(const QuestionTable &t, const QString &instruction, int sl
         break;
     }
     case Kind::ToDecimal: {
-        bool okPay = false, okPayda = false, okTam = true;
-        const int pay = t(SlotField::Pay, slot).toInt(&okPay);
-        const int payda = t(SlotField::Payda, slot).toInt(&okPayda);
-        const QString tamText = t(SlotField::Tam, slot);
-        const int tam = tamText.isEmpty() ? 0 : tamText.toInt(&okTam);
-        if (!okPay || !okPayda || !okTam || payda <= 0)
+        bool numeratorOk = false, denominatorOk = false, wholeOk = true;
+        const int numerator = t(SlotField::Pay, slot).toInt(&numeratorOk);
+        const int denominator = t(SlotField::Payda, slot).toInt(&denominatorOk);
+        const QString wholeText = t(SlotField::Tam, slot);
+        const int whole = wholeText.isEmpty() ? 0 : wholeText.toInt(&wholeOk);
+        if (!numeratorOk || !denominatorOk || !wholeOk || denominator <= 0)
             return a;
-        a.value = {int64_t(tam) * payda + pay, payda};
+        a.value = {int64_t(whole) * denominator + numerator, denominator};
         const auto text = key::decimalText(a.value);
         if (!text)
             return a;
@@ -225,15 +225,15 @@ PageTemplate buildKeyPage(const PageTemplate &sheetPage, const QuestionTable &so
             // Written out as the sheet's fractions are: "=", the fraction as
             // the decimal reads, then "=" and its simplest form.
             const PageElement text = key.element(textCell(s)); // a copy: adding elements moves them
-            const QRect pay = key.element(numeratorCell(s)).box;
-            const QRect payda = key.element(denominatorCell(s)).box;
+            const QRect numerator = key.element(numeratorCell(s)).box;
+            const QRect denominator = key.element(denominatorCell(s)).box;
             QList<key::StackPart> parts{{QStringLiteral("=")}};
             parts += key::mixedParts(a.value);
             if (key::mixedText(key::reduced(a.value)) != key::mixedText(a.value))
                 parts += QList<key::StackPart>{{QStringLiteral("=")}} + key::mixedParts(key::reduced(a.value));
             const int left = text.box.left() + key::textWidth(text.font, text.text.trimmed() + QStringLiteral("  "));
             key::addStacked(key, name, left,
-                            {pay.top(), pay.height(), text.box.top(), text.box.height(), payda.top(), payda.height()},
+                            {numerator.top(), numerator.height(), text.box.top(), text.box.height(), denominator.top(), denominator.height()},
                             text.font, parts, text.visible);
             continue;
         }

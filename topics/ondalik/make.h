@@ -14,7 +14,7 @@ namespace ondalik {
 struct Settings
 {
     Options options; // the exercise kind
-    QString sutun;   // ComboBox3, one or two columns
+    QString column;  // ComboBox3, one or two columns
     SheetCommon common;
 };
 

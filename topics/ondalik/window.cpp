@@ -11,8 +11,8 @@
 
 namespace {
 
-const QString kIslemList = QStringLiteral("ComboBox1"); // exercise kind
-const QString kSutunList = QStringLiteral("ComboBox3"); // layout, read only at generation
+const QString kOperationList = QStringLiteral("ComboBox1"); // exercise kind
+const QString kColumnsList = QStringLiteral("ComboBox3");   // layout, read only at generation
 
 WorksheetSettings settings()
 {
@@ -38,13 +38,13 @@ WorksheetSettings settings()
     s.seedsRandomSource = true;
     s.controls = {
         {QStringLiteral("Label1"), ControlKind::Label, QRect(8, 56, 0, 0), QStringLiteral("İşlem :")},
-        {kIslemList, ControlKind::List, QRect(64, 48, 177, 21)},
+        {kOperationList, ControlKind::List, QRect(64, 48, 177, 21)},
         {QStringLiteral("Label3"), ControlKind::Label, QRect(8, 80, 0, 0), QStringLiteral("Sütun :")},
-        {kSutunList, ControlKind::List, QRect(64, 72, 121, 21), {}, columnLayoutItems(), kDefaultColumnLayoutIndex},
+        {kColumnsList, ControlKind::List, QRect(64, 72, 121, 21), {}, columnLayoutItems(), kDefaultColumnLayoutIndex},
         {QStringLiteral("Bevel1"), ControlKind::Bevel, QRect(192, 72, 49, 73)},
     };
     // The lists come first for the keyboard, as they do on screen.
-    s.tabChain = {kIslemList, kSutunList};
+    s.tabChain = {kOperationList, kColumnsList};
     s.keyPage = &ondalik::buildKeyPage;
     s.codeNumber = 5;
     s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikOndalik); };
@@ -56,15 +56,15 @@ WorksheetSettings settings()
 TFormSorulikOndalik::TFormSorulikOndalik()
     : WorksheetWindow(settings(), makeSlotTable(), {ondalik::makeOndalikPage()})
 {
-    onChoose(list(kIslemList), this, [this] { ComboBox1Change(); });
+    onChoose(list(kOperationList), this, [this] { ComboBox1Change(); });
 }
 
 void TFormSorulikOndalik::createTopic()
 {
-    QComboBox *islem = list(kIslemList);
-    islem->clear();
-    islem->addItems(ondalik::islemItems());
-    islem->setCurrentIndex(-1);
+    QComboBox *operation = list(kOperationList);
+    operation->clear();
+    operation->addItems(ondalik::operationItems());
+    operation->setCurrentIndex(-1);
 }
 
 void TFormSorulikOndalik::ComboBox1Change()
@@ -75,7 +75,7 @@ void TFormSorulikOndalik::ComboBox1Change()
 
 WorksheetWindow::SheetMaker TFormSorulikOndalik::sheetMaker() const
 {
-    return makerOf(ondalik::Settings{ondalik::Options{list(kIslemList)->currentText()},
-                                     list(kSutunList)->currentText(), commonSettings()},
+    return makerOf(ondalik::Settings{ondalik::Options{list(kOperationList)->currentText()},
+                                     list(kColumnsList)->currentText(), commonSettings()},
                    &ondalik::make);
 }

@@ -9,24 +9,24 @@
 
 namespace ritmik {
 
-const QString AdimSecilmediMesaji = QStringLiteral("Ritmik saymalardan en az birini seçmek zorundasınız.");
-const QString KucukSayiMesaji = QStringLiteral("Küçük sayınız çok küçük değil mi?");
-const QString BuyukSayiMesaji = QStringLiteral("En büyük sayınız daha büyük olmalı.");
+const QString NoStepChosenMessage = QStringLiteral("Ritmik saymalardan en az birini seçmek zorundasınız.");
+const QString SmallestNumberMessage = QStringLiteral("Küçük sayınız çok küçük değil mi?");
+const QString LargestNumberMessage = QStringLiteral("En büyük sayınız daha büyük olmalı.");
 
-const QStringList &yonItems()
+const QStringList &directionItems()
 {
     static const QStringList items{QStringLiteral("Sadece ileri say"), QStringLiteral("Sadece geri say"),
                                    QStringLiteral("Karışık say")};
     return items;
 }
 
-const QStringList &bicimItems()
+const QStringList &formItems()
 {
     static const QStringList items{QStringLiteral("Sadece katlar olsun"), QStringLiteral("Karışık olsun")};
     return items;
 }
 
-const QStringList &adimCaptions()
+const QStringList &stepCaptions()
 {
     static const QStringList items{QStringLiteral("1'er"),  QStringLiteral("2'şer"), QStringLiteral("3'er"),
                                    QStringLiteral("4'er"),  QStringLiteral("5'er"),  QStringLiteral("6'şar"),
@@ -35,17 +35,17 @@ const QStringList &adimCaptions()
     return items;
 }
 
-Direction yonFromText(const QString &text)
+Direction directionFromText(const QString &text)
 {
-    const int i = int(yonItems().indexOf(text));
+    const int i = int(directionItems().indexOf(text));
     if (i < 0)
         throw ConversionError(QStringLiteral("\"%1\" bir yön değil.").arg(text));
     return Direction(i);
 }
 
-NumberForm bicimFromText(const QString &text)
+NumberForm formFromText(const QString &text)
 {
-    const int i = int(bicimItems().indexOf(text));
+    const int i = int(formItems().indexOf(text));
     if (i < 0)
         throw ConversionError(QStringLiteral("\"%1\" bir biçim değil.").arg(text));
     return NumberForm(i);
@@ -58,114 +58,114 @@ namespace {
 // counting up from multiples: 10 or 20) the repeat stands instead of drawing
 // for ever; the bound on tries is a second guard that no case that can end
 // ever reaches.
-constexpr int IlkTerimDenemeSiniri = 10000;
+constexpr int FirstTermAttemptLimit = 10000;
 
 struct CountState
 {
     int W;
     int s;
-    bool ileri;
-    bool katlar;
+    bool forward;
+    bool multiples;
 
     // Up: (Rastgele(W/s/3) + 1) x s; down: (Rastgele((W/s)/2) + (W/s)/2 + 1) x s.
-    int adet() const { return ileri ? W / s / 3 : (W / s) / 2; }
-    int taban() const { return ileri ? 0 : (W / s) / 2; }
+    int count() const { return forward ? W / s / 3 : (W / s) / 2; }
+    int base() const { return forward ? 0 : (W / s) / 2; }
 };
 
 // Free starts add Rastgele(s) + 1, drawn after the multiple.
-qint64 ilkTerimCek(RandomSource &rng, const CountState &d)
+qint64 drawFirstTerm(RandomSource &rng, const CountState &d)
 {
-    qint64 t = qint64(rng.Rastgele(d.adet()) + d.taban() + 1) * d.s;
-    if (!d.katlar)
+    qint64 t = qint64(rng.Rastgele(d.count()) + d.base() + 1) * d.s;
+    if (!d.multiples)
         t += rng.Rastgele(d.s) + 1;
     return t;
 }
 
 // Whether the case can draw a first term other than p1 and p2: the first
 // three of its (distinct) candidates decide it.
-bool baskaIlkTerimVar(const CountState &d, qint64 p1, qint64 p2)
+bool hasOtherFirstTerm(const CountState &d, qint64 p1, qint64 p2)
 {
-    std::vector<qint64> adaylar;
-    for (int a = 0; a < d.adet() && adaylar.size() < 3; ++a) {
-        const qint64 kat = qint64(a + d.taban() + 1) * d.s;
-        if (d.katlar)
-            adaylar.push_back(kat);
+    std::vector<qint64> candidates;
+    for (int a = 0; a < d.count() && candidates.size() < 3; ++a) {
+        const qint64 kat = qint64(a + d.base() + 1) * d.s;
+        if (d.multiples)
+            candidates.push_back(kat);
         else
-            for (int b = 0; b < d.s && adaylar.size() < 3; ++b)
-                adaylar.push_back(kat + b + 1);
+            for (int b = 0; b < d.s && candidates.size() < 3; ++b)
+                candidates.push_back(kat + b + 1);
     }
-    for (qint64 t : adaylar)
+    for (qint64 t : candidates)
         if (t != p1 && t != p2)
             return true;
     return false;
 }
 
-int enBuyukAdim(const std::array<bool, 10> &adimlar)
+int largestStep(const std::array<bool, 10> &steps)
 {
     for (int k = 10; k >= 1; --k)
-        if (adimlar[size_t(k - 1)])
+        if (steps[size_t(k - 1)])
             return k;
     return 0;
 }
 
 } // namespace
 
-QuestionTable satirlar(RandomSource &rng, const std::array<bool, 10> &adimlar, int W, Direction yon, NumberForm bicim)
+QuestionTable rows(RandomSource &rng, const std::array<bool, 10> &steps, int W, Direction direction, NumberForm form)
 {
-    QuestionTable table(1, GirdiSayisi);
-    const int L = enBuyukAdim(adimlar);
+    QuestionTable table(1, EntryCount);
+    const int L = largestStep(steps);
     if (L == 0 || W / L < 8)
         return table;
 
-    qint64 onceki = 0;
-    qint64 dahaOnceki = 0;
-    for (int q = 1; q <= SatirSayisi; ++q) {
+    qint64 previous = 0;
+    qint64 beforePrevious = 0;
+    for (int q = 1; q <= RowCount; ++q) {
         int s = 0;
         do
             s = rng.Rastgele(10) + 1;
-        while (!adimlar[size_t(s - 1)]);
-        const bool ileri = yon == Direction::SadeceIleri || (yon == Direction::Karisik && rng.Rastgele(2) == 1);
-        const bool katlar = bicim == NumberForm::SadeceKatlar || rng.Rastgele(2) == 1;
-        const CountState d{W, s, ileri, katlar};
+        while (!steps[size_t(s - 1)]);
+        const bool forward = direction == Direction::ForwardOnly || (direction == Direction::Karisik && rng.Rastgele(2) == 1);
+        const bool multiples = form == NumberForm::MultiplesOnly || rng.Rastgele(2) == 1;
+        const CountState d{W, s, forward, multiples};
 
-        qint64 t = ilkTerimCek(rng, d);
-        if (baskaIlkTerimVar(d, onceki, dahaOnceki))
-            for (int deneme = 1; (t == onceki || t == dahaOnceki) && deneme < IlkTerimDenemeSiniri; ++deneme)
-                t = ilkTerimCek(rng, d);
+        qint64 t = drawFirstTerm(rng, d);
+        if (hasOtherFirstTerm(d, previous, beforePrevious))
+            for (int attempt = 1; (t == previous || t == beforePrevious) && attempt < FirstTermAttemptLimit; ++attempt)
+                t = drawFirstTerm(rng, d);
 
-        const qint64 adim = ileri ? s : -s;
+        const qint64 step = forward ? s : -s;
         for (int i = 0; i < 3; ++i)
-            table(0, girdi(q, i)) = QString::number(t + i * adim);
-        dahaOnceki = onceki;
-        onceki = t;
+            table(0, entryIndex(q, i)) = QString::number(t + i * step);
+        beforePrevious = previous;
+        previous = t;
     }
     return table;
 }
 
 std::optional<Sheet> generate(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
-    bool basarili = true;
-    const int L = enBuyukAdim(options.adimlar);
+    bool succeeded = true;
+    const int L = largestStep(options.steps);
     if (L == 0) {
-        dialogs.notice(applicationTitle(), AdimSecilmediMesaji);
-        basarili = false;
+        dialogs.notice(applicationTitle(), NoStepChosenMessage);
+        succeeded = false;
     }
-    const int S = toWholeNumber(options.enKucuk);
-    const int B = toWholeNumber(options.enBuyuk);
-    const Direction yon = yonFromText(options.yon);
-    const NumberForm bicim = bicimFromText(options.bicim);
-    if (basarili && S < 0) {
-        dialogs.notice(applicationTitle(), KucukSayiMesaji);
-        basarili = false;
+    const int S = toWholeNumber(options.smallest);
+    const int B = toWholeNumber(options.largest);
+    const Direction direction = directionFromText(options.direction);
+    const NumberForm form = formFromText(options.form);
+    if (succeeded && S < 0) {
+        dialogs.notice(applicationTitle(), SmallestNumberMessage);
+        succeeded = false;
     }
     // S >= 0 past the check above, so B - S fits once it passes.
-    if (basarili && (qint64(B) - S) / L < 8) {
-        dialogs.notice(applicationTitle(), BuyukSayiMesaji);
-        basarili = false;
+    if (succeeded && (qint64(B) - S) / L < 8) {
+        dialogs.notice(applicationTitle(), LargestNumberMessage);
+        succeeded = false;
     }
-    if (!basarili)
+    if (!succeeded)
         return std::nullopt;
-    return Sheet{satirlar(rng, options.adimlar, B - S, yon, bicim), {}};
+    return Sheet{rows(rng, options.steps, B - S, direction, form), {}};
 }
 
 } // namespace ritmik

@@ -17,38 +17,38 @@ class RandomSource;
 // that follow.
 namespace ritmik {
 
-constexpr int SatirSayisi = 25;
+constexpr int RowCount = 25;
 // `SoruMetinleri`: one field, entries 0..74 hold the three terms of each row
 // (row q in entries 3(q-1) .. 3(q-1)+2); entry 75 stays empty.
-constexpr int GirdiSayisi = 76;
-inline int girdi(int satir, int terim) { return 3 * (satir - 1) + terim; }
+constexpr int EntryCount = 76;
+inline int entryIndex(int row, int term) { return 3 * (row - 1) + term; }
 
-enum class Direction { SadeceIleri, SadeceGeri, Karisik };
-enum class NumberForm { SadeceKatlar, Karisik };
+enum class Direction { ForwardOnly, BackwardOnly, Karisik };
+enum class NumberForm { MultiplesOnly, Karisik };
 
 // `ComboBox1` and `ComboBox2` items, in the order of the enums above.
-const QStringList &yonItems();
-const QStringList &bicimItems();
+const QStringList &directionItems();
+const QStringList &formItems();
 // A list text as its choice; a text that is no item raises ConversionError.
-Direction yonFromText(const QString &text);
-NumberForm bicimFromText(const QString &text);
+Direction directionFromText(const QString &text);
+NumberForm formFromText(const QString &text);
 // Captions of the ten step check boxes, step 1 first.
-const QStringList &adimCaptions();
+const QStringList &stepCaptions();
 
 // The window's settings at the time of "Yeni Hazırla".
 struct Options
 {
-    std::array<bool, 10> adimlar{}; // adimlar[k - 1]: step k ticked
-    QString enKucuk = QStringLiteral("0");   // Edit3, smallest number as typed
-    QString enBuyuk = QStringLiteral("100"); // Edit4, largest number as typed
-    QString yon = QStringLiteral("Karışık say");     // ComboBox1
-    QString bicim = QStringLiteral("Karışık olsun"); // ComboBox2
+    std::array<bool, 10> steps{}; // steps[k - 1]: step k ticked
+    QString smallest = QStringLiteral("0");  // Edit3, smallest number as typed
+    QString largest = QStringLiteral("100"); // Edit4, largest number as typed
+    QString direction = QStringLiteral("Karışık say"); // ComboBox1
+    QString form = QStringLiteral("Karışık olsun");    // ComboBox2
 };
 
 // The three messages, in the order the checks run.
-extern const QString AdimSecilmediMesaji;
-extern const QString KucukSayiMesaji;
-extern const QString BuyukSayiMesaji;
+extern const QString NoStepChosenMessage;
+extern const QString SmallestNumberMessage;
+extern const QString LargestNumberMessage;
 
 // The checks of a press, in order, at most one message shown; the number
 // fields and lists are read after the first check (ConversionError for a
@@ -59,6 +59,6 @@ std::optional<Sheet> generate(RandomSource &rng, const Options &options, Dialogs
 
 // The rows alone, for a span W = largest - smallest that has already passed
 // the checks (at least one step ticked, W / largest step >= 8).
-QuestionTable satirlar(RandomSource &rng, const std::array<bool, 10> &adimlar, int W, Direction yon, NumberForm bicim);
+QuestionTable rows(RandomSource &rng, const std::array<bool, 10> &steps, int W, Direction direction, NumberForm form);
 
 } // namespace ritmik

@@ -6,12 +6,12 @@
 
 namespace ritmik {
 
-RowAnswer answerRow(const QuestionTable &soruMetinleri, int satir)
+RowAnswer answerRow(const QuestionTable &soruMetinleri, int row)
 {
     RowAnswer a;
     int given[3];
     for (int i = 0; i < 3; ++i) {
-        const int entry = girdi(satir, i);
+        const int entry = entryIndex(row, i);
         if (entry >= soruMetinleri.slotCount())
             return a;
         bool ok = false;
@@ -30,9 +30,9 @@ RowAnswer answerRow(const QuestionTable &soruMetinleri, int satir)
 
 std::vector<RowAnswer> answerTable(const QuestionTable &soruMetinleri)
 {
-    std::vector<RowAnswer> out(size_t(SatirSayisi + 1));
-    for (int satir = 1; satir <= SatirSayisi; ++satir)
-        out[size_t(satir)] = answerRow(soruMetinleri, satir);
+    std::vector<RowAnswer> out(size_t(RowCount + 1));
+    for (int row = 1; row <= RowCount; ++row)
+        out[size_t(row)] = answerRow(soruMetinleri, row);
     return out;
 }
 
@@ -40,12 +40,12 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
 {
     PageTemplate key = key::keyCopy(sheet);
     const std::vector<RowAnswer> answers = answerTable(soruMetinleri);
-    for (int satir = 1; satir <= SatirSayisi; ++satir) {
-        const RowAnswer &a = answers.at(size_t(satir));
+    for (int row = 1; row <= RowCount; ++row) {
+        const RowAnswer &a = answers.at(size_t(row));
         if (!a.valid)
             continue;
         for (int i = 0; i < int(a.terms.size()); ++i)
-            key::writeAnswer(key, kutu(satir, 4 + i), QString::number(a.terms[size_t(i)]));
+            key::writeAnswer(key, boxName(row, 4 + i), QString::number(a.terms[size_t(i)]));
     }
     return key;
 }

@@ -18,7 +18,7 @@ struct RowAnswer
 };
 
 // Row 1..25 of the sheet's table.
-RowAnswer answerRow(const QuestionTable &soruMetinleri, int satir);
+RowAnswer answerRow(const QuestionTable &soruMetinleri, int row);
 // Rows 1..25; index 0 stays invalid.
 std::vector<RowAnswer> answerTable(const QuestionTable &soruMetinleri);
 

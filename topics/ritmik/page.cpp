@@ -7,35 +7,35 @@ namespace ritmik {
 
 namespace {
 
-constexpr int kColumnLefts[KutuSutunu] = {10, 80, 150, 220, 290, 360, 430, 500, 570, 640};
+constexpr int kColumnLefts[BoxColumn] = {10, 80, 150, 220, 290, 360, 430, 500, 570, 640};
 
-int rowTop(int satir)
+int rowTop(int row)
 {
-    if (satir == 1)
+    if (row == 1)
         return 53;
-    if (satir == 2)
+    if (row == 2)
         return 98;
-    if (satir == SatirSayisi)
+    if (row == RowCount)
         return 1013;
-    return 138 + 40 * (satir - 3);
+    return 138 + 40 * (row - 3);
 }
 
 } // namespace
 
-QString kutu(int satir, int sutun)
+QString boxName(int row, int column)
 {
     int n = 0;
-    if (sutun == 1)
-        n = satir;
-    else if (sutun == 2)
-        n = 25 + satir;
-    else if (sutun == 3)
-        n = satir <= 10 ? 89 + satir : 64 + satir;
+    if (column == 1)
+        n = row;
+    else if (column == 2)
+        n = 25 + row;
+    else if (column == 3)
+        n = row <= 10 ? 89 + row : 64 + row;
     // The empty boxes take the remaining numbers column by column.
-    else if (sutun == 4)
-        n = satir < SatirSayisi ? 50 + satir : 100;
+    else if (column == 4)
+        n = row < RowCount ? 50 + row : 100;
     else
-        n = 100 + SatirSayisi * (sutun - 5) + satir;
+        n = 100 + RowCount * (column - 5) + row;
     return QStringLiteral("QRRichText%1").arg(n);
 }
 
@@ -44,9 +44,9 @@ PageTemplate makeRitmikPage()
     PageTemplate page(QStringLiteral("QuickRepSayilar"), MarginSet::Standard);
     addHeader(page, HeaderPlacement::C);
     const FontSpec font{QStringLiteral("Arial"), 19};
-    for (int sutun = 1; sutun <= KutuSutunu; ++sutun)
-        for (int satir = 1; satir <= SatirSayisi; ++satir)
-            page.addRichText(kutu(satir, sutun), QRect(kColumnLefts[sutun - 1], rowTop(satir), 60, 20), font,
+    for (int column = 1; column <= BoxColumn; ++column)
+        for (int row = 1; row <= RowCount; ++row)
+            page.addRichText(boxName(row, column), QRect(kColumnLefts[column - 1], rowTop(row), 60, 20), font,
                              Qt::AlignCenter, FrameBottom | FrameLeft | FrameRight);
     addFooter(page, HeaderPlacement::C);
     return page;
@@ -54,9 +54,9 @@ PageTemplate makeRitmikPage()
 
 void fillRitmikPage(PageTemplate &quickRepSayilar, const QuestionTable &table)
 {
-    for (int satir = 1; satir <= SatirSayisi; ++satir)
-        for (int terim = 0; terim < 3; ++terim)
-            quickRepSayilar.setText(kutu(satir, terim + 1), table(0, girdi(satir, terim)));
+    for (int row = 1; row <= RowCount; ++row)
+        for (int term = 0; term < 3; ++term)
+            quickRepSayilar.setText(boxName(row, term + 1), table(0, entryIndex(row, term)));
 }
 
 } // namespace ritmik

@@ -7,10 +7,10 @@
 // the top; the first three boxes of a row show its given terms.
 namespace ritmik {
 
-constexpr int KutuSutunu = 10;
+constexpr int BoxColumn = 10;
 
 // Element name of the box in row 1..25, column 1..10.
-QString kutu(int satir, int sutun);
+QString boxName(int row, int column);
 
 PageTemplate makeRitmikPage();
 

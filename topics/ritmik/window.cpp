@@ -10,10 +10,10 @@
 
 namespace {
 
-const QString kEnKucuk = QStringLiteral("Edit3");
-const QString kEnBuyuk = QStringLiteral("Edit4");
-const QString kYon = QStringLiteral("ComboBox1");
-const QString kBicim = QStringLiteral("ComboBox2");
+const QString kSmallest = QStringLiteral("Edit3");
+const QString kLargest = QStringLiteral("Edit4");
+const QString kDirectionList = QStringLiteral("ComboBox1");
+const QString kFormList = QStringLiteral("ComboBox2");
 
 QString stepBox(int k)
 {
@@ -53,20 +53,20 @@ WorksheetSettings settings()
     for (int k = 1; k <= 10; ++k) {
         const QSize size(k <= 5 ? 97 : 74, 19);
         s.controls.push_back({stepBox(k), ControlKind::Check, QRect(stepCorners[k - 1], size),
-                              ritmik::adimCaptions().at(k - 1)});
+                              ritmik::stepCaptions().at(k - 1)});
         s.tabChain << stepBox(k);
     }
     s.controls.insert(s.controls.end(), {
         {QStringLiteral("Label2"), ControlKind::Label, QRect(15, 159, 0, 0), QStringLiteral("En Küçük Sayı")},
-        {kEnKucuk, ControlKind::Edit, QRect(111, 160, 88, 21), QStringLiteral("0")},
+        {kSmallest, ControlKind::Edit, QRect(111, 160, 88, 21), QStringLiteral("0")},
         {QStringLiteral("Label5"), ControlKind::Label, QRect(15, 184, 0, 0), QStringLiteral("En Büyük Sayı")},
-        {kEnBuyuk, ControlKind::Edit, QRect(111, 185, 88, 21), QStringLiteral("100")},
+        {kLargest, ControlKind::Edit, QRect(111, 185, 88, 21), QStringLiteral("100")},
         {QStringLiteral("Label1"), ControlKind::Label, QRect(15, 211, 0, 0), QStringLiteral("Yön:")},
-        {kYon, ControlKind::List, QRect(60, 212, 140, 21), {}, ritmik::yonItems(), int(ritmik::Direction::Karisik)},
+        {kDirectionList, ControlKind::List, QRect(60, 212, 140, 21), {}, ritmik::directionItems(), int(ritmik::Direction::Karisik)},
         {QStringLiteral("Label7"), ControlKind::Label, QRect(15, 238, 0, 0), QStringLiteral("Biçim:")},
-        {kBicim, ControlKind::List, QRect(60, 239, 140, 21), {}, ritmik::bicimItems(), int(ritmik::NumberForm::Karisik)},
+        {kFormList, ControlKind::List, QRect(60, 239, 140, 21), {}, ritmik::formItems(), int(ritmik::NumberForm::Karisik)},
     });
-    s.tabChain << kEnKucuk << kEnBuyuk << kYon << kBicim;
+    s.tabChain << kSmallest << kLargest << kDirectionList << kFormList;
     s.keyPage = &ritmik::buildKeyPage;
     s.codeNumber = 7;
     s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikRitmik); };
@@ -76,21 +76,21 @@ WorksheetSettings settings()
 } // namespace
 
 TFormSorulikRitmik::TFormSorulikRitmik()
-    : WorksheetWindow(settings(), QuestionTable(1, ritmik::GirdiSayisi), {ritmik::makeRitmikPage()})
+    : WorksheetWindow(settings(), QuestionTable(1, ritmik::EntryCount), {ritmik::makeRitmikPage()})
 {
-    edit(kEnKucuk)->setMaxLength(2);
-    edit(kEnBuyuk)->setMaxLength(4);
+    edit(kSmallest)->setMaxLength(2);
+    edit(kLargest)->setMaxLength(4);
 }
 
 ritmik::Options TFormSorulikRitmik::options() const
 {
     ritmik::Options o;
     for (int k = 1; k <= 10; ++k)
-        o.adimlar[size_t(k - 1)] = check(stepBox(k))->isChecked();
-    o.enKucuk = edit(kEnKucuk)->text();
-    o.enBuyuk = edit(kEnBuyuk)->text();
-    o.yon = list(kYon)->currentText();
-    o.bicim = list(kBicim)->currentText();
+        o.steps[size_t(k - 1)] = check(stepBox(k))->isChecked();
+    o.smallest = edit(kSmallest)->text();
+    o.largest = edit(kLargest)->text();
+    o.direction = list(kDirectionList)->currentText();
+    o.form = list(kFormList)->currentText();
     return o;
 }
 

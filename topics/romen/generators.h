@@ -12,19 +12,19 @@ class RandomSource;
 // with numbers and results up to the largest number chosen (10, 15 or 20).
 namespace romen {
 
-constexpr int SoruSayisi = 100;
+constexpr int QuestionCount = 100;
 // `SoruMetinleri`: one field, slots 1..100 hold the exercises.
-constexpr int SlotSayisi = SoruSayisi + 1;
+constexpr int SlotCount = QuestionCount + 1;
 
 // `ComboBox1` items; "10" is the default.
-const QStringList &enBuyukItems();
+const QStringList &largestItems();
 
 // The numeral of 1..20 ("I" .. "XX"); empty outside that range.
-QString romenRakami(int value);
+QString romanNumeral(int value);
 
 struct Options
 {
-    QString enBuyuk = QStringLiteral("10"); // ComboBox1: M, 10, 15 or 20
+    QString largest = QStringLiteral("10"); // ComboBox1: M, 10, 15 or 20
 };
 
 // For each slot in order: the operation, then the two numbers. Additions

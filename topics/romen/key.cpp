@@ -77,8 +77,8 @@ SlotAnswer answerExercise(const QString &exercise)
 
 std::vector<SlotAnswer> answerTable(const QuestionTable &soruMetinleri)
 {
-    std::vector<SlotAnswer> out(static_cast<size_t>(SlotSayisi));
-    for (int k = 1; k <= SoruSayisi && k < soruMetinleri.slotCount(); ++k)
+    std::vector<SlotAnswer> out(static_cast<size_t>(SlotCount));
+    for (int k = 1; k <= QuestionCount && k < soruMetinleri.slotCount(); ++k)
         out[size_t(k)] = answerExercise(soruMetinleri(0, k));
     return out;
 }
@@ -93,12 +93,12 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
                            key.element(QStringLiteral("QRShape3")).box.left() - 4,
                            key.element(cell(slotAt(1, 4))).box.right()};
     const std::vector<SlotAnswer> answers = answerTable(soruMetinleri);
-    for (int sutun = 1; sutun <= 4; ++sutun) {
-        for (int satir = 1; satir <= 25; ++satir) {
-            const int k = slotAt(satir, sutun);
+    for (int column = 1; column <= 4; ++column) {
+        for (int row = 1; row <= 25; ++row) {
+            const int k = slotAt(row, column);
             const SlotAnswer &a = answers.at(size_t(k));
             if (a.valid)
-                key::addAnswerAfter(key, QStringLiteral("Cevap%1").arg(k), cell(k), a.text, limits[sutun - 1]);
+                key::addAnswerAfter(key, QStringLiteral("Cevap%1").arg(k), cell(k), a.text, limits[column - 1]);
         }
     }
     return key;

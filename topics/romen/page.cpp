@@ -17,11 +17,11 @@ struct Separator
 };
 constexpr Separator kSeparators[] = {{"QRShape1", 176, 9}, {"QRShape2", 357, 9}, {"QRShape3", 536, 10}};
 
-int rowTop(int satir, int sutun)
+int rowTop(int row, int column)
 {
-    if (satir < kRows)
-        return 58 + 40 * (satir - 1);
-    return sutun <= 2 ? 1010 : 1013;
+    if (row < kRows)
+        return 58 + 40 * (row - 1);
+    return column <= 2 ? 1010 : 1013;
 }
 
 QString cell(int slot)
@@ -31,23 +31,23 @@ QString cell(int slot)
 
 } // namespace
 
-int slotAt(int satir, int sutun)
+int slotAt(int row, int column)
 {
-    switch (sutun) {
+    switch (column) {
     case 1:
-        return satir;
+        return row;
     case 2:
-        return 25 + satir;
+        return 25 + row;
     case 3:
-        if (satir == kRows)
+        if (row == kRows)
             return 89;
-        return satir <= 10 ? 89 + satir : 64 + satir;
+        return row <= 10 ? 89 + row : 64 + row;
     default:
-        if (satir == kRows)
+        if (row == kRows)
             return 100;
-        if (satir == 15)
+        if (row == 15)
             return 51;
-        return satir < 15 ? 75 - satir : 76 - satir;
+        return row < 15 ? 75 - row : 76 - row;
     }
 }
 
@@ -55,12 +55,12 @@ PageTemplate makeRomenPage()
 {
     PageTemplate page(QStringLiteral("QuickRepSayilar"), MarginSet::Standard);
     addHeader(page, HeaderPlacement::C);
-    QRect boxes[SlotSayisi];
-    for (int sutun = 1; sutun <= 4; ++sutun)
-        for (int satir = 1; satir <= kRows; ++satir)
-            boxes[slotAt(satir, sutun)] = QRect(kColumnLefts[sutun - 1], rowTop(satir, sutun), 160, 20);
+    QRect boxes[SlotCount];
+    for (int column = 1; column <= 4; ++column)
+        for (int row = 1; row <= kRows; ++row)
+            boxes[slotAt(row, column)] = QRect(kColumnLefts[column - 1], rowTop(row, column), 160, 20);
     const FontSpec font{QStringLiteral("Times New Roman"), 19};
-    for (int k = 1; k <= SoruSayisi; ++k)
+    for (int k = 1; k <= QuestionCount; ++k)
         page.addRichText(cell(k), boxes[k], font, Qt::AlignLeft);
     for (const Separator &s : kSeparators)
         page.addLine(QString::fromLatin1(s.name), QRect(s.left, 58, s.width, 982), true);
@@ -70,7 +70,7 @@ PageTemplate makeRomenPage()
 
 void fillRomenPage(PageTemplate &quickRepSayilar, const QuestionTable &table)
 {
-    for (int k = 1; k <= SoruSayisi; ++k)
+    for (int k = 1; k <= QuestionCount; ++k)
         quickRepSayilar.setText(cell(k), table(0, k));
 }
 

@@ -8,7 +8,7 @@
 namespace romen {
 
 // The slot (1..100) shown in row 1..25 of column 1..4; cell `QRRichText`(slot).
-int slotAt(int satir, int sutun);
+int slotAt(int row, int column);
 
 PageTemplate makeRomenPage();
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kEnBuyuk = QStringLiteral("ComboBox1");
+const QString kLargest = QStringLiteral("ComboBox1");
 
 WorksheetSettings settings()
 {
@@ -39,9 +39,9 @@ WorksheetSettings settings()
     s.generateEnabledAtStart = true;
     s.controls = {
         {QStringLiteral("Label1"), ControlKind::Label, QRect(7, 40, 0, 0), QStringLiteral("En büyük sayı kaç olsun :")},
-        {kEnBuyuk, ControlKind::List, QRect(137, 39, 55, 21), {}, romen::enBuyukItems(), 0},
+        {kLargest, ControlKind::List, QRect(137, 39, 55, 21), {}, romen::largestItems(), 0},
     };
-    s.tabChain = {kEnBuyuk};
+    s.tabChain = {kLargest};
     s.keyPage = &romen::buildKeyPage;
     s.codeNumber = 8;
     s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikRomen); };
@@ -51,9 +51,9 @@ WorksheetSettings settings()
 } // namespace
 
 TFormSorulikRomen::TFormSorulikRomen()
-    : WorksheetWindow(settings(), QuestionTable(1, romen::SlotSayisi), {romen::makeRomenPage()})
+    : WorksheetWindow(settings(), QuestionTable(1, romen::SlotCount), {romen::makeRomenPage()})
 {
-    onChoose(list(kEnBuyuk), this, [this] { ComboBox1Change(); });
+    onChoose(list(kLargest), this, [this] { ComboBox1Change(); });
 }
 
 // A sheet made for another largest number is not printed under this one.
@@ -65,5 +65,5 @@ void TFormSorulikRomen::ComboBox1Change()
 
 WorksheetWindow::SheetMaker TFormSorulikRomen::sheetMaker() const
 {
-    return makerOf(romen::Settings{romen::Options{list(kEnBuyuk)->currentText()}, commonSettings()}, &romen::make);
+    return makerOf(romen::Settings{romen::Options{list(kLargest)->currentText()}, commonSettings()}, &romen::make);
 }

@@ -13,24 +13,24 @@ class RandomSource;
 // pupil draws ("07:30").
 namespace saat {
 
-constexpr int SaatSayisi = 12;
+constexpr int ClockCount = 12;
 // `SoruMetinleri`: one field, slots 1..12 hold the times of clocks 1..12.
-constexpr int SlotSayisi = SaatSayisi + 1;
+constexpr int SlotCount = ClockCount + 1;
 
-extern const QString SecimYokMesaji;
+extern const QString NothingChosenMessage;
 
 // The check boxes at the time of "Yeni Hazırla".
 struct Options
 {
-    bool tamSaat = true;       // CheckBox1, "Tam saat"
-    bool yarimSaat = false;    // CheckBox2, "Yarım saat"
-    bool ceyrekSaat = false;   // CheckBox3, "Çeyrek saat"
-    bool besDakika = false;    // CheckBox4, "5'er dakika"
-    bool yirmiDortluk = false; // CheckBox5, "24'lük olabilir"
+    bool onTheHour = true;       // CheckBox1, "Tam saat"
+    bool halfHour = false;    // CheckBox2, "Yarım saat"
+    bool quarterHour = false;   // CheckBox3, "Çeyrek saat"
+    bool fiveMinutes = false;    // CheckBox4, "5'er dakika"
+    bool twentyFourHour = false; // CheckBox5, "24'lük olabilir"
 };
 
 // "07:05", "12:30", "18:00".
-QString saatMetni(int saat, int dakika);
+QString clockText(int hour, int minute);
 
 // Twelve times in slots 1..12. With no kind ticked the message is shown, the
 // starting hour and the hour step are still drawn, and there is no sheet:

@@ -34,8 +34,8 @@ ClockAnswer answerTime(const QString &time)
 
 std::vector<ClockAnswer> answerTable(const QuestionTable &soruMetinleri)
 {
-    std::vector<ClockAnswer> out(static_cast<size_t>(SlotSayisi));
-    for (int k = 1; k <= SaatSayisi && k < soruMetinleri.slotCount(); ++k)
+    std::vector<ClockAnswer> out(static_cast<size_t>(SlotCount));
+    for (int k = 1; k <= ClockCount && k < soruMetinleri.slotCount(); ++k)
         out[size_t(k)] = answerTime(soruMetinleri(0, k));
     return out;
 }
@@ -44,7 +44,7 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
 {
     PageTemplate key = key::keyCopy(sheet);
     const std::vector<ClockAnswer> answers = answerTable(soruMetinleri);
-    for (int k = 1; k <= SaatSayisi; ++k) {
+    for (int k = 1; k <= ClockCount; ++k) {
         const ClockAnswer &a = answers.at(size_t(k));
         if (!a.valid)
             continue;

@@ -7,7 +7,7 @@ namespace saat {
 std::optional<MadeSheet> make(const Settings &settings, RandomSource &rng, Dialogs &dialogs)
 {
     static const PageTemplate blankPage = makeSaatPage();
-    MadeSheet made{QuestionTable(1, SlotSayisi), blankPage};
+    MadeSheet made{QuestionTable(1, SlotCount), blankPage};
     if (std::optional<Sheet> sheet = generate(rng, settings.options, dialogs))
         made.table = sheet->SoruMetinleri;
     else

@@ -15,7 +15,7 @@ struct Clock
 };
 
 // Clock k is QRImage(k + 2) with time box QRRichText(k).
-const Clock kClocks[SaatSayisi] = {
+const Clock kClocks[ClockCount] = {
     {{32, 53, 188, 212}, {40, 271}},        {{272, 53, 188, 212}, {292, 271}},  {{520, 53, 188, 212}, {532, 271}},
     {{32, 297, 188, 210}, {40, 513}},       {{272, 297, 188, 210}, {292, 513}}, {{520, 297, 188, 210}, {532, 513}, 22},
     {{32, 539, 188, 213}, {40, 758}},       {{279, 539, 188, 213}, {292, 758}}, {{520, 539, 188, 213}, {532, 758}},
@@ -35,11 +35,11 @@ PageTemplate makeSaatPage()
     addHeader(page, HeaderPlacement::C);
     // The picture is drawn from the box's corner and cut off at its edges; the
     // clock drawing ends within the smallest box, 188 x 210.
-    for (int k = 1; k <= SaatSayisi; ++k)
+    for (int k = 1; k <= ClockCount; ++k)
         page.addImage(QStringLiteral("QRImage%1").arg(k + 2), kClocks[k - 1].picture, QStringLiteral(":/assets/saat.jpg"),
                       false);
     const FontSpec font{QStringLiteral("Arial"), 19};
-    for (int k = 1; k <= SaatSayisi; ++k) {
+    for (int k = 1; k <= ClockCount; ++k) {
         const Clock &c = kClocks[k - 1];
         page.addRichText(timeBox(k), QRect(c.timeBox, QSize(160, c.timeHeight)), font, Qt::AlignCenter,
                          FrameTop | FrameBottom | FrameLeft | FrameRight);
@@ -52,7 +52,7 @@ PageTemplate makeSaatPage()
 
 void fillSaatPage(PageTemplate &quickRepSayilar, const QuestionTable &table)
 {
-    for (int k = 1; k <= SaatSayisi; ++k)
+    for (int k = 1; k <= ClockCount; ++k)
         quickRepSayilar.setText(timeBox(k), table(0, k));
 }
 

@@ -8,11 +8,11 @@
 
 namespace {
 
-const QString kTamSaat = QStringLiteral("CheckBox1");
-const QString kYarimSaat = QStringLiteral("CheckBox2");
-const QString kCeyrekSaat = QStringLiteral("CheckBox3");
-const QString kBesDakika = QStringLiteral("CheckBox4");
-const QString kYirmiDortluk = QStringLiteral("CheckBox5");
+const QString kOnTheHour = QStringLiteral("CheckBox1");
+const QString kHalfHour = QStringLiteral("CheckBox2");
+const QString kQuarterHour = QStringLiteral("CheckBox3");
+const QString kFiveMinutes = QStringLiteral("CheckBox4");
+const QString kTwentyFourHour = QStringLiteral("CheckBox5");
 
 WorksheetSettings settings()
 {
@@ -41,13 +41,13 @@ WorksheetSettings settings()
     s.generateEnabledAtStart = true;
     s.comicCaptions = true;
     s.controls = {
-        {kTamSaat, ControlKind::Check, QRect(30, 39, 150, 19), QStringLiteral("Tam saat")},
-        {kYarimSaat, ControlKind::Check, QRect(30, 62, 150, 19), QStringLiteral("Yarım saat")},
-        {kCeyrekSaat, ControlKind::Check, QRect(30, 85, 150, 19), QStringLiteral("Çeyrek saat")},
-        {kBesDakika, ControlKind::Check, QRect(30, 108, 150, 19), QStringLiteral("5'er dakika")},
-        {kYirmiDortluk, ControlKind::Check, QRect(8, 139, 140, 19), QStringLiteral("24'lük olabilir")},
+        {kOnTheHour, ControlKind::Check, QRect(30, 39, 150, 19), QStringLiteral("Tam saat")},
+        {kHalfHour, ControlKind::Check, QRect(30, 62, 150, 19), QStringLiteral("Yarım saat")},
+        {kQuarterHour, ControlKind::Check, QRect(30, 85, 150, 19), QStringLiteral("Çeyrek saat")},
+        {kFiveMinutes, ControlKind::Check, QRect(30, 108, 150, 19), QStringLiteral("5'er dakika")},
+        {kTwentyFourHour, ControlKind::Check, QRect(8, 139, 140, 19), QStringLiteral("24'lük olabilir")},
     };
-    s.tabChain = {kTamSaat, kYarimSaat, kCeyrekSaat, kBesDakika, kYirmiDortluk};
+    s.tabChain = {kOnTheHour, kHalfHour, kQuarterHour, kFiveMinutes, kTwentyFourHour};
     s.keyPage = &saat::buildKeyPage;
     s.codeNumber = 9;
     s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikSaat); };
@@ -57,20 +57,20 @@ WorksheetSettings settings()
 } // namespace
 
 TFormSorulikSaat::TFormSorulikSaat()
-    : WorksheetWindow(settings(), QuestionTable(1, saat::SlotSayisi), {saat::makeSaatPage()})
+    : WorksheetWindow(settings(), QuestionTable(1, saat::SlotCount), {saat::makeSaatPage()})
 {
-    check(kTamSaat)->setChecked(true);
+    check(kOnTheHour)->setChecked(true);
     // "24'lük olabilir" has its caption left of the box.
-    check(kYirmiDortluk)->setLayoutDirection(Qt::RightToLeft);
+    check(kTwentyFourHour)->setLayoutDirection(Qt::RightToLeft);
 }
 
 WorksheetWindow::SheetMaker TFormSorulikSaat::sheetMaker() const
 {
     saat::Options o;
-    o.tamSaat = check(kTamSaat)->isChecked();
-    o.yarimSaat = check(kYarimSaat)->isChecked();
-    o.ceyrekSaat = check(kCeyrekSaat)->isChecked();
-    o.besDakika = check(kBesDakika)->isChecked();
-    o.yirmiDortluk = check(kYirmiDortluk)->isChecked();
+    o.onTheHour = check(kOnTheHour)->isChecked();
+    o.halfHour = check(kHalfHour)->isChecked();
+    o.quarterHour = check(kQuarterHour)->isChecked();
+    o.fiveMinutes = check(kFiveMinutes)->isChecked();
+    o.twentyFourHour = check(kTwentyFourHour)->isChecked();
     return makerOf(saat::Settings{o, commonSettings()}, &saat::make);
 }

@@ -14,23 +14,23 @@ namespace {
 // The words a number is read in, taken from the sheets' own number words.
 struct Words
 {
-    QHash<QString, int> birler, onlar;
-    QString yuz, bin, milyon, sifir;
+    QHash<QString, int> ones, tens;
+    QString hundred, thousand, million, zero;
 
     Words()
     {
         for (int d = 1; d <= 9; ++d) {
-            birler.insert(SayiYazisi(d), d);
-            onlar.insert(SayiYazisi(10 * d), d);
+            ones.insert(numberInWords(d), d);
+            tens.insert(numberInWords(10 * d), d);
         }
-        yuz = SayiYazisi(100);
-        bin = SayiYazisi(1000);
-        milyon = SayiYazisi(1000000).split(QLatin1Char(' ')).last();
-        sifir = SayiYazisi(0);
+        hundred = numberInWords(100);
+        thousand = numberInWords(1000);
+        million = numberInWords(1000000).split(QLatin1Char(' ')).last();
+        zero = numberInWords(0);
     }
 };
 
-const Words &sozcukler()
+const Words &wordTable()
 {
     static const Words s;
     return s;
@@ -56,24 +56,24 @@ std::optional<int> placeOf(const QString &name)
     if (name.isEmpty())
         return 1;
     for (int place = 1; place <= 5; ++place)
-        if (basamakAdi(place) == name)
+        if (placeName(place) == name)
             return place;
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<QuestionKind> soruTuru(const QString &instruction)
+std::optional<QuestionKind> questionKind(const QString &instruction)
 {
     const std::pair<const QString &, QuestionKind> kinds[] = {
-        {kSayiOkumaTalimati, QuestionKind::Okuma},
-        {kSayiYazmaTalimati, QuestionKind::Yazma},
-        {kKarsilastirmaTalimati, QuestionKind::Karsilastirma},
-        {kBuyuktenKucugeTalimati, QuestionKind::BuyuktenKucuge},
-        {kKucuktenBuyugeTalimati, QuestionKind::KucuktenBuyuge},
-        {kCiftTalimati, QuestionKind::Cift},
-        {kTekTalimati, QuestionKind::Tek},
-        {kYuvarlamaTalimati, QuestionKind::Yuvarlama},
+        {kNumberReadingInstruction, QuestionKind::Reading},
+        {kNumberWritingInstruction, QuestionKind::Writing},
+        {kComparisonInstruction, QuestionKind::Comparison},
+        {kDescendingInstruction, QuestionKind::Descending},
+        {kAscendingInstruction, QuestionKind::Ascending},
+        {kEvenInstruction, QuestionKind::Even},
+        {kOddInstruction, QuestionKind::Odd},
+        {kRoundingInstruction, QuestionKind::Rounding},
     };
     for (const auto &k : kinds)
         if (k.first == instruction)
@@ -81,32 +81,32 @@ std::optional<QuestionKind> soruTuru(const QString &instruction)
     return std::nullopt;
 }
 
-std::optional<qint64> sayiDegeri(const QString &words)
+std::optional<qint64> numberValue(const QString &words)
 {
-    const Words &s = sozcukler();
+    const Words &s = wordTable();
     const QStringList tokens = words.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (tokens.isEmpty())
         return std::nullopt;
-    if (tokens == QStringList{s.sifir})
+    if (tokens == QStringList{s.zero})
         return 0;
     qint64 total = 0;
     qint64 group = 0;   // the group being read
     int unitBefore = 0; // a unit word just read: the count of a following "yüz"
     for (const QString &t : tokens) {
-        const int unit = s.birler.value(t);
+        const int unit = s.ones.value(t);
         if (unit > 0) {
             group += unit;
             unitBefore = unit;
             continue;
         }
-        if (t == s.yuz) {
+        if (t == s.hundred) {
             if (group != unitBefore)
                 return std::nullopt;
             group = 100 * (unitBefore > 0 ? unitBefore : 1);
-        } else if (const int tens = s.onlar.value(t); tens > 0) {
+        } else if (const int tens = s.tens.value(t); tens > 0) {
             group += 10 * tens;
-        } else if (t == s.bin || t == s.milyon) {
-            total += (group == 0 ? 1 : group) * (t == s.bin ? 1000 : 1000000);
+        } else if (t == s.thousand || t == s.million) {
+            total += (group == 0 ? 1 : group) * (t == s.thousand ? 1000 : 1000000);
             group = 0;
         } else {
             return std::nullopt;
@@ -116,7 +116,7 @@ std::optional<qint64> sayiDegeri(const QString &words)
     return total + group;
 }
 
-qint64 yuvarla(qint64 value, int place)
+qint64 roundToPlace(qint64 value, int place)
 {
     qint64 step = 1;
     for (int i = 0; i < place; ++i)
@@ -124,26 +124,26 @@ qint64 yuvarla(qint64 value, int place)
     return (value + step / 2) / step * step;
 }
 
-QuestionAnswer answerQuestion(QuestionKind tur, const QString &question)
+QuestionAnswer answerQuestion(QuestionKind kind, const QString &question)
 {
     QuestionAnswer a;
-    switch (tur) {
-    case QuestionKind::Okuma: {
+    switch (kind) {
+    case QuestionKind::Reading: {
         bool ok = false;
         const int value = question.trimmed().toInt(&ok);
         if (!ok || value < 0)
             return a;
-        a.text = SayiYazisi(value);
+        a.text = numberInWords(value);
         break;
     }
-    case QuestionKind::Yazma: {
-        const auto value = sayiDegeri(question);
+    case QuestionKind::Writing: {
+        const auto value = numberValue(question);
         if (!value)
             return a;
         a.text = QString::number(*value);
         break;
     }
-    case QuestionKind::Karsilastirma: {
+    case QuestionKind::Comparison: {
         const QStringList sides = question.split(QStringLiteral(" ..... "));
         bool okA = false, okB = false;
         const qint64 x = sides.value(0).toLongLong(&okA);
@@ -153,12 +153,12 @@ QuestionAnswer answerQuestion(QuestionKind tur, const QString &question)
         a.text = x < y ? QStringLiteral("<") : x > y ? QStringLiteral(">") : QStringLiteral("=");
         break;
     }
-    case QuestionKind::BuyuktenKucuge:
-    case QuestionKind::KucuktenBuyuge: {
+    case QuestionKind::Descending:
+    case QuestionKind::Ascending: {
         auto values = numbers(question);
         if (!values)
             return a;
-        const bool largestFirst = tur == QuestionKind::BuyuktenKucuge;
+        const bool largestFirst = kind == QuestionKind::Descending;
         std::sort(values->begin(), values->end());
         if (largestFirst)
             std::reverse(values->begin(), values->end());
@@ -171,14 +171,14 @@ QuestionAnswer answerQuestion(QuestionKind tur, const QString &question)
         }
         break;
     }
-    case QuestionKind::Cift:
-    case QuestionKind::Tek: {
+    case QuestionKind::Even:
+    case QuestionKind::Odd: {
         const auto values = numbers(question);
         if (!values)
             return a;
         QStringList marked;
         for (int i = 0; i < values->size(); ++i) {
-            if ((values->at(i) % 2 == 0) == (tur == QuestionKind::Cift)) {
+            if ((values->at(i) % 2 == 0) == (kind == QuestionKind::Even)) {
                 a.marked << i;
                 marked << QString::number(values->at(i));
             }
@@ -186,7 +186,7 @@ QuestionAnswer answerQuestion(QuestionKind tur, const QString &question)
         a.text = marked.join(QStringLiteral(", "));
         break;
     }
-    case QuestionKind::Yuvarlama: {
+    case QuestionKind::Rounding: {
         static const QRegularExpression form(QStringLiteral("^(\\d+)   (\\([^()]+\\))?$"));
         const auto m = form.match(question);
         if (!m.hasMatch())
@@ -194,7 +194,7 @@ QuestionAnswer answerQuestion(QuestionKind tur, const QString &question)
         const auto place = placeOf(m.captured(2));
         if (!place)
             return a;
-        a.text = QString::number(yuvarla(m.captured(1).toLongLong(), *place));
+        a.text = QString::number(roundToPlace(m.captured(1).toLongLong(), *place));
         break;
     }
     }
@@ -205,13 +205,13 @@ QuestionAnswer answerQuestion(QuestionKind tur, const QString &question)
 std::vector<QuestionAnswer> answerTable(const QuestionTable &soruMetinleri, const QString &instruction)
 {
     std::vector<QuestionAnswer> out(size_t(LastQuestion + 1));
-    const auto tur = soruTuru(instruction);
-    if (!tur)
+    const auto kind = questionKind(instruction);
+    if (!kind)
         return out;
     for (int q = FirstQuestion; q <= LastQuestion && q < soruMetinleri.slotCount(); ++q) {
         const QString &question = soruMetinleri(QuestionField, q);
         if (!question.isEmpty())
-            out[size_t(q)] = answerQuestion(*tur, question);
+            out[size_t(q)] = answerQuestion(*kind, question);
     }
     return out;
 }

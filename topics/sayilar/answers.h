@@ -13,18 +13,18 @@
 namespace sayilar {
 
 enum class QuestionKind {
-    Okuma,          // digits: the pupil writes the words
-    Yazma,          // words: the pupil writes the digits
-    Karsilastirma,  // "A ..... B": <, > or = in the gap
-    BuyuktenKucuge, // five numbers, largest first
-    KucuktenBuyuge, // five numbers, smallest first
-    Cift,           // five numbers: mark the even ones
-    Tek,            // five numbers: mark the odd ones
-    Yuvarlama,      // "4567   (yüzler)": round to the named place
+    Reading,        // digits: the pupil writes the words
+    Writing,        // words: the pupil writes the digits
+    Comparison,     // "A ..... B": <, > or = in the gap
+    Descending,     // five numbers, largest first
+    Ascending,      // five numbers, smallest first
+    Even,           // five numbers: mark the even ones
+    Odd,            // five numbers: mark the odd ones
+    Rounding,       // "4567   (yüzler)": round to the named place
 };
 
 // The kind of sheet an instruction belongs to; nothing for another text.
-std::optional<QuestionKind> soruTuru(const QString &instruction);
+std::optional<QuestionKind> questionKind(const QString &instruction);
 
 struct QuestionAnswer
 {
@@ -36,11 +36,11 @@ struct QuestionAnswer
 // The value of a number in the sheets' Turkish words ("kırk  bin elli altı",
 // " bin yüz beş"); a group word with no number before it counts one ("bin",
 // "milyon"). Nothing for another text.
-std::optional<qint64> sayiDegeri(const QString &words);
+std::optional<qint64> numberValue(const QString &words);
 // The number rounded half up to 10^place.
-qint64 yuvarla(qint64 value, int place);
+qint64 roundToPlace(qint64 value, int place);
 
-QuestionAnswer answerQuestion(QuestionKind tur, const QString &question);
+QuestionAnswer answerQuestion(QuestionKind kind, const QString &question);
 // Questions 1..48 of the sheet's table; index 0 stays invalid, and every
 // answer when the instruction names no sheet.
 std::vector<QuestionAnswer> answerTable(const QuestionTable &soruMetinleri, const QString &instruction);

@@ -25,11 +25,11 @@ QString num(int value)
 }
 
 // Index 0 is the empty word of a 0 digit.
-const std::array<const char *, 10> kBirler = {"",      "bir",   "iki",  "üç",    "dört",
+const std::array<const char *, 10> kOnes = {"",      "bir",   "iki",  "üç",    "dört",
                                               "beş",   "altı",  "yedi", "sekiz", "dokuz"};
-const std::array<const char *, 10> kOnlar = {"",       "on ",     "yirmi ",  "otuz ",   "kırk ",
+const std::array<const char *, 10> kTens = {"",       "on ",     "yirmi ",  "otuz ",   "kırk ",
                                              "elli ",  "altmış ", "yetmiş ", "seksen ", "doksan "};
-const std::array<const char *, 10> kYuzler = {"",          "yüz ",      "iki yüz ",  "üç yüz ",    "dört yüz ",
+const std::array<const char *, 10> kHundreds = {"",          "yüz ",      "iki yüz ",  "üç yüz ",    "dört yüz ",
                                               "beş yüz ",  "altı yüz ", "yedi yüz ", "sekiz yüz ", "dokuz yüz "};
 
 QString word(const std::array<const char *, 10> &table, int digit)
@@ -41,14 +41,14 @@ QString word(const std::array<const char *, 10> &table, int digit)
 // 2 " bin ", 3 " milyon "). The thousands keep " bin " when their digits are
 // all 0; millions with no count are not read at all ("milyon" alone is no
 // Turkish number).
-QString grupYazisi(int h, int t, int u, int g)
+QString groupWords(int h, int t, int u, int g)
 {
     if (g == 3 && h == 0 && t == 0 && u == 0)
         return QString();
-    const QString H = word(kYuzler, h);
-    const QString T = word(kOnlar, t);
+    const QString H = word(kHundreds, h);
+    const QString T = word(kTens, t);
     // "bin", never "bir bin".
-    const QString U = g == 2 && h == 0 && t == 0 && u == 1 ? QString() : word(kBirler, u);
+    const QString U = g == 2 && h == 0 && t == 0 && u == 1 ? QString() : word(kOnes, u);
     const QString S = g == 1 ? QString() : g == 2 ? QStringLiteral(" bin ") : QStringLiteral(" milyon ");
     return H + T + U + S;
 }
@@ -78,22 +78,22 @@ QString joined(const std::array<int, 5> &numbers)
 
 } // namespace
 
-int rakam(RandomSource &rng, DigitDraw cekim)
+int rakam(RandomSource &rng, DigitDraw draw)
 {
     int d = rng.Rastgele(10);
-    if (cekim != DigitDraw::Tekli && d != 0)
+    if (draw != DigitDraw::Singles && d != 0)
         d = rng.Rastgele(10);
-    if (cekim == DigitDraw::Uclu && d != 0)
+    if (draw == DigitDraw::Triples && d != 0)
         d = rng.Rastgele(10);
     return d;
 }
 
-int SayiKur(RandomSource &rng, int n, DigitDraw cekim)
+int SayiKur(RandomSource &rng, int n, DigitDraw draw)
 {
     int value = 0;
     int weight = 1;
     for (int k = 1; k <= n; ++k) {
-        int d = rakam(rng, cekim);
+        int d = rakam(rng, draw);
         if (k == n && d == 0)
             d = rng.Rastgele(8) + 2;
         value += d * weight;
@@ -108,9 +108,9 @@ QString RastgeleSayiYazisi(RandomSource &rng, int p, int q)
     const int groups = p <= 3 ? 1 : (p - 1) / 3 + 1;
     QString result;
     for (int g = groups; g >= 1; --g) {
-        const int u = rakam(rng, DigitDraw::Ikili);
-        int t = rakam(rng, DigitDraw::Ikili);
-        int h = rakam(rng, DigitDraw::Ikili);
+        const int u = rakam(rng, DigitDraw::Pairs);
+        int t = rakam(rng, DigitDraw::Pairs);
+        int h = rakam(rng, DigitDraw::Pairs);
         // The top group keeps only the digits p leaves it.
         if (g == groups && p % 3 == 1)
             t = h = 0;
@@ -118,7 +118,7 @@ QString RastgeleSayiYazisi(RandomSource &rng, int p, int q)
             h = 0;
         if ((q == 24 || q == 48) && (p == 5 || p == 6) && g == 1)
             t = h = 0;
-        result += grupYazisi(h, t, u, g);
+        result += groupWords(h, t, u, g);
     }
     // Only a number that is all 0 reads "sıfır", never before a group word.
     if (result.isEmpty())
@@ -126,7 +126,7 @@ QString RastgeleSayiYazisi(RandomSource &rng, int p, int q)
     return result;
 }
 
-QString SayiYazisi(int value)
+QString numberInWords(int value)
 {
     if (value <= 0)
         return QStringLiteral("sıfır");
@@ -134,12 +134,12 @@ QString SayiYazisi(int value)
     for (int g = 3, weight = 1000000; g >= 1; --g, weight /= 1000) {
         const int group = value / weight % 1000;
         if (group != 0)
-            result += grupYazisi(group / 100, group / 10 % 10, group % 10, g);
+            result += groupWords(group / 100, group / 10 % 10, group % 10, g);
     }
     return result.simplified();
 }
 
-QString basamakAdi(int place)
+QString placeName(int place)
 {
     switch (place) {
     case 1: return QStringLiteral("(onlar)");
@@ -150,15 +150,15 @@ QString basamakAdi(int place)
     }
 }
 
-QString yuvarlamaUyarisi()
+QString roundingWarning()
 {
     return QStringLiteral("Sayı yuvarlamada en az 2 basamaklı sayılar kullanılır. "
                           "Sayfa 2 basamaklı sayılarla hazırlanacak.");
 }
 
-Sheet generateSayiOkuma(RandomSource &rng, const Options &options, Dialogs &)
+Sheet generateNumberReading(RandomSource &rng, const Options &options, Dialogs &)
 {
-    const int p = options.basamak;
+    const int p = options.digitCount;
     const int half = p / 2;
     const int floor = power10(half);
     auto number = [&] {
@@ -167,7 +167,7 @@ Sheet generateSayiOkuma(RandomSource &rng, const Options &options, Dialogs &)
             int n = rng.Rastgele(half + 1) + half;
             if (2 * half < p)
                 ++n;
-            value = SayiKur(rng, n, DigitDraw::Uclu);
+            value = SayiKur(rng, n, DigitDraw::Triples);
         } while (value < floor);
         return num(value);
     };
@@ -177,20 +177,20 @@ Sheet generateSayiOkuma(RandomSource &rng, const Options &options, Dialogs &)
         sheet.SoruMetinleri(QuestionField, r) = number();
         sheet.SoruMetinleri(QuestionField, r + RowsPerColumn) = number();
     }
-    sheet.instruction = kSayiOkumaTalimati;
+    sheet.instruction = kNumberReadingInstruction;
     return sheet;
 }
 
-Sheet generateSayiYazma(RandomSource &rng, const Options &options, Dialogs &)
+Sheet generateNumberWriting(RandomSource &rng, const Options &options, Dialogs &)
 {
-    Sheet sheet = perQuestion([&](int q) { return RastgeleSayiYazisi(rng, options.basamak, q); });
-    sheet.instruction = kSayiYazmaTalimati;
+    Sheet sheet = perQuestion([&](int q) { return RastgeleSayiYazisi(rng, options.digitCount, q); });
+    sheet.instruction = kNumberWritingInstruction;
     return sheet;
 }
 
-Sheet generateKarsilastirma(RandomSource &rng, const Options &options, Dialogs &)
+Sheet generateComparison(RandomSource &rng, const Options &options, Dialogs &)
 {
-    const int p = options.basamak;
+    const int p = options.digitCount;
     const int range = power10(p);
     const int small = power10(p / 2);
     auto number = [&] {
@@ -205,13 +205,13 @@ Sheet generateKarsilastirma(RandomSource &rng, const Options &options, Dialogs &
         const int b = number();
         return num(a) + QStringLiteral(" ..... ") + num(b);
     });
-    sheet.instruction = kKarsilastirmaTalimati;
+    sheet.instruction = kComparisonInstruction;
     return sheet;
 }
 
-Sheet generateSiralama(RandomSource &rng, const Options &options, Dialogs &)
+Sheet generateOrdering(RandomSource &rng, const Options &options, Dialogs &)
 {
-    const int p = options.basamak;
+    const int p = options.digitCount;
     const int range = power10(p) - 1;
     Sheet sheet = perQuestion([&](int q) {
         std::array<int, 5> s;
@@ -233,30 +233,30 @@ Sheet generateSiralama(RandomSource &rng, const Options &options, Dialogs &)
         }
         return joined(s);
     });
-    sheet.instruction = rng.Rastgele(2) == 0 ? kBuyuktenKucugeTalimati
-                                             : kKucuktenBuyugeTalimati;
+    sheet.instruction = rng.Rastgele(2) == 0 ? kDescendingInstruction
+                                             : kAscendingInstruction;
     return sheet;
 }
 
-Sheet generateTekCift(RandomSource &rng, const Options &options, Dialogs &)
+Sheet generateOddEven(RandomSource &rng, const Options &options, Dialogs &)
 {
-    const int range = power10(options.basamak);
+    const int range = power10(options.digitCount);
     Sheet sheet = perQuestion([&](int) {
         std::array<int, 5> s;
         for (int &x : s)
             x = rng.Rastgele(range) + 1;
         return joined(s);
     });
-    sheet.instruction = rng.Rastgele(2) == 0 ? kCiftTalimati
-                                             : kTekTalimati;
+    sheet.instruction = rng.Rastgele(2) == 0 ? kEvenInstruction
+                                             : kOddInstruction;
     return sheet;
 }
 
-Sheet generateSayiYuvarlama(RandomSource &rng, const Options &options, Dialogs &dialogs)
+Sheet generateRounding(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
-    int p = options.basamak;
+    int p = options.digitCount;
     if (p < 2) {
-        dialogs.notice(applicationTitle(), yuvarlamaUyarisi());
+        dialogs.notice(applicationTitle(), roundingWarning());
         p = 2;
     }
     Sheet sheet = perQuestion([&](int) {
@@ -266,29 +266,29 @@ Sheet generateSayiYuvarlama(RandomSource &rng, const Options &options, Dialogs &
             n = rng.Rastgele(2) + p - 1;
             place = rng.Rastgele(n - 1) + 1;
         }
-        const int value = SayiKur(rng, n, DigitDraw::Tekli);
-        return num(value) + QStringLiteral("   ") + (p <= 2 ? QString() : basamakAdi(place));
+        const int value = SayiKur(rng, n, DigitDraw::Singles);
+        return num(value) + QStringLiteral("   ") + (p <= 2 ? QString() : placeName(place));
     });
-    sheet.instruction = kYuvarlamaTalimati;
+    sheet.instruction = kRoundingInstruction;
     return sheet;
 }
 
 const KindTable<Options> &kinds()
 {
     static const KindTable<Options> table = {
-        {{QStringLiteral("Sayı Okuma")}, generateSayiOkuma},
-        {{QStringLiteral("Sayı Yazma")}, generateSayiYazma, NumberWords},
-        {{QStringLiteral("Karşılaştırma")}, generateKarsilastirma},
-        {{QStringLiteral("Sıralama")}, generateSiralama},
-        {{QStringLiteral("Tek ve Çift Sayılar")}, generateTekCift},
-        {{QStringLiteral("Sayı Yuvarlama")}, generateSayiYuvarlama},
+        {{QStringLiteral("Sayı Okuma")}, generateNumberReading},
+        {{QStringLiteral("Sayı Yazma")}, generateNumberWriting, NumberWords},
+        {{QStringLiteral("Karşılaştırma")}, generateComparison},
+        {{QStringLiteral("Sıralama")}, generateOrdering},
+        {{QStringLiteral("Tek ve Çift Sayılar")}, generateOddEven},
+        {{QStringLiteral("Sayı Yuvarlama")}, generateRounding},
     };
     return table;
 }
 
 std::optional<Sheet> generate(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
-    return kinds().run({options.islem}, rng, options, dialogs);
+    return kinds().run({options.operation}, rng, options, dialogs);
 }
 
 } // namespace sayilar

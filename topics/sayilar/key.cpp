@@ -93,9 +93,9 @@ int keySize(const std::vector<Line> &lines, int sheetSize, const std::function<b
 PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMetinleri)
 {
     const QString instruction = sheet.text(kLineInstructionCell);
-    const auto tur = soruTuru(instruction);
+    const auto kind = questionKind(instruction);
     PageTemplate key = key::keyCopy(sheet);
-    if (!tur)
+    if (!kind)
         return key;
     const std::vector<QuestionAnswer> answers = answerTable(soruMetinleri, instruction);
     std::vector<Line> lines;
@@ -115,8 +115,8 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
     const int sheetSize = key.element(lineCell(0, 1)).font.pixelSize;
     const FontSpec base = key.element(lineCell(0, 1)).font;
     auto name = [](const Line &l) { return QStringLiteral("Cevap%1").arg(l.q); };
-    switch (*tur) {
-    case QuestionKind::Okuma: {
+    switch (*kind) {
+    case QuestionKind::Reading: {
         // Beside the number, going on under it when long.
         const int size = keySize(lines, sheetSize, [&](const Line &l, int s) {
             return !readingLines(l, sized(base, s), l.a.text).isEmpty();
@@ -135,8 +135,8 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
         }
         break;
     }
-    case QuestionKind::Yazma:
-    case QuestionKind::Yuvarlama: {
+    case QuestionKind::Writing:
+    case QuestionKind::Rounding: {
         // Beside the question, or under it where the line is full.
         auto beside = [&](const Line &l, int s) {
             return besideLeft(l) + key::textWidth(sized(base, s), l.a.text) <= l.limit;
@@ -158,7 +158,7 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
         }
         break;
     }
-    case QuestionKind::Karsilastirma:
+    case QuestionKind::Comparison:
         // The sign over the dotted gap.
         for (const Line &l : lines) {
             const QString gap = QStringLiteral(" ..... ");
@@ -167,8 +167,8 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
                 key::addAnswerOver(key, name(l), l.cell, at, int(gap.size()), l.a.text);
         }
         break;
-    case QuestionKind::BuyuktenKucuge:
-    case QuestionKind::KucuktenBuyuge: {
+    case QuestionKind::Descending:
+    case QuestionKind::Ascending: {
         // Under the numbers.
         const int size = keySize(lines, sheetSize, [&](const Line &l, int s) {
             return l.c.box.left() + key::textWidth(sized(base, s), l.a.text) <= l.limit
@@ -178,8 +178,8 @@ PageTemplate buildKeyPage(const PageTemplate &sheet, const QuestionTable &soruMe
             addUnder(key, name(l), l, l.c.box.left(), sized(base, size), l.a.text);
         break;
     }
-    case QuestionKind::Cift:
-    case QuestionKind::Tek:
+    case QuestionKind::Even:
+    case QuestionKind::Odd:
         // The numbers to mark in red, underlined, where they are printed.
         for (const Line &l : lines) {
             const QStringList parts = l.c.text.split(QStringLiteral(", "));

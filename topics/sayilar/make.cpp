@@ -10,8 +10,8 @@ namespace sayilar {
 
 namespace {
 
-const QString kSutunList = QStringLiteral("ComboBox2");
-const QString kTekSutun = QStringLiteral("Tek Sütun");
+const QString kColumnsList = QStringLiteral("ComboBox2");
+const QString kOneColumn = QStringLiteral("Tek Sütun");
 
 } // namespace
 
@@ -19,24 +19,24 @@ std::optional<MadeSheet> make(const Settings &settings, RandomSource &rng, Dialo
 {
     static const PageTemplate blankPage = makeSayilarPage();
     MadeSheet made{makeSayilarTable(), blankPage};
-    const Options options{toWholeNumber(settings.basamak), settings.islem};
+    const Options options{toWholeNumber(settings.digitCount), settings.operation};
     if (const auto sheet = generate(rng, options, dialogs)) {
         made.table = sheet->SoruMetinleri;
         setLineInstruction(made.page, sheet->instruction);
     }
     // Long number words take one wide left column, over the right one.
-    QString sutun = settings.sutun;
-    const auto *kind = kinds().find({settings.islem});
+    QString column = settings.column;
+    const auto *kind = kinds().find({settings.operation});
     if (kind && kind->has(NumberWords)) {
-        const bool wide = options.basamak > kLongestTwoColumnWords;
+        const bool wide = options.digitCount > kLongestTwoColumnWords;
         setLeftColumnWide(made.page, wide);
         if (wide) {
             setLineSeparatorVisible(made.page, false);
-            sutun = kTekSutun;
-            made.selections.emplace_back(kSutunList, kTekSutun);
+            column = kOneColumn;
+            made.selections.emplace_back(kColumnsList, kOneColumn);
         }
     }
-    fillSayilarPage(made.page, made.table, columnLayoutFromText(sutun));
+    fillSayilarPage(made.page, made.table, columnLayoutFromText(column));
     writeFooterLines(made.page, settings.common);
     return made;
 }

@@ -14,9 +14,9 @@ namespace sayilar {
 // What the whole-number window reads from its controls, as chosen.
 struct Settings
 {
-    QString islem;   // ComboBox1, the exercise kind
-    QString basamak; // ComboBox3, the digit count
-    QString sutun;   // ComboBox2, one or two columns
+    QString operation;  // ComboBox1, the exercise kind
+    QString digitCount; // ComboBox3, the digit count
+    QString column;     // ComboBox2, one or two columns
     SheetCommon common;
 };
 

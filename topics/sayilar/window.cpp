@@ -14,10 +14,10 @@
 
 namespace {
 
-const QString kIslemList = QStringLiteral("ComboBox1");   // exercise kind
-const QString kSutunList = QStringLiteral("ComboBox2");   // one or two columns
-const QString kBasamakList = QStringLiteral("ComboBox3"); // digit count
-const QString kTekSutun = QStringLiteral("Tek Sütun");
+const QString kOperationList = QStringLiteral("ComboBox1"); // exercise kind
+const QString kColumnsList = QStringLiteral("ComboBox2");   // one or two columns
+const QString kDigitList = QStringLiteral("ComboBox3");     // digit count
+const QString kOneColumn = QStringLiteral("Tek Sütun");
 
 WorksheetSettings settings()
 {
@@ -45,13 +45,13 @@ WorksheetSettings settings()
     s.bottomText = QStringLiteral("Yayın tarihi: 02/06/2009");
     s.controls = {
         {QStringLiteral("Label1"), ControlKind::Label, QRect(8, 52, 0, 0), QStringLiteral("İşlem :")},
-        {kIslemList, ControlKind::List, QRect(56, 48, 140, 21), {}, sayilar::kinds().items()},
+        {kOperationList, ControlKind::List, QRect(56, 48, 140, 21), {}, sayilar::kinds().items()},
         {QStringLiteral("Label5"), ControlKind::Label, QRect(8, 76, 0, 0), QStringLiteral("Basamak :")},
-        {kBasamakList, ControlKind::List, QRect(56, 72, 140, 21), {}, numberItems(1, 9), 2},
+        {kDigitList, ControlKind::List, QRect(56, 72, 140, 21), {}, numberItems(1, 9), 2},
         {QStringLiteral("Label2"), ControlKind::Label, QRect(8, 100, 0, 0), QStringLiteral("Sütun")},
-        {kSutunList, ControlKind::List, QRect(56, 96, 140, 21), {}, columnLayoutItems(), kDefaultColumnLayoutIndex},
+        {kColumnsList, ControlKind::List, QRect(56, 96, 140, 21), {}, columnLayoutItems(), kDefaultColumnLayoutIndex},
     };
-    s.tabChain = {kIslemList, kBasamakList, kSutunList};
+    s.tabChain = {kOperationList, kDigitList, kColumnsList};
     s.keyPage = &sayilar::buildKeyPage;
     s.codeNumber = 2;
     s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikSayilar); };
@@ -63,9 +63,9 @@ WorksheetSettings settings()
 TFormSorulikSayilar::TFormSorulikSayilar()
     : WorksheetWindow(settings(), sayilar::makeSayilarTable(), {sayilar::makeSayilarPage()})
 {
-    onChoose(list(kIslemList), this, [this] { ComboBox1Change(); });
-    onChoose(list(kSutunList), this, [this] { ComboBox2Change(); });
-    onChoose(list(kBasamakList), this, [this] { ComboBox3Change(); });
+    onChoose(list(kOperationList), this, [this] { ComboBox1Change(); });
+    onChoose(list(kColumnsList), this, [this] { ComboBox2Change(); });
+    onChoose(list(kDigitList), this, [this] { ComboBox3Change(); });
 }
 
 void TFormSorulikSayilar::ComboBox1Change()
@@ -83,7 +83,7 @@ void TFormSorulikSayilar::ComboBox2Change()
 
 bool TFormSorulikSayilar::numberWordsChosen() const
 {
-    const auto *kind = sayilar::kinds().find({list(kIslemList)->currentText()});
+    const auto *kind = sayilar::kinds().find({list(kOperationList)->currentText()});
     return kind && kind->has(sayilar::NumberWords);
 }
 
@@ -91,18 +91,18 @@ bool TFormSorulikSayilar::numberWordsChosen() const
 // digit count changes again.
 void TFormSorulikSayilar::ComboBox3Change()
 {
-    QComboBox *sutun = list(kSutunList);
-    if (numberWordsChosen() && toWholeNumber(list(kBasamakList)->currentText()) > sayilar::kLongestTwoColumnWords) {
-        selectItem(sutun, kTekSutun);
-        sutun->setEnabled(false);
+    QComboBox *column = list(kColumnsList);
+    if (numberWordsChosen() && toWholeNumber(list(kDigitList)->currentText()) > sayilar::kLongestTwoColumnWords) {
+        selectItem(column, kOneColumn);
+        column->setEnabled(false);
     } else {
-        sutun->setEnabled(true);
+        column->setEnabled(true);
     }
 }
 
 WorksheetWindow::SheetMaker TFormSorulikSayilar::sheetMaker() const
 {
-    return makerOf(sayilar::Settings{list(kIslemList)->currentText(), list(kBasamakList)->currentText(),
-                                     list(kSutunList)->currentText(), commonSettings()},
+    return makerOf(sayilar::Settings{list(kOperationList)->currentText(), list(kDigitList)->currentText(),
+                                     list(kColumnsList)->currentText(), commonSettings()},
                    &sayilar::make);
 }
