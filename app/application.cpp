@@ -22,13 +22,17 @@ SorulikApplication::SorulikApplication(int &argc, char **argv)
     // The menu entry's name: desktops match the windows to it and its icon.
     setDesktopFileName(QStringLiteral("org.sorulik.Sorulik"));
     registerPictures();
+    installFontSubstitutions();
+    if (!installTurkishTranslation(*this))
+        qWarning("Qt'nin Türkçe çevirisi (qtbase_tr) bulunamadı: qt6-translations-l10n paketini kurunuz.");
+}
+
+void SorulikApplication::setDesktopIcon()
+{
     QIcon icon;
     for (int size : {48, 64, 128})
         icon.addFile(QStringLiteral(":/assets/icon/sorulik-%1.png").arg(size));
     setWindowIcon(icon);
-    installFontSubstitutions();
-    if (!installTurkishTranslation(*this))
-        qWarning("Qt'nin Türkçe çevirisi (qtbase_tr) bulunamadı: qt6-translations-l10n paketini kurunuz.");
 }
 
 bool SorulikApplication::notify(QObject *receiver, QEvent *event)

@@ -8,6 +8,7 @@
 int main(int argc, char **argv)
 {
     SorulikApplication app(argc, argv);
+    app.setDesktopIcon();
     Platform &desktop = platform();
     desktop.setClock(std::make_unique<Clock>());
     desktop.setDialogs(std::make_unique<WidgetDialogs>());

@@ -1,8 +1,8 @@
 #include "core/pageoutput.h"
 
 #include "core/brand.h"
+#include "core/pngwriter.h"
 
-#include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -87,14 +87,16 @@ QImage greyscale(const QImage &image)
         return table;
     }();
     QImage out(image.size(), QImage::Format_Grayscale8);
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto *in = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         uchar *line = out.scanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = in[x];
-            if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p))
+        for (int x = 0; x < width; ++x) {
+            // Grey when red and green repeat blue.
+            const uint blue = in[x] & 0xffu;
+            if ((in[x] & 0xffffffu) != blue * 0x010101u)
                 return image.convertToFormat(QImage::Format_Grayscale8);
-            line[x] = greys[size_t(qRed(p))];
+            line[x] = greys[blue];
         }
     }
     return out;
@@ -113,7 +115,7 @@ SaveResult writePagePng(const PageTemplate &page, const QString &path)
     });
     const QImage image = renderPageImage(page);
     const QImage saved = coloured ? image : greyscale(image);
-    return saveFile(path, [&saved](QIODevice &device) { return QImageWriter(&device, "PNG").write(saved); });
+    return saveFile(path, [&saved](QIODevice &device) { return writePng(saved, device); });
 }
 
 namespace {

@@ -135,7 +135,8 @@ bool isPlainCaption(const QLabel *label)
            && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\t'));
 }
 
-// The label sized to its caption.
+} // namespace
+
 void fitToCaption(QLabel *label)
 {
     if (isPlainCaption(label))
@@ -143,8 +144,6 @@ void fitToCaption(QLabel *label)
     else
         label->adjustSize();
 }
-
-} // namespace
 
 SorulikWindow::SorulikWindow(const QString &className, const QString &caption, QSize clientSize)
 {

@@ -148,5 +148,9 @@ private:
 
 // "1".."n" as list items.
 QStringList numberItems(int from, int to);
+// The label sized to its caption, as QWidget::adjustSize() sizes it; a plain
+// caption of one line is measured once per font, alignment and text for all
+// windows instead of being laid out again for each label.
+void fitToCaption(QLabel *label);
 // Selects the item with this text without running the list's change handler.
 void selectItem(QComboBox *list, const QString &text);

@@ -27,8 +27,8 @@ void useComicCaptions(const std::vector<QWidget *> &captions, std::initializer_l
     caption.setBold(true);
     for (QWidget *w : captions) {
         w->setFont(caption);
-        if (qobject_cast<QLabel *>(w))
-            w->adjustSize();
+        if (auto *label = qobject_cast<QLabel *>(w))
+            fitToCaption(label);
     }
     for (QPushButton *b : buttons) {
         QFont f = b->font();
@@ -47,7 +47,7 @@ void keepClearOf(QLabel *caption, const QWidget *field)
            && caption->x() + caption->width() > field->x() - 3) {
         f.setPixelSize(f.pixelSize() - 1);
         caption->setFont(f);
-        caption->adjustSize();
+        fitToCaption(caption);
     }
 }
 

@@ -7,7 +7,7 @@
 #   install-deps.sh --package   also what building the Debian package needs
 set -euo pipefail
 
-packages=(cmake ninja-build g++ lld qt6-base-dev fonts-liberation fonts-sil-andika fonts-dejavu-core xdg-utils)
+packages=(cmake ninja-build g++ lld qt6-base-dev zlib1g-dev fonts-liberation fonts-sil-andika fonts-dejavu-core xdg-utils)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(poppler-utils cups printer-driver-cups-pdf)
   packages+=(dpkg-dev file desktop-file-utils appstream lintian groff-base)

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Compares two folders written by run-corpus.sh and reports every difference:
-# a run or a file found in one only, and every file whose bytes differ (with
-# the first lines of the difference for text files).
+# a run or a file found in one only, every PNG file whose decoded pixels
+# differ and every other file whose bytes differ (with the first lines of the
+# difference for text files). A PNG's bytes depend on how it was compressed,
+# so PNGs that differ in bytes are decoded and compared pixel by pixel by the
+# build's same-pixels program (SAME_PIXELS, or build/tests/same-pixels).
 #   tests/corpus/compare.sh DIR_A DIR_B
 # Exit code: 0 the same, 1 any difference, 2 bad arguments.
 set -uo pipefail
@@ -12,6 +15,7 @@ if [ $# -ne 2 ] || [ ! -d "$1" ] || [ ! -d "$2" ]; then
 fi
 a=$(realpath -e "$1")
 b=$(realpath -e "$2")
+same_pixels=${SAME_PIXELS:-$(dirname "${BASH_SOURCE[0]}")/../../build/tests/same-pixels}
 for d in "$a" "$b"; do
   [ -n "$(find "$d" -mindepth 2 -maxdepth 2 -name run -print -quit)" ] ||
     { echo "$0: no runs in $d" >&2; exit 2; }
@@ -45,9 +49,9 @@ name() {
 }
 
 differences=0
+same_by_pixels=0
 declare -A differing=()
 while IFS= read -r line; do
-  differences=$((differences + 1))
   case $line in
   "Only in "*)
     where=${line#Only in }
@@ -64,7 +68,14 @@ while IFS= read -r line; do
     pair=${line#Files "$a"/}
     rel=${pair%% and *}
     if [[ ${rel,,} == *.png ]]; then
-      echo "$(name "$rel") differs ($(stat -c %s "$a/$rel") and $(stat -c %s "$b/$rel") bytes)"
+      if [ ! -x "$same_pixels" ]; then
+        echo "$(name "$rel") differs in bytes; no $same_pixels to compare its pixels (build the target same-pixels or set SAME_PIXELS)"
+      elif how=$("$same_pixels" "$a/$rel" "$b/$rel" 2>&1); then
+        same_by_pixels=$((same_by_pixels + 1))
+        continue
+      else
+        echo "$(name "$rel") differs: ${how:-cannot be compared}"
+      fi
     else
       echo "$(name "$rel") differs:"
       show_text_difference "$a/$rel" "$b/$rel"
@@ -75,12 +86,17 @@ while IFS= read -r line; do
     rel=
     ;;
   esac
+  differences=$((differences + 1))
   [ -z "$rel" ] || differing[${rel%%/*}]=1
 done < <(LC_ALL=C diff -rq "$a" "$b" | sort)
 
 runs=$(find "$a" -mindepth 1 -maxdepth 1 -type d | wc -l)
 if [ "$differences" -eq 0 ]; then
-  echo "same: $runs runs, every file byte for byte"
+  if [ "$same_by_pixels" -eq 0 ]; then
+    echo "same: $runs runs, every file byte for byte"
+  else
+    echo "same: $runs runs, every file byte for byte but $same_by_pixels PNG files with the same pixels in other bytes"
+  fi
   exit 0
 fi
 echo "DIFFERENT: $differences differences in ${#differing[@]} runs ($runs runs in $a)"
