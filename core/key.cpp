@@ -1,5 +1,7 @@
 #include "core/key.h"
 
+#include "core/textmeasure.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QRegularExpression>

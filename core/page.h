@@ -12,7 +12,6 @@
 
 #include <vector>
 
-class QFont;
 class QPainter;
 
 enum class ElementKind { Label, RichText, Line, Image };
@@ -136,8 +135,6 @@ private:
 // The text of a label or cell as it is drawn: its font size and lines once a
 // cell that fits its text has done so.
 TextFit fittedText(const PageTemplate &page, const PageElement &e);
-// The Qt font of a page font, sized in pixels.
-QFont qtFont(const FontSpec &font);
 // The lines of a text; a line break starts a new line.
 QStringList textLines(const QString &text);
 

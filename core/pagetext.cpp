@@ -10,24 +10,6 @@ constexpr double kMmPerPx = 25.4 / 96.0;
 
 } // namespace
 
-QFont qtFont(const FontSpec &font)
-{
-    // One Qt font for each page font, kept for the program's life: the font
-    // it was matched to stays with it, so each is matched once. Never freed,
-    // as fonts must not outlive the font cache at exit.
-    static auto *fonts = new QHash<FontSpec, QFont>;
-    auto it = fonts->constFind(font);
-    if (it == fonts->cend()) {
-        QFont f(font.family);
-        f.setPixelSize(font.pixelSize);
-        f.setBold(font.bold);
-        f.setItalic(font.italic);
-        f.setUnderline(font.underline);
-        it = fonts->insert(font, f);
-    }
-    return *it;
-}
-
 QStringList textLines(const QString &text)
 {
     return text.split(QLatin1Char('\n'));

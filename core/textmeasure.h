@@ -13,6 +13,9 @@
 bool operator==(const FontSpec &a, const FontSpec &b);
 size_t qHash(const FontSpec &font, size_t seed = 0);
 
+// The Qt font of a page font, sized in pixels.
+QFont qtFont(const FontSpec &font);
+
 // The advance of one line of text in a page font.
 qreal textAdvance(const FontSpec &font, const QString &text);
 

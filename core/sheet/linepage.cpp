@@ -1,6 +1,7 @@
 #include "core/sheet/linepage.h"
 
 #include "core/pagefurniture.h"
+#include "core/textmeasure.h"
 
 #include <QFontMetricsF>
 

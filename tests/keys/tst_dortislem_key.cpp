@@ -3,6 +3,7 @@
 
 #include "core/key.h"
 #include "core/random.h"
+#include "core/textmeasure.h"
 #include "testsupport.h"
 #include "topics/dortislem/generators.h"
 #include "topics/dortislem/key.h"

@@ -5,6 +5,7 @@
 #include "core/key.h"
 #include "core/random.h"
 #include "core/sheet/linepage.h"
+#include "core/textmeasure.h"
 #include "testsupport.h"
 #include "topics/olculer/generators.h"
 #include "topics/olculer/key.h"

@@ -5,6 +5,7 @@
 #include "core/key.h"
 #include "core/random.h"
 #include "core/sheet/linepage.h"
+#include "core/textmeasure.h"
 #include "testsupport.h"
 #include "topics/sayilar/generators.h"
 #include "topics/sayilar/key.h"

@@ -2,6 +2,7 @@
 
 #include "core/key.h"
 #include "core/sheet/linepage.h"
+#include "core/textmeasure.h"
 #include "topics/sayilar/generators.h"
 
 #include <QFontMetricsF>
