@@ -157,6 +157,18 @@ private slots:
             << dortislemCase(bolme, "İleri seviye bölme (3-4-5. sınıf)", "5", "2", altAlta, {"5", "yes"});
         QTest::newRow("long division, 5 and 1 digits")
             << dortislemCase(bolme, "İleri seviye bölme (3-4-5. sınıf)", "5", "1", altAlta, {"5", "yes"});
+        // The last line of each column has no room under it: a quotient
+        // with its remainder stays beside its question there.
+        QTest::newRow("row long division, 5 and 2 digits")
+            << dortislemCase(bolme, "İleri seviye bölme (3-4-5. sınıf)", "5", "2", yanYana, {"yes"});
+        QTest::newRow("row long division, 5 and 3 digits")
+            << dortislemCase(bolme, "İleri seviye bölme (3-4-5. sınıf)", "5", "3", yanYana, {"yes"});
+        QTest::newRow("row long division, 5 and 1 digits")
+            << dortislemCase(bolme, "İleri seviye bölme (3-4-5. sınıf)", "5", "1", yanYana, {"9", "yes"});
+        QTest::newRow("row long division, 4 and 3 digits")
+            << dortislemCase(bolme, "İleri seviye bölme (3-4-5. sınıf)", "4", "3", yanYana, {"yes"});
+        QTest::newRow("row basic division")
+            << dortislemCase(bolme, "Temel bölme (2-3. sınıf)", "9", "9", yanYana, {"yes"});
         QTest::newRow("row missing multiplier")
             << dortislemCase(carpma, "Verilmeyenli çarpma", "4", "9", yanYana);
         QTest::newRow("fractions, mixed, different") << kesirCase("Toplama", "Tam Sayılı Kesir", "Paydaları Farklı");
