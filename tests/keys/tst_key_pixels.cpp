@@ -248,6 +248,11 @@ private slots:
             }
             QVERIFY(footer.first > 0);
             const int left = off.x(), right = off.x() + key.printableWidth();
+            // The answers' red, not the title's.
+            QRect title;
+            for (const PageElement &e : key.elements())
+                if (e.visible && e.text == key::kTitle)
+                    title = key.effectiveBox(e).translated(off).adjusted(-2, -2, 2, 2);
             int red = 0;
             QString fault;
             for (int y = 0; y < sheet.height() && fault.isEmpty(); ++y) {
@@ -255,7 +260,7 @@ private slots:
                     const QRgb s = sheet.pixel(x, y), k = drawn.pixel(x, y);
                     const QString at = QStringLiteral("seed %1 at %2, %3: ").arg(seed).arg(x - off.x()).arg(y - off.y());
                     if (isRed(k)) {
-                        ++red;
+                        red += title.contains(x, y) ? 0 : 1;
                         if (x < left || x >= right)
                             fault = at + QStringLiteral("red outside the printable width");
                         else if (y >= footer.first)
