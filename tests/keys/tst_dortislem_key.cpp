@@ -408,20 +408,42 @@ private slots:
         const int ends[] = {key.element(QStringLiteral("QRShape51")).box.center().x(),
                             key.element(QStringLiteral("QRShape52")).box.center().x(),
                             key.element(QStringLiteral("QRShape53")).box.center().x(), 767};
-        // The questions keep the sheet's size; the answers share one, not below 10 px.
+        // The questions keep the sheet's size; the answers share one, not
+        // below 10 px. A quotient with its remainder set after the "=" of a
+        // column's last line, "948," over "kalan 86", is smaller: those share
+        // one size of their own.
         const int size = key.element(QStringLiteral("Cevap1")).font.pixelSize;
         QVERIFY(size >= 10);
+        int twoLineSize = 0;
         for (int k = 1; k <= kRowSlots; ++k) {
             const PageElement &cell = key.element(rowCell(k));
             const PageElement &ans = key.element(QStringLiteral("Cevap%1").arg(k));
             QCOMPARE(cell.font.pixelSize, sheet.element(rowCell(k)).font.pixelSize);
             QCOMPARE(cell.text, sheet.element(rowCell(k)).text);
-            QCOMPARE(ans.font.pixelSize, size);
             const int column = cell.box.left() < 180 ? 0 : cell.box.left() < 360 ? 1 : cell.box.left() < 540 ? 2 : 3;
-            const QRect box = key.effectiveBox(ans);
-            const int width = key::textWidth(ans.font, ans.text);
-            const int end = ans.align & Qt::AlignHCenter ? box.left() + (box.width() + width) / 2 : box.left() + width;
-            QVERIFY2(end < ends[column], qPrintable(table(Row, k)));
+            auto end = [&](const PageElement &e) {
+                const QRect box = key.effectiveBox(e);
+                const int width = key::textWidth(e.font, e.text);
+                return e.align & Qt::AlignHCenter ? box.left() + (box.width() + width) / 2 : box.left() + width;
+            };
+            QVERIFY2(end(ans) < ends[column], qPrintable(table(Row, k)));
+            const PageElement *rest = key.find(QStringLiteral("Cevap%1Kalan").arg(k));
+            if (!rest) {
+                QCOMPARE(ans.font.pixelSize, size);
+                continue;
+            }
+            QVERIFY2(ans.text.endsWith(QLatin1Char(',')) && rest->text.startsWith(QStringLiteral("kalan ")),
+                     qPrintable(ans.text + QLatin1Char(' ') + rest->text));
+            QVERIFY(ans.font.pixelSize < size);
+            if (twoLineSize == 0)
+                twoLineSize = ans.font.pixelSize;
+            QCOMPARE(ans.font.pixelSize, twoLineSize);
+            QCOMPARE(rest->font.pixelSize, twoLineSize);
+            QCOMPARE(rest->box.left(), ans.box.left());
+            QVERIFY(rest->box.top() > ans.box.top());
+            QVERIFY2(ans.box.left() > cell.box.left() + key::textWidth(cell.font, cell.text.trimmed()),
+                     qPrintable(table(Row, k)));
+            QVERIFY2(end(*rest) < ends[column], qPrintable(table(Row, k)));
         }
     }
 };

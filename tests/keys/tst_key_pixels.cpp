@@ -157,6 +157,18 @@ private slots:
             << dortislemCase(division, "İleri seviye bölme (3-4-5. sınıf)", "5", "2", columnForm, {"5", "yes"});
         QTest::newRow("long division, 5 and 1 digits")
             << dortislemCase(division, "İleri seviye bölme (3-4-5. sınıf)", "5", "1", columnForm, {"5", "yes"});
+        // The last line of each column has no room under it: a quotient
+        // with its remainder stays beside its question there.
+        QTest::newRow("row long division, 5 and 2 digits")
+            << dortislemCase(division, "İleri seviye bölme (3-4-5. sınıf)", "5", "2", rowForm, {"yes"});
+        QTest::newRow("row long division, 5 and 3 digits")
+            << dortislemCase(division, "İleri seviye bölme (3-4-5. sınıf)", "5", "3", rowForm, {"yes"});
+        QTest::newRow("row long division, 5 and 1 digits")
+            << dortislemCase(division, "İleri seviye bölme (3-4-5. sınıf)", "5", "1", rowForm, {"9", "yes"});
+        QTest::newRow("row long division, 4 and 3 digits")
+            << dortislemCase(division, "İleri seviye bölme (3-4-5. sınıf)", "4", "3", rowForm, {"yes"});
+        QTest::newRow("row basic division")
+            << dortislemCase(division, "Temel bölme (2-3. sınıf)", "9", "9", rowForm, {"yes"});
         QTest::newRow("row missing multiplier")
             << dortislemCase(multiplication, "Verilmeyenli çarpma", "4", "9", rowForm);
         QTest::newRow("fractions, mixed, different") << kesirCase("Toplama", "Tam Sayılı Kesir", "Paydaları Farklı");
@@ -236,6 +248,11 @@ private slots:
             }
             QVERIFY(footer.first > 0);
             const int left = off.x(), right = off.x() + key.printableWidth();
+            // The answers' red, not the title's.
+            QRect title;
+            for (const PageElement &e : key.elements())
+                if (e.visible && e.text == key::kTitle)
+                    title = key.effectiveBox(e).translated(off).adjusted(-2, -2, 2, 2);
             int red = 0;
             QString fault;
             for (int y = 0; y < sheet.height() && fault.isEmpty(); ++y) {
@@ -243,7 +260,7 @@ private slots:
                     const QRgb s = sheet.pixel(x, y), k = drawn.pixel(x, y);
                     const QString at = QStringLiteral("seed %1 at %2, %3: ").arg(seed).arg(x - off.x()).arg(y - off.y());
                     if (isRed(k)) {
-                        ++red;
+                        red += title.contains(x, y) ? 0 : 1;
                         if (x < left || x >= right)
                             fault = at + QStringLiteral("red outside the printable width");
                         else if (y >= footer.first)

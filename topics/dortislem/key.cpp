@@ -1,8 +1,10 @@
 #include "topics/dortislem/key.h"
 
 #include "core/key.h"
+#include "core/textmeasure.h"
 #include "topics/dortislem/page.h"
 
+#include <QFontMetricsF>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -203,15 +205,59 @@ void divisionKey(PageTemplate &key, const std::vector<SlotAnswer> &answers)
     }
 }
 
+// A quotient with its remainder on two lines, "948," over "kalan 86"; any
+// other answer on one.
+QStringList quotientLines(const QString &answer)
+{
+    const int comma = answer.indexOf(QStringLiteral(", "));
+    return comma < 0 ? QStringList{answer} : QStringList{answer.left(comma + 1), answer.mid(comma + 2)};
+}
+
+// Lines of text stacked left-aligned in a room: the tops of their boxes.
+struct Stack
+{
+    bool fits = true; // every line as narrow as the room, all as low
+    QList<int> tops;
+};
+
+// One line's ink two pixels clear of the next one's, the whole ink centred
+// in the room (from its top when it does not fit).
+Stack stackIn(const QRect &room, const FontSpec &font, const QStringList &texts)
+{
+    const QFontMetricsF fm(qtFont(font));
+    int step = 0;
+    for (int i = 1; i < texts.size(); ++i)
+        step = qMax(step, qCeil(fm.tightBoundingRect(texts.at(i - 1)).bottom()
+                                - fm.tightBoundingRect(texts.at(i)).top()) + 2);
+    Stack stack;
+    qreal inkTop = 0, inkBottom = 0;
+    for (int i = 0; i < texts.size(); ++i) {
+        stack.fits = stack.fits && key::textWidth(font, texts.at(i)) <= room.width();
+        const QRectF ink = fm.tightBoundingRect(texts.at(i)).translated(0, fm.ascent() + i * step);
+        inkTop = i == 0 ? ink.top() : qMin(inkTop, ink.top());
+        inkBottom = i == 0 ? ink.bottom() : qMax(inkBottom, ink.bottom());
+    }
+    const int spare = room.height() - (qCeil(inkBottom) - qFloor(inkTop));
+    stack.fits = stack.fits && spare >= 0;
+    for (int i = 0; i < texts.size(); ++i)
+        stack.tops << room.top() - qFloor(inkTop) + qMax(0, spare / 2) + i * step;
+    return stack;
+}
+
 // The questions stay as printed; each answer stands over its gap (dots or
 // the stars of a hidden number) or after the question's "=". The answers
 // share one size: the lines', or the largest at which every one fits its
 // place (not below 14 px); one that still does not goes under its place,
-// where the line has room under it.
+// where the line has room under it. The last line of a column has none
+// above the footer ribbon: a quotient with its remainder too long for it
+// stays after its "=", the remainder on a second line under the quotient,
+// inside the line's own height; those answers share the largest size at
+// which each fits there.
 void rowKey(PageTemplate &key, const QuestionTable &table, const std::vector<SlotAnswer> &answers)
 {
     static const QRegularExpression gap(QStringLiteral("\\.{5}|\\*( \\*)*"));
     constexpr int kRoom = 165; // from a cell's left edge to the next separator line, less a gap
+    constexpr int kUnderHeight = 17;
     struct Line
     {
         int slot;
@@ -250,9 +296,11 @@ void rowKey(PageTemplate &key, const QuestionTable &table, const std::vector<Slo
         return w <= key::textWidth(base, l.c.text.mid(l.from, l.length)) + blank;
     };
     // The room under a line ends above the footer ribbon's ink: the last
-    // lines have none, their answers stay on the line, smaller if need be.
+    // lines have none.
     const int ribbonInk = key.element(footerNames(key).ribbon).box.top() + 2;
-    auto roomUnder = [&](const Line &l) { return l.c.box.top() + l.c.box.height() + 1 + 17 <= ribbonInk; };
+    auto roomUnder = [&](const Line &l) {
+        return l.c.box.top() + l.c.box.height() + 1 + kUnderHeight <= ribbonInk;
+    };
     auto allFit = [&](int size, bool under) {
         return std::all_of(lines.begin(), lines.end(),
                            [&](const Line &l) { return fits(l, size) || (under && roomUnder(l)); });
@@ -263,10 +311,37 @@ void rowKey(PageTemplate &key, const QuestionTable &table, const std::vector<Slo
     int smaller = size;
     while (smaller > 10 && !allFit(smaller, true))
         --smaller;
-    // A line that has no room even then (a long quotient with its remainder
-    // on the last line) is not worth a key too small to read.
     if (allFit(smaller, true))
         size = smaller;
+
+    // After the "=" of a last line: from its top, or from under the ink of
+    // the answer written under the line above it, to a pixel above the
+    // ribbon's ink.
+    auto besideRoom = [&](const Line &l) {
+        int top = l.c.box.top();
+        const QFontMetricsF under(qtFont(sized(size)));
+        for (const Line &above : lines) {
+            const QRect b = above.c.box;
+            if (qAbs(b.left() - l.c.box.left()) <= 4 && b.top() < l.c.box.top() && !fits(above, size)
+                && roomUnder(above)) {
+                const qreal baseline = b.top() + b.height() + 1 + under.ascent();
+                top = qMax(top, qCeil(baseline + under.tightBoundingRect(above.answer).bottom()) + 1);
+            }
+        }
+        return QRect(QPoint(afterLeft(l), top + 1), QPoint(l.c.box.left() + kRoom, ribbonInk - 2));
+    };
+    auto stacked = [&](const Line &l) {
+        return !fits(l, size) && !roomUnder(l) && quotientLines(l.answer).size() > 1;
+    };
+    int stackSize = size;
+    auto allStack = [&](int pixelSize) {
+        return std::all_of(lines.begin(), lines.end(), [&](const Line &l) {
+            return !stacked(l) || stackIn(besideRoom(l), sized(pixelSize), quotientLines(l.answer)).fits;
+        });
+    };
+    while (stackSize > 6 && !allStack(stackSize))
+        --stackSize;
+
     const int drop = key::baselineDrop(base, size);
     for (const Line &l : lines) {
         const QString name = QStringLiteral("Cevap%1").arg(l.slot);
@@ -279,11 +354,19 @@ void rowKey(PageTemplate &key, const QuestionTable &table, const std::vector<Slo
         } else if (fits(l, size)) {
             key::addAnswer(key, name, afterLeft(l), box.top() + drop, box.height() - drop, sized(size), l.answer,
                            shown);
-        } else {
+        } else if (!stacked(l)) {
             // Under its place, in the room before the next line.
             int left = l.from >= 0 ? box.left() + key::textWidth(base, l.c.text.left(l.from)) : afterLeft(l);
             left = qMin(left, box.left() + kRoom - key::textWidth(sized(size), l.answer));
-            key::addAnswer(key, name, left, box.top() + box.height() + 1, 17, sized(size), l.answer, shown);
+            key::addAnswer(key, name, left, box.top() + box.height() + 1, kUnderHeight, sized(size), l.answer,
+                           shown);
+        } else {
+            const QStringList texts = quotientLines(l.answer);
+            const QList<int> tops = stackIn(besideRoom(l), sized(stackSize), texts).tops;
+            const int height = qCeil(QFontMetricsF(qtFont(sized(stackSize))).height());
+            for (int i = 0; i < texts.size(); ++i)
+                key::addAnswer(key, i == 0 ? name : name + QStringLiteral("Kalan"), afterLeft(l), tops.at(i), height,
+                               sized(stackSize), texts.at(i), shown);
         }
     }
 }
