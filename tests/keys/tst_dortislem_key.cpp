@@ -387,6 +387,8 @@ private slots:
         QTest::newRow("five-digit division with remainders")
             << "Bölme" << "İleri seviye bölme (3-4-5. sınıf)" << "5" << "2";
         QTest::newRow("three addends") << "Toplama" << "İkiden fazla sayı ile" << "3" << "";
+        QTest::newRow("shortcut multiplication by any tens") << "Çarpma" << "Kısa yoldan çarpma" << "4" << "H";
+        QTest::newRow("four by four digits") << "Çarpma" << "Çok basamaklı sayılarla eldeli" << "4" << "4";
     }
 
     void rowKeyLinesStayInTheirColumn()
@@ -408,42 +410,65 @@ private slots:
         const int ends[] = {key.element(QStringLiteral("QRShape51")).box.center().x(),
                             key.element(QStringLiteral("QRShape52")).box.center().x(),
                             key.element(QStringLiteral("QRShape53")).box.center().x(), 767};
+        auto columnOf = [](const PageElement &cell) {
+            return cell.box.left() < 180 ? 0 : cell.box.left() < 360 ? 1 : cell.box.left() < 540 ? 2 : 3;
+        };
+        int lowest[4] = {0, 0, 0, 0};
+        int size = 0;
+        for (int k = 1; k <= kRowSlots; ++k) {
+            const int column = columnOf(key.element(rowCell(k)));
+            lowest[column] = qMax(lowest[column], key.element(rowCell(k)).box.top());
+            size = qMax(size, key.element(QStringLiteral("Cevap%1").arg(k)).font.pixelSize);
+        }
+        const int ribbonInk = key.element(footerNames(key).ribbon).box.top() + 2;
         // The questions keep the sheet's size; the answers share one, not
-        // below 10 px. A quotient with its remainder set after the "=" of a
-        // column's last line, "948," over "kalan 86", is smaller: those share
-        // one size of their own.
-        const int size = key.element(QStringLiteral("Cevap1")).font.pixelSize;
+        // below 10 px. Only a column's last line, with no room under it above
+        // the footer ribbon, has smaller answers, all of one size not below
+        // 8 px: after its "=" on the question's baseline, a quotient with its
+        // remainder there on two lines ("948," over "kalan 86"), or, with no
+        // room after the "=", under the question's "=".
         QVERIFY(size >= 10);
-        int twoLineSize = 0;
+        int lastSize = 0;
         for (int k = 1; k <= kRowSlots; ++k) {
             const PageElement &cell = key.element(rowCell(k));
             const PageElement &ans = key.element(QStringLiteral("Cevap%1").arg(k));
             QCOMPARE(cell.font.pixelSize, sheet.element(rowCell(k)).font.pixelSize);
             QCOMPARE(cell.text, sheet.element(rowCell(k)).text);
-            const int column = cell.box.left() < 180 ? 0 : cell.box.left() < 360 ? 1 : cell.box.left() < 540 ? 2 : 3;
+            const int column = columnOf(cell);
             auto end = [&](const PageElement &e) {
                 const QRect box = key.effectiveBox(e);
                 const int width = key::textWidth(e.font, e.text);
                 return e.align & Qt::AlignHCenter ? box.left() + (box.width() + width) / 2 : box.left() + width;
             };
+            auto baseline = [&](const PageElement &e) { return e.box.top() + QFontMetricsF(qtFont(e.font)).ascent(); };
             QVERIFY2(end(ans) < ends[column], qPrintable(table(Row, k)));
             const PageElement *rest = key.find(QStringLiteral("Cevap%1Kalan").arg(k));
-            if (!rest) {
-                QCOMPARE(ans.font.pixelSize, size);
+            QVERIFY2(baseline(rest ? *rest : ans) < ribbonInk, qPrintable(table(Row, k)));
+            if (ans.font.pixelSize == size) {
+                QVERIFY(!rest);
                 continue;
             }
-            QVERIFY2(ans.text.endsWith(QLatin1Char(',')) && rest->text.startsWith(QStringLiteral("kalan ")),
-                     qPrintable(ans.text + QLatin1Char(' ') + rest->text));
-            QVERIFY(ans.font.pixelSize < size);
-            if (twoLineSize == 0)
-                twoLineSize = ans.font.pixelSize;
-            QCOMPARE(ans.font.pixelSize, twoLineSize);
-            QCOMPARE(rest->font.pixelSize, twoLineSize);
-            QCOMPARE(rest->box.left(), ans.box.left());
-            QVERIFY(rest->box.top() > ans.box.top());
-            QVERIFY2(ans.box.left() > cell.box.left() + key::textWidth(cell.font, cell.text.trimmed()),
-                     qPrintable(table(Row, k)));
-            QVERIFY2(end(*rest) < ends[column], qPrintable(table(Row, k)));
+            QVERIFY2(cell.box.top() == lowest[column], qPrintable(table(Row, k)));
+            if (lastSize == 0)
+                lastSize = ans.font.pixelSize;
+            QCOMPARE(ans.font.pixelSize, lastSize);
+            QVERIFY(lastSize >= 8);
+            const int questionEnd = cell.box.left() + key::textWidth(cell.font, cell.text.trimmed());
+            if (rest) {
+                QVERIFY2(ans.text.endsWith(QLatin1Char(',')) && rest->text.startsWith(QStringLiteral("kalan ")),
+                         qPrintable(ans.text + QLatin1Char(' ') + rest->text));
+                QCOMPARE(rest->font.pixelSize, lastSize);
+                QCOMPARE(rest->box.left(), ans.box.left());
+                QVERIFY(rest->box.top() > ans.box.top());
+                QVERIFY2(ans.box.left() > questionEnd, qPrintable(table(Row, k)));
+                QVERIFY2(end(*rest) < ends[column], qPrintable(table(Row, k)));
+            } else if (ans.box.left() > questionEnd) {
+                QVERIFY2(qAbs(baseline(ans) - baseline(cell)) <= 1, qPrintable(table(Row, k)));
+            } else {
+                const QFontMetricsF fm(qtFont(ans.font));
+                QVERIFY2(baseline(ans) + fm.tightBoundingRect(ans.text).top() > baseline(cell), qPrintable(table(Row, k)));
+                QVERIFY2(end(ans) > questionEnd - key::textWidth(cell.font, QStringLiteral("=")), qPrintable(table(Row, k)));
+            }
         }
     }
 };

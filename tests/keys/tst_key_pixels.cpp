@@ -169,6 +169,14 @@ private slots:
             << dortislemCase(division, "İleri seviye bölme (3-4-5. sınıf)", "4", "3", rowForm, {"yes"});
         QTest::newRow("row basic division")
             << dortislemCase(division, "Temel bölme (2-3. sınıf)", "9", "9", rowForm, {"yes"});
+        // Lines long enough to leave little or no room after the "=" of a
+        // column's last line, and none under it above the footer ribbon.
+        QTest::newRow("row addition of three 3-digit numbers")
+            << dortislemCase("Toplama", "İkiden fazla sayı ile", "3", "", rowForm);
+        QTest::newRow("row shortcut multiplication, 4 digits, any tens")
+            << dortislemCase(multiplication, "Kısa yoldan çarpma", "4", "H", rowForm);
+        QTest::newRow("row multiplication 4 x 4")
+            << dortislemCase(multiplication, "Çok basamaklı sayılarla eldeli", "4", "4", rowForm);
         QTest::newRow("row missing multiplier")
             << dortislemCase(multiplication, "Verilmeyenli çarpma", "4", "9", rowForm);
         QTest::newRow("fractions, mixed, different") << kesirCase("Toplama", "Tam Sayılı Kesir", "Paydaları Farklı");

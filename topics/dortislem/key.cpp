@@ -244,20 +244,40 @@ Stack stackIn(const QRect &room, const FontSpec &font, const QStringList &texts)
     return stack;
 }
 
+// Where a one-line cell's ink ends, as the page draws it: a line box higher
+// than the cell is centred on it, and raised further while its ink's top
+// stays inside.
+qreal inkBottom(const PageElement &cell)
+{
+    const int flags = int(cell.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextDontClip
+                      | (cell.wordWrap ? Qt::TextWordWrap : 0);
+    const TextLayoutMeasure m = measureTextLayout(cell.font, flags, cell.box.size(), cell.text);
+    qreal lift = 0;
+    const qreal needed = m.layout.height();
+    if (needed > cell.box.height() && needed < m.height + m.lineSpacing / 2) {
+        lift = (needed - cell.box.height()) / 2;
+        lift += qBound<qreal>(0, m.ascent - lift + m.ink.bottom() - cell.box.height(),
+                              qMax<qreal>(0, m.ascent - lift + m.ink.top()));
+    }
+    return cell.box.top() - lift + m.ascent + m.ink.bottom();
+}
+
 // The questions stay as printed; each answer stands over its gap (dots or
 // the stars of a hidden number) or after the question's "=". The answers
 // share one size: the lines', or the largest at which every one fits its
 // place (not below 14 px); one that still does not goes under its place,
 // where the line has room under it. The last line of a column has none
-// above the footer ribbon: a quotient with its remainder too long for it
-// stays after its "=", the remainder on a second line under the quotient,
-// inside the line's own height; those answers share the largest size at
-// which each fits there.
+// above the footer ribbon: its answer stays in its place at a smaller size
+// (a quotient with its remainder after its "=" on two lines, inside the
+// line's own height), or, where its place has no room even at 8 px, under
+// it in the strip between its ink and the ribbon's. Those last lines'
+// answers share the largest size at which each fits.
 void rowKey(PageTemplate &key, const QuestionTable &table, const std::vector<SlotAnswer> &answers)
 {
     static const QRegularExpression gap(QStringLiteral("\\.{5}|\\*( \\*)*"));
     constexpr int kRoom = 165; // from a cell's left edge to the next separator line, less a gap
     constexpr int kUnderHeight = 17;
+    constexpr int kSmallest = 8; // the smallest size an answer is written in its place at
     struct Line
     {
         int slot;
@@ -330,43 +350,90 @@ void rowKey(PageTemplate &key, const QuestionTable &table, const std::vector<Slo
         }
         return QRect(QPoint(afterLeft(l), top + 1), QPoint(l.c.box.left() + kRoom, ribbonInk - 2));
     };
-    auto stacked = [&](const Line &l) {
-        return !fits(l, size) && !roomUnder(l) && quotientLines(l.answer).size() > 1;
+    // Under a last line: from a blank pixel row under the question's ink to
+    // the bottom of the room beside it.
+    auto belowRoom = [&](const Line &l) {
+        return QRect(QPoint(l.c.box.left(), qCeil(inkBottom(l.c)) + 1),
+                     QPoint(l.c.box.left() + kRoom, ribbonInk - 2));
     };
-    int stackSize = size;
-    auto allStack = [&](int pixelSize) {
-        return std::all_of(lines.begin(), lines.end(), [&](const Line &l) {
-            return !stacked(l) || stackIn(besideRoom(l), sized(pixelSize), quotientLines(l.answer)).fits;
-        });
+    enum class Last { No, TwoLines, InPlace, Below };
+    auto last = [&](const Line &l) {
+        if (fits(l, size) || roomUnder(l))
+            return Last::No;
+        if (quotientLines(l.answer).size() > 1)
+            return Last::TwoLines;
+        return fits(l, kSmallest) ? Last::InPlace : Last::Below;
     };
-    while (stackSize > 6 && !allStack(stackSize))
-        --stackSize;
+    // In its place a smaller answer stands on the question's baseline.
+    auto inPlaceInkTop = [&](const Line &l, int pixelSize) {
+        const QFontMetricsF fm(qtFont(sized(pixelSize)));
+        return l.c.box.top() + key::baselineDrop(base, pixelSize) + fm.ascent() + fm.tightBoundingRect(l.answer).top();
+    };
+    auto lastFits = [&](const Line &l, int pixelSize) {
+        switch (last(l)) {
+        case Last::TwoLines:
+            return stackIn(besideRoom(l), sized(pixelSize), quotientLines(l.answer)).fits;
+        case Last::InPlace:
+            return fits(l, pixelSize) && inPlaceInkTop(l, pixelSize) >= besideRoom(l).top();
+        case Last::Below:
+            return stackIn(belowRoom(l), sized(pixelSize), {l.answer}).fits;
+        case Last::No:
+            break;
+        }
+        return true;
+    };
+    auto allLastFit = [&](int pixelSize) {
+        return std::all_of(lines.begin(), lines.end(), [&](const Line &l) { return lastFits(l, pixelSize); });
+    };
+    int lastSize = size;
+    while (lastSize > 6 && !allLastFit(lastSize))
+        --lastSize;
 
-    const int drop = key::baselineDrop(base, size);
+    auto inPlace = [&](const Line &l, const QString &name, int pixelSize) {
+        const int drop = key::baselineDrop(base, pixelSize);
+        if (l.from >= 0) {
+            PageElement &e = key::addAnswerOver(key, name, rowCell(l.slot), l.from, l.length, l.answer);
+            e.box.setTop(e.box.top() + drop);
+            e.font.pixelSize = pixelSize;
+        } else {
+            key::addAnswer(key, name, afterLeft(l), l.c.box.top() + drop, l.c.box.height() - drop, sized(pixelSize),
+                           l.answer, l.c.visible);
+        }
+    };
+    // Under a gap from its start, else under the "=", ending inside the room.
+    auto underLeft = [&](const Line &l, int pixelSize) {
+        const int left = l.from >= 0 ? l.c.box.left() + key::textWidth(base, l.c.text.left(l.from)) : afterLeft(l);
+        return qMin(left, l.c.box.left() + kRoom - key::textWidth(sized(pixelSize), l.answer));
+    };
     for (const Line &l : lines) {
         const QString name = QStringLiteral("Cevap%1").arg(l.slot);
         const bool shown = l.c.visible;
         const QRect box = l.c.box;
-        if (fits(l, size) && l.from >= 0) {
-            PageElement &e = key::addAnswerOver(key, name, rowCell(l.slot), l.from, l.length, l.answer);
-            e.box.setTop(e.box.top() + drop);
-            e.font.pixelSize = size;
-        } else if (fits(l, size)) {
-            key::addAnswer(key, name, afterLeft(l), box.top() + drop, box.height() - drop, sized(size), l.answer,
-                           shown);
-        } else if (!stacked(l)) {
-            // Under its place, in the room before the next line.
-            int left = l.from >= 0 ? box.left() + key::textWidth(base, l.c.text.left(l.from)) : afterLeft(l);
-            left = qMin(left, box.left() + kRoom - key::textWidth(sized(size), l.answer));
-            key::addAnswer(key, name, left, box.top() + box.height() + 1, kUnderHeight, sized(size), l.answer,
-                           shown);
-        } else {
+        const int height = qCeil(QFontMetricsF(qtFont(sized(lastSize))).height());
+        switch (last(l)) {
+        case Last::No:
+            if (fits(l, size))
+                inPlace(l, name, size);
+            else // under its place, in the room before the next line
+                key::addAnswer(key, name, underLeft(l, size), box.top() + box.height() + 1, kUnderHeight, sized(size),
+                               l.answer, shown);
+            break;
+        case Last::InPlace:
+            inPlace(l, name, lastSize);
+            break;
+        case Last::Below:
+            key::addAnswer(key, name, underLeft(l, lastSize),
+                           stackIn(belowRoom(l), sized(lastSize), {l.answer}).tops.at(0), height, sized(lastSize),
+                           l.answer, shown);
+            break;
+        case Last::TwoLines: {
             const QStringList texts = quotientLines(l.answer);
-            const QList<int> tops = stackIn(besideRoom(l), sized(stackSize), texts).tops;
-            const int height = qCeil(QFontMetricsF(qtFont(sized(stackSize))).height());
+            const QList<int> tops = stackIn(besideRoom(l), sized(lastSize), texts).tops;
             for (int i = 0; i < texts.size(); ++i)
                 key::addAnswer(key, i == 0 ? name : name + QStringLiteral("Kalan"), afterLeft(l), tops.at(i), height,
-                               sized(stackSize), texts.at(i), shown);
+                               sized(lastSize), texts.at(i), shown);
+            break;
+        }
         }
     }
 }
