@@ -3,7 +3,7 @@
 #include "core/key.h"
 #include "core/page.h"
 #include "core/pagefurniture.h"
-
+#include "core/textmeasure.h"
 
 namespace classset {
 
@@ -106,6 +106,16 @@ void addSheetMark(PageTemplate &page, const QString &mark, const QString &code, 
     PageElement &c = addBandLabel(page, QStringLiteral("SayfaKodu"), QStringLiteral("Kod: %1").arg(code), small,
                                   left - 10, top, 160);
     c.color = QColor(64, 64, 64);
+    // The smaller code stands on the mark's baseline, as text beside text on
+    // one line does (drawn from the box's top, a tall line raised inside it).
+    auto baseline = [&page](const PageElement &e) {
+        const FittedCaption fit = fittedCaption(e);
+        const QRectF box = QRectF(page.effectiveBox(e)).translated(0, fit.baselineShift);
+        const int flags = int(e.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextDontClip;
+        const TextLayoutMeasure m = measureTextLayout(fit.font, flags, box.size(), fit.text);
+        return box.top() - oneLineLift(m, box.height()) + m.ascent;
+    };
+    c.box.translate(0, qRound(baseline(shown) - baseline(c)));
 }
 
 void writePupilName(PageTemplate &page, const QString &name)

@@ -163,14 +163,7 @@ private:
         // more ascent than the cells were designed for, which would push
         // digits and commas below the cell: centre the line box, then raise
         // the glyphs further while their top stays inside.
-        qreal lift = 0;
-        const qreal needed = m.layout.height();
-        if (needed > textBox.height() && needed < m.height + m.lineSpacing / 2) {
-            lift = (needed - textBox.height()) / 2;
-            const qreal inkTop = m.ascent - lift + m.ink.top();
-            const qreal inkBottom = m.ascent - lift + m.ink.bottom();
-            lift += qBound<qreal>(0, inkBottom - textBox.height(), qMax<qreal>(0, inkTop));
-        }
+        const qreal lift = oneLineLift(m, textBox.height());
 
         // Only the height cuts text off: a number wider than its cell (a whole
         // part of 99) still shows whole. A single line whose glyphs are taller

@@ -101,3 +101,16 @@ TextLayoutMeasure measureTextLayout(const FontSpec &font, int flags, const QSize
         return m;
     });
 }
+
+qreal oneLineLift(const TextLayoutMeasure &m, qreal boxHeight)
+{
+    qreal lift = 0;
+    const qreal needed = m.layout.height();
+    if (needed > boxHeight && needed < m.height + m.lineSpacing / 2) {
+        lift = (needed - boxHeight) / 2;
+        const qreal inkTop = m.ascent - lift + m.ink.top();
+        const qreal inkBottom = m.ascent - lift + m.ink.bottom();
+        lift += qBound<qreal>(0, inkBottom - boxHeight, qMax<qreal>(0, inkTop));
+    }
+    return lift;
+}

@@ -31,3 +31,8 @@ struct TextLayoutMeasure
     int lines = 1; // 1, or 2 for two and more
 };
 TextLayoutMeasure measureTextLayout(const FontSpec &font, int flags, const QSizeF &box, const QString &text);
+
+// How far a one-line text is raised in a box lower than the font's line box:
+// the line box centred, then the glyphs raised further while their top stays
+// inside. 0 when the line box fits.
+qreal oneLineLift(const TextLayoutMeasure &m, qreal boxHeight);

@@ -293,6 +293,40 @@ private slots:
     }
 
     // With the settings unfinished no set is made, and the teacher is told why.
+    // The small code beside the mark stands on the mark's baseline, on the
+    // sheet and on its key.
+    void theCodeSharesTheMarksBaseline()
+    {
+        QCOMPARE(steps({QStringLiteral("ComboBox1=Toplama"), QStringLiteral("ComboBox2=Eldesiz Toplama")}), QString());
+        const std::vector<PageTemplate> set = w().classSet(1);
+        QCOMPARE(int(set.size()), 2);
+        for (const PageTemplate &page : set) {
+            PageTemplate noCode = page;
+            noCode.setVisible(QStringLiteral("SayfaKodu"), false);
+            PageTemplate plain = noCode;
+            plain.setVisible(QStringLiteral("SinifSetiNumarasi"), false);
+            const QImage all = renderPageImage(page), withoutCode = renderPageImage(noCode), none = renderPageImage(plain);
+            const QPoint origin = printableOffsetPixels(page);
+            // The lowest row where two renderings differ within columns x0..x1.
+            auto lowestInk = [](const QImage &a, const QImage &b, int x0, int x1) {
+                int lowest = -1;
+                for (int y = 0; y < a.height(); ++y)
+                    for (int x = x0; x <= x1; ++x)
+                        if (a.pixel(x, y) != b.pixel(x, y))
+                            lowest = y;
+                return lowest;
+            };
+            // "Ko" of the code and the mark's last letter or digit: none of them reaches below the baseline.
+            const QRect code = page.effectiveBox(page.element(QStringLiteral("SayfaKodu"))).translated(origin);
+            const PageElement &markElement = page.element(QStringLiteral("SinifSetiNumarasi"));
+            const int markEnd = origin.x() + markElement.box.left() + key::textWidth(fittedCaption(markElement).font, markElement.text);
+            const int codeBase = lowestInk(all, withoutCode, code.left(), code.left() + 14);
+            const int markBase = lowestInk(withoutCode, none, markEnd - 5, markEnd);
+            QVERIFY(codeBase > 0 && markBase > 0);
+            QCOMPARE(codeBase, markBase);
+        }
+    }
+
     void unfinishedSettingsMakeNoSet()
     {
         QCOMPARE(steps({QStringLiteral("ComboBox1=Toplama"), QStringLiteral("ComboBox2=Eldesiz Toplama"),
