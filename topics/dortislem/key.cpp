@@ -252,14 +252,7 @@ qreal inkBottom(const PageElement &cell)
     const int flags = int(cell.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextDontClip
                       | (cell.wordWrap ? Qt::TextWordWrap : 0);
     const TextLayoutMeasure m = measureTextLayout(cell.font, flags, cell.box.size(), cell.text);
-    qreal lift = 0;
-    const qreal needed = m.layout.height();
-    if (needed > cell.box.height() && needed < m.height + m.lineSpacing / 2) {
-        lift = (needed - cell.box.height()) / 2;
-        lift += qBound<qreal>(0, m.ascent - lift + m.ink.bottom() - cell.box.height(),
-                              qMax<qreal>(0, m.ascent - lift + m.ink.top()));
-    }
-    return cell.box.top() - lift + m.ascent + m.ink.bottom();
+    return cell.box.top() - oneLineLift(m, cell.box.height()) + m.ascent + m.ink.bottom();
 }
 
 // The questions stay as printed; each answer stands over its gap (dots or
