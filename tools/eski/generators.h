@@ -58,7 +58,7 @@ QString decimalNumberReading(RandomSource &rng, const Options &o); // 502
 // Measures
 QString measureAdvanced(RandomSource &rng, const Options &o); // 601
 QString measureEasy(RandomSource &rng, const Options &o);     // 602
-QString zaman(RandomSource &rng, const Options &o);           // 603
+QString timeMeasure(RandomSource &rng, const Options &o);     // 603
 
 // The count's lines of one kind, in order. Settings that would leave a draw
 // an empty range are refused first (see refusal() in kinds.h); here they

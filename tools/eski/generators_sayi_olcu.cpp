@@ -160,7 +160,7 @@ const TimePattern kTimePatterns[8] = {
 
 } // namespace
 
-QString zaman(RandomSource &rng, const Options &)
+QString timeMeasure(RandomSource &rng, const Options &)
 {
     const TimePattern &p = kTimePatterns[R(rng, 8)];
     const Conversion *c = &p.second;

@@ -172,7 +172,7 @@ const std::vector<Kind> &kinds()
      {},
      QString(),
      QStringLiteral("Zaman ölçüleri ile ilgili karışık alıştırmalar\nhazırlar."),
-     zaman},
+     timeMeasure},
     {501, "SayOkuma1", "Doalsayokuma1", QStringLiteral("Doğal sayı okuma"),
      {QStringLiteral(" Sayılar en fazla\n kaç basamaklı olsun?"), numberItems(3, 15)},
      {},

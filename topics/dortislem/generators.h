@@ -17,11 +17,11 @@ namespace dortislem {
 // ConversionError just as a typed answer that is not a number does.
 struct Options
 {
-    QString operation;    // ComboBox1: "Toplama", "Çıkarma", "Çarpma", "Bölme"
-    QString kind;     // ComboBox2: the kind
-    QString option1;  // ComboBox3: first option
-    QString option2;  // ComboBox4: second option (a number or "E"/"H")
-    QString layout;   // ComboBox6: "Alt alta işlem" or "Yan yana işlem"
+    QString operation; // ComboBox1: "Toplama", "Çıkarma", "Çarpma", "Bölme"
+    QString kind;      // ComboBox2: the kind
+    QString option1;   // ComboBox3: first option
+    QString option2;   // ComboBox4: second option (a number or "E"/"H")
+    QString layout;    // ComboBox6: "Alt alta işlem" or "Yan yana işlem"
 };
 
 // What the column page's rule lines become (`CizgiAyarla`): the generators

@@ -27,7 +27,7 @@ struct CarryOptions
     int l1;
     int l2;
     bool mayHaveThreeDigits = true; // "İşlem sonucu 3 basamaklı olabilir mi?"
-    bool sometimesNoCarry = true;      // "Bazen eldesiz olmasını ister misiniz?"
+    bool sometimesNoCarry = true;   // "Bazen eldesiz olmasını ister misiniz?"
 };
 
 // The two addends of a carrying sum (also used by the missing-term kind).

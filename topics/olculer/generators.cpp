@@ -171,17 +171,17 @@ Sheet generateLiquidEasy(RandomSource &rng, const Options &, Dialogs &)
 const KindTable<Options> &kinds()
 {
     const QString length = QStringLiteral("Uzunluk Ölçüleri");
-    const QString zaman = QStringLiteral("Zaman Ölçüleri");
+    const QString time = QStringLiteral("Zaman Ölçüleri");
     const QString mass = QStringLiteral("Kütle Ölçüleri");
     const QString liquid = QStringLiteral("Sıvı Ölçüleri");
-    const QString basit = QStringLiteral("Basit");
+    const QString easy = QStringLiteral("Basit");
     const QString medium = QStringLiteral("Orta");
     const QString hard = QStringLiteral("Zor");
     static const KindTable<Options> table = {
-        {{length, basit}, generateLengthEasy}, {{length, medium}, generateLengthMedium},
-        {{length, hard}, generateLengthHard},     {{zaman, basit}, generateTimeEasy},
-        {{zaman, hard}, generateTimeHard},         {{mass, basit}, generateMassEasy},
-        {{mass, hard}, generateMassHard},         {{liquid, basit}, generateLiquidEasy},
+        {{length, easy}, generateLengthEasy}, {{length, medium}, generateLengthMedium},
+        {{length, hard}, generateLengthHard}, {{time, easy}, generateTimeEasy},
+        {{time, hard}, generateTimeHard},     {{mass, easy}, generateMassEasy},
+        {{mass, hard}, generateMassHard},     {{liquid, easy}, generateLiquidEasy},
     };
     return table;
 }

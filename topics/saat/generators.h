@@ -23,8 +23,8 @@ extern const QString NothingChosenMessage;
 struct Options
 {
     bool onTheHour = true;       // CheckBox1, "Tam saat"
-    bool halfHour = false;    // CheckBox2, "Yarım saat"
-    bool quarterHour = false;   // CheckBox3, "Çeyrek saat"
+    bool halfHour = false;       // CheckBox2, "Yarım saat"
+    bool quarterHour = false;    // CheckBox3, "Çeyrek saat"
     bool fiveMinutes = false;    // CheckBox4, "5'er dakika"
     bool twentyFourHour = false; // CheckBox5, "24'lük olabilir"
 };
