@@ -31,6 +31,8 @@ private slots:
         QTest::newRow("twelve") << "12:00" << 0.0 << 0.0;
         QTest::newRow("twenty-four") << "24:00" << 0.0 << 0.0;
         QTest::newRow("twenty-four thirty") << "24:30" << 15.0 << 180.0;
+        QTest::newRow("quarter past midnight") << "00:15" << 7.5 << 90.0;
+        QTest::newRow("five to one") << "00:55" << 27.5 << 330.0;
         QTest::newRow("eighteen five") << "18:05" << 182.5 << 30.0;
         QTest::newRow("one fifty-five") << "01:55" << 57.5 << 330.0;
     }
@@ -199,6 +201,44 @@ private slots:
         }
         QVERIFY2(kMinuteHandLength + kMinuteHandWidth < nearestNumeral, qPrintable(QString::number(nearestNumeral)));
         QVERIFY(kMinuteHandLength > 0.8 * nearestNumeral);
+    }
+
+    // Past 24:00 the sheet writes the hour 00: on the key's page the hour
+    // hand stands just past 12 and the minute hand on the minutes.
+    void keyPageHandsPastMidnight_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<double>("hourAngle");
+        QTest::addColumn<double>("minuteAngle");
+        QTest::newRow("00:15") << "00:15" << 7.5 << 90.0;
+        QTest::newRow("00:45") << "00:45" << 22.5 << 270.0;
+        QTest::newRow("24:00") << "24:00" << 0.0 << 0.0;
+    }
+    void keyPageHandsPastMidnight()
+    {
+        QFETCH(QString, time);
+        QFETCH(double, hourAngle);
+        QFETCH(double, minuteAngle);
+        PageTemplate page = makeSaatPage();
+        QuestionTable table(1, SlotCount);
+        for (int k = 1; k <= ClockCount; ++k)
+            table(0, k) = time;
+        fillSaatPage(page, table);
+        const PageTemplate key = buildKeyPage(page, table);
+        for (int k = 1; k <= ClockCount; ++k) {
+            const QPointF centre = QPointF(key.element(QStringLiteral("QRImage%1").arg(k + 2)).box.topLeft())
+                                 + QPointF(92, 110);
+            const QLineF minute = key.element(QStringLiteral("Yelkovan%1").arg(k)).segment;
+            const QLineF hour = key.element(QStringLiteral("Akrep%1").arg(k)).segment;
+            QCOMPARE(minute.p1(), centre);
+            QCOMPARE(hour.p1(), centre);
+            auto degrees = [](const QLineF &l) {
+                const double d = std::atan2(l.dx(), -l.dy()) * 180.0 / M_PI;
+                return d < -1e-9 ? d + 360.0 : qMax(d, 0.0);
+            };
+            QVERIFY2(qAbs(degrees(hour) - hourAngle) < 1e-6, qPrintable(QString::number(degrees(hour))));
+            QVERIFY2(qAbs(degrees(minute) - minuteAngle) < 1e-6, qPrintable(QString::number(degrees(minute))));
+        }
     }
 
     void emptyTimeBoxesGetNoHands()

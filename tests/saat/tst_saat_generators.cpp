@@ -53,12 +53,70 @@ class TestSaatGenerators : public QObject
 {
     Q_OBJECT
 private slots:
+    void timeText_data()
+    {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("five past seven") << 7 << 5 << "07:05";
+        QTest::newRow("half past twelve") << 12 << 30 << "12:30";
+        QTest::newRow("eighteen") << 18 << 0 << "18:00";
+        QTest::newRow("twenty-four on the hour") << 24 << 0 << "24:00";
+        QTest::newRow("twenty-four and five minutes") << 24 << 5 << "00:05";
+        QTest::newRow("twenty-four and a quarter") << 24 << 15 << "00:15";
+        QTest::newRow("twenty-four and three quarters") << 24 << 45 << "00:45";
+    }
     void timeText()
     {
-        QCOMPARE(clockText(7, 5), QStringLiteral("07:05"));
-        QCOMPARE(clockText(12, 30), QStringLiteral("12:30"));
-        QCOMPARE(clockText(18, 0), QStringLiteral("18:00"));
-        QCOMPARE(clockText(24, 45), QStringLiteral("24:45"));
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(QString, text);
+        QCOMPARE(clockText(hour, minute), text);
+    }
+
+    // With "24'lük olabilir" every time on the sheet exists: hour 24 stands
+    // only as "24:00", with minutes it is written "00". The random source
+    // makes the same draws as before: two, then one per ticked minute kind
+    // and clock.
+    void twentyFourHourTimesExist_data()
+    {
+        QTest::addColumn<Options>("opts");
+        QTest::addColumn<bool>("minutesAfterMidnight");
+        QTest::newRow("Tam") << kinds(true, false, false, false, true) << false;
+        QTest::newRow("Yarım") << kinds(false, true, false, false, true) << true;
+        QTest::newRow("Çeyrek") << kinds(false, false, true, false, true) << true;
+        QTest::newRow("5'er") << kinds(false, false, false, true, true) << true;
+        QTest::newRow("Tam and Yarım") << kinds(true, true, false, false, true) << true;
+        QTest::newRow("all four") << kinds(true, true, true, true, true) << true;
+    }
+    void twentyFourHourTimesExist()
+    {
+        QFETCH(Options, opts);
+        QFETCH(bool, minutesAfterMidnight);
+        const int drawingKinds = int(opts.halfHour) + int(opts.quarterHour) + int(opts.fiveMinutes);
+        int midnightHours = 0, afterMidnight = 0;
+        for (uint32_t seed = 1; seed <= 300; ++seed) {
+            RandomSource rng;
+            rng.seed(seed * 2654435761u);
+            RandomSource ref = rng;
+            ScriptedDialogs dialogs;
+            const std::optional<Sheet> s = generate(rng, opts, dialogs);
+            QVERIFY(s.has_value());
+            for (int i = 0; i < 2 + ClockCount * drawingKinds; ++i)
+                ref.Rastgele(2);
+            QCOMPARE(rng.state(), ref.state());
+            for (int k = 1; k <= ClockCount; ++k) {
+                const QString text = s->SoruMetinleri(0, k);
+                const Time t = parse(text);
+                QVERIFY2(t.valid, qPrintable(text));
+                QVERIFY2(t.hour <= 23 || text == QLatin1String("24:00"), qPrintable(text));
+                QVERIFY2(t.hour != 0 || t.minute != 0, qPrintable(text));
+                midnightHours += t.hour == 24;
+                afterMidnight += t.hour == 0;
+            }
+        }
+        QVERIFY(midnightHours > 0);
+        QCOMPARE(afterMidnight > 0, minutesAfterMidnight);
     }
 
     // The last ticked kind, in the order of the boxes, decides the minutes.
@@ -193,7 +251,8 @@ private slots:
                     m = 15 * r.Rastgele(4);
                 if (opts.fiveMinutes)
                     m = 5 * r.Rastgele(12);
-                expected << QString::asprintf("%02d:%02d", h, m);
+                // Past 24:00 the hour is written 00.
+                expected << QString::asprintf("%02d:%02d", h == 24 && m != 0 ? 0 : h, m);
             }
             QCOMPARE(s->SoruMetinleri.field(0), expected);
             QCOMPARE(rng.state(), r.state());

@@ -10,6 +10,9 @@ const QString NothingChosenMessage = QStringLiteral("En az birini seçmek zorund
 
 QString clockText(int hour, int minute)
 {
+    // Hour 24 is only ever "24:00"; past it the day has begun again.
+    if (hour == 24 && minute != 0)
+        hour = 0;
     return QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
 }
 

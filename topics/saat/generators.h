@@ -29,7 +29,8 @@ struct Options
     bool twentyFourHour = false; // CheckBox5, "24'lük olabilir"
 };
 
-// "07:05", "12:30", "18:00".
+// "07:05", "12:30", "18:00"; hour 24 stands as "24:00" only, with minutes it
+// is written "00" ("00:15").
 QString clockText(int hour, int minute);
 
 // Twelve times in slots 1..12. With no kind ticked the message is shown, the
