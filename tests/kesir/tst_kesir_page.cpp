@@ -24,6 +24,8 @@ private slots:
     void fillerCopiesAndClears();
     void textsFitTheirCells();
     void renderedSheet();
+    void mixedNumberMarksStandApart_data();
+    void mixedNumberMarksStandApart();
 };
 
 void TestKesirPage::initTestCase()
@@ -42,7 +44,7 @@ void TestKesirPage::slotCells_data()
               numerator2 = int(Cell::Numerator2), denominator2 = int(Cell::Denominator2), equals = int(Cell::Equals);
     QTest::newRow("slot 1 first numerator") << 1 << numerator1 << "QRRichText1" << QRect(60, 58, 24, 20);
     QTest::newRow("slot 1 first denominator") << 1 << denominator1 << "QRRichText2" << QRect(60, 76, 24, 17);
-    QTest::newRow("slot 1 whole part") << 1 << whole1 << "QRRichText3" << QRect(44, 64, 16, 17);
+    QTest::newRow("slot 1 whole part") << 1 << whole1 << "QRRichText3" << QRect(42, 64, 16, 17);
     QTest::newRow("slot 1 equals") << 1 << equals << "QRRichText7" << QRect(136, 64, 10, 17);
     QTest::newRow("slot 2 second numerator raised") << 2 << numerator2 << "QRRichText12" << QRect(479, 56, 24, 20);
     QTest::newRow("slot 2 first numerator") << 2 << numerator1 << "QRRichText8" << QRect(428, 58, 24, 20);
@@ -50,9 +52,9 @@ void TestKesirPage::slotCells_data()
     QTest::newRow("slot 4 second numerator not raised") << 4 << numerator2 << "QRRichText26" << QRect(479, 120, 24, 20);
     QTest::newRow("slot 4 second denominator") << 4 << denominator2 << "QRRichText27" << QRect(479, 137, 24, 17);
     QTest::newRow("slot 5 row 3 height 18") << 5 << denominator1 << "QRRichText30" << QRect(60, 208, 24, 18);
-    QTest::newRow("slot 6 right columns from row 3") << 6 << operation << "QRRichText39" << QRect(454, 194, 24, 18);
+    QTest::newRow("slot 6 right columns from row 3") << 6 << operation << "QRRichText39" << QRect(453, 194, 24, 18);
     QTest::newRow("slot 6 second fraction from row 3") << 6 << numerator2 << "QRRichText40" << QRect(478, 188, 24, 20);
-    QTest::newRow("slot 14 row 7 middle line") << 14 << whole1 << "QRRichText94" << QRect(412, 518, 16, 18);
+    QTest::newRow("slot 14 row 7 middle line") << 14 << whole1 << "QRRichText94" << QRect(410, 518, 16, 18);
     QTest::newRow("slot 19 row 10 numerator") << 19 << numerator2 << "QRRichText131" << QRect(110, 758, 24, 20);
     QTest::newRow("slot 25 first numerator") << 25 << numerator1 << "QRRichText169" << QRect(60, 990, 24, 20);
     QTest::newRow("slot 26 second denominator") << 26 << denominator2 << "QRRichText181" << QRect(478, 1008, 24, 18);
@@ -82,9 +84,11 @@ void TestKesirPage::everyCellBox()
     const int middleTops[] = {64, 126, 194, 278, 356, 436, 518, 596, 676, 764, 844, 926, 996};
     const int denominatorTops[] = {76, 137, 208, 290, 368, 448, 530, 608, 688, 776, 856, 938, 1008};
     // whole part, first fraction, operator, second fraction, "="
-    const int left[] = {44, 60, 84, 110, 136};
-    const int rightUpper[] = {412, 428, 453, 479, 505};
-    const int rightLower[] = {412, 428, 454, 478, 504};
+    // The whole parts and signs moved from the original's 44, 84; 412; 454
+    // so that the fraction bars touch no mark.
+    const int left[] = {42, 60, 85, 110, 136};
+    const int rightUpper[] = {410, 428, 453, 479, 505};
+    const int rightLower[] = {410, 428, 453, 478, 504};
 
     const PageTemplate page = buildQuickRep1();
     for (int n = 1; n <= 182; ++n) {
@@ -294,6 +298,76 @@ void TestKesirPage::renderedSheet()
                                     .arg(rows.last() - rows.first() + 1)
                                     .arg(digits)));
         }
+    }
+}
+
+void TestKesirPage::mixedNumberMarksStandApart_data()
+{
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<int>("whole");
+    for (const char *sign : {"+", "-", "x", "÷"})
+        for (int whole = 1; whole <= 9; ++whole)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QString::fromUtf8(sign)).arg(whole)))
+                << QString::fromUtf8(sign) << whole;
+}
+
+// "4 1/2 + 4 3/4" in every slot: two blank pixel columns between the whole
+// part and the first fraction bar, between that bar and the sign, and between
+// the second whole part and the second bar; else a bar runs into the marks
+// beside it and reads as a minus sign after the whole part.
+void TestKesirPage::mixedNumberMarksStandApart()
+{
+    QFETCH(QString, sign);
+    QFETCH(int, whole);
+    QuestionTable table = emptyTable();
+    for (int s = kFirstSlot; s <= kLastSlot; ++s) {
+        table(Numerator1, s) = QStringLiteral("11");
+        table(Denominator1, s) = QStringLiteral("12");
+        table(Whole1, s) = QString::number(whole);
+        table(Numerator2, s) = QStringLiteral("3");
+        table(Denominator2, s) = QStringLiteral("4");
+        table(Operator, s) = sign + QLatin1Char(' ') + QString::number(whole);
+    }
+    PageTemplate page = buildQuickRep1();
+    SayfayiDoldur(table, page);
+    const QImage image = renderPageImage(page);
+    const QPoint origin = printableOffsetPixels(page);
+
+    // Columns x0..x1 with ink in the rows of the middle line (whole part,
+    // sign, second whole part), the bars' row included.
+    auto inkColumns = [&](const QRect &band, int x0, int x1) {
+        QList<int> columns;
+        for (int x = x0; x <= x1; ++x) {
+            for (int y = band.top(); y <= band.bottom(); ++y) {
+                if (qGray(image.pixel(x, y)) < 240) {
+                    columns << x;
+                    break;
+                }
+            }
+        }
+        return columns;
+    };
+    for (int s = kFirstSlot; s <= kLastSlot; ++s) {
+        const QRect bar1 = page.element(cellName(s, Cell::Numerator1)).box.translated(origin);
+        const QRect bar2 = page.element(cellName(s, Cell::Numerator2)).box.translated(origin);
+        const QRect middle = page.element(cellName(s, Cell::Operator)).box.translated(origin);
+        const QRect band(0, middle.top(), 1, qMax(middle.bottom(), bar1.bottom()) - middle.top() + 1);
+        const QString where = QStringLiteral("slot %1: ").arg(s);
+
+        const QList<int> wholeInk = inkColumns(band, bar1.left() - 16, bar1.left() - 1);
+        QVERIFY2(!wholeInk.isEmpty(), qPrintable(where + QStringLiteral("no whole part")));
+        QVERIFY2(wholeInk.last() < bar1.left() - 2,
+                 qPrintable(where + QStringLiteral("whole part at the bar (x %1, bar from %2)")
+                                        .arg(wholeInk.last()).arg(bar1.left())));
+
+        const QList<int> operatorInk = inkColumns(band, bar1.right() + 1, bar2.left() - 1);
+        QVERIFY2(!operatorInk.isEmpty(), qPrintable(where + QStringLiteral("no sign")));
+        QVERIFY2(operatorInk.first() > bar1.right() + 2,
+                 qPrintable(where + QStringLiteral("sign at the first bar (x %1, bar to %2)")
+                                        .arg(operatorInk.first()).arg(bar1.right())));
+        QVERIFY2(operatorInk.last() < bar2.left() - 2,
+                 qPrintable(where + QStringLiteral("second whole part at the second bar (x %1, bar from %2)")
+                                        .arg(operatorInk.last()).arg(bar2.left())));
     }
 }
 

@@ -28,10 +28,15 @@ struct ColumnLefts
     int whole, fraction1, operation, fraction2, equals;
 };
 
-constexpr ColumnLefts kLeftColumn = {44, 60, 84, 110, 136};
-// In the right column "=" stands 2 px clear of the second fraction bar.
-constexpr ColumnLefts kRightColumnTop = {412, 428, 453, 479, 505}; // rows 1 and 2
-constexpr ColumnLefts kRightColumn = {412, 428, 454, 478, 504};
+// Two blank pixel columns part each fraction bar from the marks beside it on
+// its line: the whole part stands 2 px left of where the original sheet had
+// it (44, 412), the left column's sign 1 px right of it (84) and the right
+// column's from row 3 1 px left (454); the substitute font's digits and signs
+// would touch the bars there ("4 1/2" reading as "4 - 1/2"). In the right
+// column "=" stands 2 px clear of the second fraction bar.
+constexpr ColumnLefts kLeftColumn = {42, 60, 85, 110, 136};
+constexpr ColumnLefts kRightColumnTop = {410, 428, 453, 479, 505}; // rows 1 and 2
+constexpr ColumnLefts kRightColumn = {410, 428, 453, 478, 504};
 
 constexpr int kFractionWidth = 24;
 constexpr int kWholeWidth = 16;
