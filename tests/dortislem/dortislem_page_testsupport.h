@@ -29,7 +29,8 @@ inline QPoint columnOrigin(int k)
 {
     const int row = (k - 1) / 5 + 1;
     const int col = (k - 1) % 5 + 1;
-    static const int tops[] = {48, 152, 248, 352, 448, 552, 648, 752, 848, 952};
+    // The first row 3 px lower than the original's 48, clear of the header ribbon.
+    static const int tops[] = {51, 152, 248, 352, 448, 552, 648, 752, 848, 952};
     return QPoint(30 + 150 * (col - 1), tops[row - 1]);
 }
 

@@ -78,7 +78,9 @@ void TestDortIslemPage::geometry_data()
     QTest::addColumn<int>("align");
 
     const int right = Qt::AlignRight, left = Qt::AlignLeft;
-    QTest::newRow("slot 1 upper number") << "QuickRep1" << "QRRichText1" << QRect(30, 48, 50, 20) << 21 << right;
+    QTest::newRow("slot 1 upper number, first row 3 px lower")
+        << "QuickRep1" << "QRRichText1" << QRect(30, 51, 50, 20) << 21 << right;
+    QTest::newRow("slot 5 result line") << "QuickRep1" << "QRRichText165" << QRect(610, 97, 70, 20) << 21 << right;
     QTest::newRow("slot 7 lower number, even row 4 px lower")
         << "QuickRep1" << "QRRichText14" << QRect(180, 172, 50, 20) << 21 << right;
     QTest::newRow("slot 23 rule") << "QuickRep1" << "QRShape23" << QRect(330, 488, 50, 5) << 0 << 0;

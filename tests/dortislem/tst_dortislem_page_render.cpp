@@ -41,6 +41,8 @@ private slots:
     void renderedTeacherLine_data();
     void renderedTeacherLine();
     void renderedBigSpacingLeavesBlankBands();
+    void firstRowClearOfTheHeaderRibbon_data();
+    void firstRowClearOfTheHeaderRibbon();
 };
 
 void TestDortIslemPageRender::renderedColumnForm()
@@ -197,6 +199,65 @@ void TestDortIslemPageRender::renderedBigSpacingLeavesBlankBands()
     for (int top : {170, 458, 730})
         QCOMPARE(inkIn(d, division, QRect(0, top, 718, 39)), 0);
     QVERIFY(inkIn(d, division, QRect(0, 306, 718, 39)) > 0);
+}
+
+void TestDortIslemPageRender::firstRowClearOfTheHeaderRibbon_data()
+{
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("lower");
+    QTest::newRow("one digit") << "7" << "8";
+    QTest::newRow("four digits") << "4527" << "385";
+    QTest::newRow("round digits") << "6090" << "3008";
+}
+
+// The first row's upper numbers stand at least as far below the header
+// ribbon's ink (its flags over the first and last columns included) as the
+// lower numbers stand below them: in every pixel column of each number.
+void TestDortIslemPageRender::firstRowClearOfTheHeaderRibbon()
+{
+    QFETCH(QString, upper);
+    QFETCH(QString, lower);
+    PageTemplate p = buildQuickRep1();
+    QuestionTable t(4, 101);
+    for (int k = 1; k <= 50; ++k) {
+        t(UpperNumber, k) = upper;
+        t(LowerNumber, k) = lower;
+    }
+    AltAltaDoldur(p, t);
+    const QImage img = renderPageImage(p);
+    const QPoint off = printableOffsetPixels(p);
+    // Darker than the faint ringing of the ribbon picture's edges.
+    auto ink = [&](int x, int y) { return qGray(img.pixel(x, y)) < 200; };
+    for (int k = 1; k <= 5; ++k) {
+        const QRect upperCell = p.element(columnCells(k).upper).box.translated(off);
+        const QRect lowerCell = p.element(columnCells(k).lower).box.translated(off);
+        int underRibbon = 1000, betweenNumbers = 1000;
+        for (int x = upperCell.left(); x <= upperCell.right(); ++x) {
+            int ribbon = -1, top = -1, bottom = -1, lowerTop = -1;
+            for (int y = 0; y < upperCell.top(); ++y)
+                if (ink(x, y))
+                    ribbon = y;
+            for (int y = upperCell.top(); y <= upperCell.bottom(); ++y)
+                if (ink(x, y)) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                }
+            for (int y = lowerCell.top(); y <= lowerCell.bottom() && lowerTop < 0; ++y)
+                if (ink(x, y))
+                    lowerTop = y;
+            if (ribbon >= 0 && top >= 0)
+                underRibbon = qMin(underRibbon, top - ribbon - 1);
+            if (bottom >= 0 && lowerTop >= 0)
+                betweenNumbers = qMin(betweenNumbers, lowerTop - bottom - 1);
+        }
+        QVERIFY2(underRibbon < 1000 && betweenNumbers < 1000, qPrintable(QStringLiteral("slot %1").arg(k)));
+        QVERIFY2(underRibbon >= betweenNumbers,
+                 qPrintable(QStringLiteral("slot %1: %2 blank rows under the ribbon, %3 between the numbers")
+                                .arg(k)
+                                .arg(underRibbon)
+                                .arg(betweenNumbers)));
+    }
 }
 
 QTEST_MAIN(TestDortIslemPageRender)

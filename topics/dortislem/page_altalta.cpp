@@ -13,13 +13,20 @@ FontSpec numberFont()
     return FontSpec{QStringLiteral("Arial"), 21};
 }
 
+// The first row stands 3 pixels lower than the original sheet's 48: the
+// header ribbon's flags reach to 47 and the substitute for Arial draws its
+// digits higher in their cells, so the first numbers kept only 3 blank rows
+// under the ribbon, half of what parts a question's two numbers.
+constexpr int kFirstRowDrop = 3;
+
 // Reference point of a slot: its upper number cell's corner. Even rows sit
 // 4 pixels lower than the 100-pixel pitch.
 QPoint slotOrigin(int slot)
 {
     const int row = (slot - 1) / kColumns + 1;
     const int column = (slot - 1) % kColumns + 1;
-    return QPoint(30 + 150 * (column - 1), 48 + 100 * (row - 1) + (row % 2 == 0 ? 4 : 0));
+    return QPoint(30 + 150 * (column - 1),
+                  48 + 100 * (row - 1) + (row % 2 == 0 ? 4 : 0) + (row == 1 ? kFirstRowDrop : 0));
 }
 
 } // namespace
