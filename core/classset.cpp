@@ -102,7 +102,9 @@ void addSheetMark(PageTemplate &page, const QString &mark, const QString &code, 
     FontSpec small;
     small.family = QStringLiteral("Arial");
     small.pixelSize = 10;
-    const int left = shown.box.left();
+    // Adding the code may move the page's elements: the mark is read from a copy.
+    const PageElement markCopy = shown;
+    const int left = markCopy.box.left();
     PageElement &c = addBandLabel(page, QStringLiteral("SayfaKodu"), QStringLiteral("Kod: %1").arg(code), small,
                                   left - 10, top, 160);
     c.color = QColor(64, 64, 64);
@@ -115,7 +117,7 @@ void addSheetMark(PageTemplate &page, const QString &mark, const QString &code, 
         const TextLayoutMeasure m = measureTextLayout(fit.font, flags, box.size(), fit.text);
         return box.top() - oneLineLift(m, box.height()) + m.ascent;
     };
-    c.box.translate(0, qRound(baseline(shown) - baseline(c)));
+    c.box.translate(0, qRound(baseline(markCopy) - baseline(c)));
 }
 
 void writePupilName(PageTemplate &page, const QString &name)
