@@ -186,6 +186,68 @@ private slots:
         QVERIFY2(!run.errors.contains(QStringLiteral("terminate")), qPrintable(run.errors));
     }
 
+    // Class list files through the driver: each pupil of the list gets a
+    // sheet with their name on it and a key; a file that is no class list
+    // stops the run with why and what to do, and writes nothing.
+    void classListFilesThroughTheDriver_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QStringList>("names"); // empty: refused
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Veli one per line") << QStringLiteral("Ali\nVeli\nAyşe\n").toUtf8()
+                                           << QStringList{QStringLiteral("Ali"), QStringLiteral("Veli"), QStringLiteral("Ayşe")}
+                                           << QString();
+        QTest::newRow("Veli in a CSV without a heading row")
+            << QStringLiteral("1;Ayşe;Yılmaz;K\n2;Veli;Yılmaz;E\n").toUtf8()
+            << QStringList{QStringLiteral("Ayşe"), QStringLiteral("Veli")} << QString();
+        QTest::newRow("surname, name one per line") << QStringLiteral("Yılmaz, Ayşe\nÖztürk, Çağrı\n").toUtf8()
+                                                    << QStringList{QStringLiteral("Yılmaz, Ayşe"), QStringLiteral("Öztürk, Çağrı")}
+                                                    << QString();
+        QString sixtyOne;
+        for (int i = 1; i <= 60; ++i)
+            sixtyOne += QStringLiteral("Öğrenci %1\n").arg(i);
+        QTest::newRow("61 names, one of them Veli") << (sixtyOne + QStringLiteral("Veli\n")).toUtf8() << QStringList()
+                                                    << QStringLiteral("61 ad var");
+        QTest::newRow("an Excel file chosen instead of its CSV")
+            << QByteArray("PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00xl/sharedStrings.xml", 38) << QStringList()
+            << QStringLiteral("Excel dosyasını CSV olarak kaydedip onu seçiniz");
+        QTest::newRow("a binary file") << QByteArray("\x7F" "ELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x03\x00>\x00", 20)
+                                       << QStringList() << QStringLiteral("Excel dosyasını CSV olarak kaydedip onu seçiniz");
+    }
+
+    void classListFilesThroughTheDriver()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(QStringList, names);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString listPath = dir.filePath(QStringLiteral("5-A.csv"));
+        const QString set = dir.filePath(QStringLiteral("set.pdf"));
+        QFile file(listPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(list);
+        file.close();
+        const ScriptRun run = runDriver(
+            {QStringLiteral("--clock"), QStringLiteral("1300000000"), QStringLiteral("--today"), QStringLiteral("2011-10-01"),
+             driverStep(QStringLiteral("select"), QStringLiteral("ComboBox1=Toplama")),
+             driverStep(QStringLiteral("select"), QStringLiteral("ComboBox2=Eldesiz Toplama")),
+             driverStep(QStringLiteral("render-set"), QStringLiteral("QuickRep1=@%1:%2").arg(listPath, set))});
+        if (names.isEmpty()) {
+            QCOMPARE(run.exitCode, 2);
+            QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+            QVERIFY(!QFile::exists(set));
+            return;
+        }
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QCOMPARE(pdfPages(set), 2 * int(names.size()));
+        for (int n = 0; n < names.size(); ++n) {
+            const QString sheet = pdfText(set, n + 1);
+            QVERIFY2(sheet.contains(QStringLiteral("Adı Soyadı: ") + names[n]), qPrintable(sheet));
+            const QString key = pdfText(set, int(names.size()) + n + 1);
+            QVERIFY2(key.contains(names[n] + QStringLiteral(" — cevap anahtarı")), qPrintable(key));
+        }
+    }
+
     // The set leaves the window as it was: its questions, its page, the
     // copies list a press resets to 1 and the buttons; it draws from the
     // one random source like presses do. Each key belongs to its sheet.
