@@ -5,6 +5,7 @@
 #include "core/page.h"
 #include "core/pageoutput.h"
 #include "core/random.h"
+#include "core/sheetcode.h"
 #include "testsupport.h"
 #include "topics/dortislem/window.h"
 #include "windowtest.h"
@@ -246,6 +247,40 @@ private slots:
             const QString key = pdfText(set, int(names.size()) + n + 1);
             QVERIFY2(key.contains(names[n] + QStringLiteral(" — cevap anahtarı")), qPrintable(key));
         }
+    }
+
+    // Rhythmic counting has long codes: each of a set's sheets and keys
+    // carries its code whole, so it can be typed back; the first one typed
+    // back rebuilds a sheet with that very code.
+    void longCodesArePrintedWholeThroughTheDriver()
+    {
+        QTemporaryDir dir;
+        const QString set = dir.filePath(QStringLiteral("set.pdf"));
+        QStringList steps{QStringLiteral("--clock"), QStringLiteral("1300000000"), QStringLiteral("--today"),
+                          QStringLiteral("2011-10-01")};
+        for (int box = 1; box <= 10; ++box)
+            steps << QStringLiteral("check:TFormSorulikRitmik.CheckBox%1=1").arg(box);
+        steps << QStringLiteral("type:TFormSorulikRitmik.Edit3=0") << QStringLiteral("type:TFormSorulikRitmik.Edit4=1000")
+              << QStringLiteral("select:TFormSorulikRitmik.ComboBox1=Sadece ileri say")
+              << QStringLiteral("select:TFormSorulikRitmik.ComboBox2=Sadece katlar olsun")
+              << QStringLiteral("render-set:TFormSorulikRitmik.QuickRepSayilar=20:") + set;
+        const ScriptRun run = runDriver(steps);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QStringList codes;
+        for (int n = 1; n <= 40; ++n) {
+            const QString page = pdfText(set, n);
+            const auto found = QRegularExpression(QStringLiteral("Kod: (\\S+)")).match(page);
+            QVERIFY2(found.hasMatch(), qPrintable(page));
+            const QString code = found.captured(1);
+            QVERIFY2(sheetcode::Reader::parse(code).has_value(), qPrintable(code));
+            QVERIFY2(code.size() >= 22, qPrintable(code));
+            codes << code;
+        }
+        for (int n = 0; n < 20; ++n)
+            QCOMPARE(codes[20 + n], codes[n]); // each key, its sheet's code
+        const ScriptRun typedBack = runDriver({QStringLiteral("open-code:") + codes.first(), QStringLiteral("code:TFormSorulikRitmik")});
+        QVERIFY2(typedBack.exitCode == 0, qPrintable(typedBack.errors));
+        QCOMPARE(typedBack.linesWith(QStringLiteral("code")).value(0).value(QStringLiteral("code")).toString(), codes.first());
     }
 
     // The set leaves the window as it was: its questions, its page, the
