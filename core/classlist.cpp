@@ -57,10 +57,15 @@ bool isOtherHeading(const QString &key)
     return words.contains(key);
 }
 
-bool isHeading(const QString &cell)
+bool isNameHeading(const QString &cell)
 {
     const QString key = headingKey(cell);
-    return isFullNameHeading(key) || isFirstNameHeading(key) || isLastNameHeading(key) || isOtherHeading(key);
+    return isFullNameHeading(key) || isFirstNameHeading(key) || isLastNameHeading(key);
+}
+
+bool isHeading(const QString &cell)
+{
+    return isNameHeading(cell) || isOtherHeading(headingKey(cell));
 }
 
 bool isNumber(const QString &cell)
@@ -133,6 +138,51 @@ std::optional<NameColumns> nameColumns(const Row &row)
     return std::nullopt;
 }
 
+// A heading row: the row the name's column is found in, or a row of two
+// cells or more that are all known headings. A lone cell is a heading only
+// when it heads the names: "Veli" (guardian) heads a column of an export,
+// and is a pupil's name too.
+bool isHeadingRow(const Row &row)
+{
+    if (nameColumns(row))
+        return true;
+    int headings = 0;
+    for (const QString &cell : row) {
+        if (cell.isEmpty())
+            continue;
+        if (!isHeading(cell))
+            return false;
+        ++headings;
+    }
+    return headings > 1;
+}
+
+// Names typed one per line as "Yılmaz, Ayşe": the comma is part of a name
+// when no row has more than two cells nor a digit, as a table's rows have
+// (a pupil's number, a class "5-A").
+bool commaIsInNames(const std::vector<Row> &rows)
+{
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    for (const Row &row : rows) {
+        if (row.size() > 2)
+            return false;
+        for (const QString &cell : row)
+            if (cell.contains(digit))
+                return false;
+    }
+    return true;
+}
+
+// A line's cells as one name: "Yılmaz, Ayşe".
+QString wholeLine(const Row &row)
+{
+    QStringList cells;
+    for (const QString &cell : row)
+        if (!cell.isEmpty())
+            cells << cell;
+    return cells.join(QStringLiteral(", "));
+}
+
 QString cellAt(const Row &row, int i)
 {
     return i >= 0 && i < row.size() ? row.at(i) : QString();
@@ -151,6 +201,60 @@ QString firstNameCell(const Row &row)
         if (!cell.isEmpty() && !isNumber(cell))
             return cell;
     return {};
+}
+
+// Files that are not text whatever their bytes: zip (a spreadsheet or
+// document of today's office programs), the older office format, PDF.
+enum class Kind { Text, Office, Other };
+
+Kind signatureKind(const QByteArray &bytes)
+{
+    if (bytes.startsWith("PK\x03\x04") || bytes.startsWith("PK\x05\x06")
+        || bytes.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
+        return Kind::Office;
+    if (bytes.startsWith("%PDF"))
+        return Kind::Other;
+    return Kind::Text;
+}
+
+// Text holds no control character but the line and column breaks, and no
+// character an encoding had no letter for.
+bool isText(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f' && u != '\v') || (u >= 0x7F && u < 0xA0)
+            || u == QChar::ReplacementCharacter)
+            return false;
+    }
+    return true;
+}
+
+List notText(const QString &file, Kind kind)
+{
+    List list;
+    const QString what = file.isEmpty() ? QStringLiteral("seçilen dosya") : file;
+    list.error = (kind == Kind::Office
+                      ? QStringLiteral("Sınıf listesi okunamadı: %1 bir Excel ya da başka bir ofis programının dosyası; "
+                                       "sınıf listesi metin ya da CSV dosyası olmalı. ")
+                      : QStringLiteral("Sınıf listesi okunamadı: %1 bir metin ya da CSV dosyası değil. "))
+                     .arg(what)
+                 + QStringLiteral("Excel dosyasını CSV olarak kaydedip onu seçiniz (Dosya > Farklı Kaydet > CSV).");
+    return list;
+}
+
+List fromFileBytes(const QByteArray &bytes, const QString &file)
+{
+    const Kind kind = signatureKind(bytes);
+    if (kind != Kind::Text)
+        return notText(file, kind);
+    QString text = decode(bytes);
+    // An end-of-file mark as old DOS editors wrote it.
+    if (text.endsWith(QChar(0x1A)))
+        text.chop(1);
+    if (!isText(text))
+        return notText(file, Kind::Other);
+    return fromText(text);
 }
 
 } // namespace
@@ -193,14 +297,22 @@ List fromText(const QString &text)
             start = r + 1;
     }
 
-    List list;
+    std::vector<Row> pupils;
     for (size_t r = start; r < rows.size(); ++r) {
-        const Row &row = rows[r];
-        const QString name = columns ? nameByHeading(row, *columns) : firstNameCell(row);
         // Heading rows (repeated on every page of an export) are no pupils.
-        if (name.isEmpty() || isHeading(name) || (columns && nameColumns(row)))
-            continue;
-        if (!columns && row.size() > 1 && std::any_of(row.begin(), row.end(), isHeading))
+        if (!isHeadingRow(rows[r]))
+            pupils.push_back(rows[r]);
+    }
+    const bool wholeLines = !columns && separator == QLatin1Char(',') && commaIsInNames(pupils);
+
+    List list;
+    for (const Row &row : pupils) {
+        QString name;
+        if (wholeLines)
+            name = wholeLine(row);
+        else
+            name = columns ? nameByHeading(row, *columns) : firstNameCell(row);
+        if (name.isEmpty() || isNameHeading(name))
             continue;
         list.names << name;
     }
@@ -216,7 +328,7 @@ List fromText(const QString &text)
 
 List fromBytes(const QByteArray &bytes)
 {
-    return fromText(decode(bytes));
+    return fromFileBytes(bytes, QString());
 }
 
 List fromFile(const QString &path)
@@ -234,7 +346,7 @@ List fromFile(const QString &path)
         list.error = QStringLiteral("Sınıf listesi okunamadı: %1 bir sınıf listesi olamayacak kadar büyük.").arg(path);
         return list;
     }
-    return fromBytes(file.readAll());
+    return fromFileBytes(file.readAll(), path);
 }
 
 } // namespace classlist

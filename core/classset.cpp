@@ -5,6 +5,8 @@
 #include "core/pagefurniture.h"
 #include "core/textmeasure.h"
 
+#include <QtMath>
+
 namespace classset {
 
 namespace {
@@ -85,26 +87,39 @@ void addSheetMark(PageTemplate &page, const QString &mark, const QString &code, 
 {
     // In the white band of the footer ribbon, at its right end: the band of
     // the 700 x 31 picture runs from x 34 to 666 and y 11 to 27 inside it.
+    int left = 10;
     int right = page.printableWidth() - 10;
     int top = 0;
     for (const PageElement &e : page.elements()) {
         if (e.kind == ElementKind::Image && e.imagePath.endsWith(QLatin1String("serit_alt.jpg"))) {
             const QPoint picture(e.box.left() + (e.box.width() - 700) / 2, e.box.top() + (e.box.height() - 31) / 2);
+            left = picture.x() + 34 + 12;
             right = picture.x() + 666 - 12;
             top = picture.y() + 11;
         }
     }
-    PageElement &shown = addBandLabel(page, QStringLiteral("SinifSetiNumarasi"), mark, headerFont(), right, top, 330);
+    // The code is printed whole, so it can be typed back: the mark (a
+    // pupil's name on a key) gives up the room the code needs.
+    constexpr int kGap = 10;
+    constexpr int kWidestMark = 330;
+    constexpr int kNarrowestMark = 120;
+    FontSpec small;
+    small.family = QStringLiteral("Arial");
+    small.pixelSize = 10;
+    const QString codeText = QStringLiteral("Kod: %1").arg(code);
+    const int codeWidth = code.isEmpty() ? 0 : qCeil(textAdvance(small, codeText)) + kGap;
+    const int markWidth = qBound(kNarrowestMark, right - left - codeWidth, kWidestMark);
+    PageElement &shown = addBandLabel(page, QStringLiteral("SinifSetiNumarasi"), mark, headerFont(), right, top, markWidth);
     if (key)
         shown.color = key::answerColor();
     if (code.isEmpty())
         return;
-    FontSpec small;
-    small.family = QStringLiteral("Arial");
-    small.pixelSize = 10;
-    const int left = shown.box.left();
-    PageElement &c = addBandLabel(page, QStringLiteral("SayfaKodu"), QStringLiteral("Kod: %1").arg(code), small,
-                                  left - 10, top, 160);
+    // Adding the code may move the page's elements: the mark is read from a copy.
+    const PageElement markCopy = shown;
+    const int end = markCopy.box.left() - kGap;
+    PageElement &c = addBandLabel(page, QStringLiteral("SayfaKodu"), codeText, small, end, top, end - left);
+    // A code longer than any made so far shrinks, down to a size still read from paper.
+    c.minPixelSize = 8;
     c.color = QColor(64, 64, 64);
     // The smaller code stands on the mark's baseline, as text beside text on
     // one line does (drawn from the box's top, a tall line raised inside it).
@@ -115,7 +130,7 @@ void addSheetMark(PageTemplate &page, const QString &mark, const QString &code, 
         const TextLayoutMeasure m = measureTextLayout(fit.font, flags, box.size(), fit.text);
         return box.top() - oneLineLift(m, box.height()) + m.ascent;
     };
-    c.box.translate(0, qRound(baseline(shown) - baseline(c)));
+    c.box.translate(0, qRound(baseline(markCopy) - baseline(c)));
 }
 
 void writePupilName(PageTemplate &page, const QString &name)

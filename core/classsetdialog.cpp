@@ -142,9 +142,14 @@ void ClassSetDialog::accept()
             return;
         }
         m_names = list.names;
-        rememberList(listText());
     }
     QDialog::accept();
+}
+
+void ClassSetDialog::keepList() const
+{
+    if (usesList())
+        rememberList(listText());
 }
 
 QString ClassSetDialog::rememberedList()

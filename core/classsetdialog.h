@@ -11,7 +11,8 @@ class QSpinBox;
 
 // The question a class set asks first: how many pupils, or whose sheets. A
 // class list is pasted one name per line or read from a text or CSV file;
-// the last list used comes back the next time, in this run and the next.
+// the last list a set was written with comes back the next time, in this run
+// and the next.
 class ClassSetDialog : public QDialog
 {
     Q_OBJECT
@@ -30,6 +31,10 @@ public:
     // Reads a class list file into the list; false (after telling why) when
     // it cannot be used.
     bool readListFile(const QString &path);
+
+    // Keeps the list accepted as the one to come back next time; called once
+    // a set was written with it (a cancelled or failed save keeps the earlier one).
+    void keepList() const;
 
     // The list last used, as the user's settings keep it.
     static QString rememberedList();

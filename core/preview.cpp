@@ -174,15 +174,18 @@ void PreviewWindow::askClassSet(bool print)
         return;
     const QStringList names = ask.names();
     const int pupils = ask.pupils();
+    bool written = false;
     if (print) {
-        printClassSet(pupils, names);
-        return;
+        written = printClassSet(pupils, names);
+    } else {
+        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Sınıf seti - PDF olarak kaydet"),
+                                                          QStringLiteral("Sınıf seti.pdf"),
+                                                          QStringLiteral("PDF dosyası (*.pdf)"));
+        written = !path.isEmpty() && saveClassSet(pupils, path, names);
     }
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Sınıf seti - PDF olarak kaydet"),
-                                                      QStringLiteral("Sınıf seti.pdf"),
-                                                      QStringLiteral("PDF dosyası (*.pdf)"));
-    if (!path.isEmpty())
-        saveClassSet(pupils, path, names);
+    // The list comes back next time only once a set was made with it.
+    if (written)
+        ask.keepList();
 }
 
 void PreviewWindow::paint(QPrinter *printer)

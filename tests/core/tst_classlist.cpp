@@ -15,6 +15,13 @@ QByteArray cp1254(const QString &text)
     return encoder.encode(text);
 }
 
+// UTF-16 with its byte-order mark, as Windows' Notepad writes "Unicode".
+QByteArray utf16(const QString &text)
+{
+    QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
 } // namespace
 
 class TestClassList : public QObject
@@ -55,6 +62,33 @@ private slots:
             << QStringLiteral("ADI SOYADI\nAyşe Yılmaz\nÇağrı Öztürk\nİlker Güneş\n").toUtf8() << three;
         QTest::newRow("pasted from a spreadsheet: tabs")
             << QStringLiteral("1\tAyşe Yılmaz\n2\tÇağrı Öztürk\n3\tİlker Güneş\n").toUtf8() << three;
+        QTest::newRow("UTF-16 with its byte-order mark")
+            << utf16(QStringLiteral("Ayşe Yılmaz\nÇağrı Öztürk\nİlker Güneş")) << three;
+        // "Veli" (guardian) heads a column in a school's export, and is a
+        // pupil's name too: a heading only in a heading row.
+        QTest::newRow("Veli one per line") << QStringLiteral("Ali\nVeli\nAyşe\n").toUtf8()
+                                           << QStringList{QStringLiteral("Ali"), QStringLiteral("Veli"), QStringLiteral("Ayşe")};
+        QTest::newRow("Veli in a CSV without a heading row")
+            << QStringLiteral("1;Ayşe;Yılmaz;K\n2;Veli;Yılmaz;E\n3;Çağrı;Öztürk;E\n").toUtf8()
+            << QStringList{QStringLiteral("Ayşe"), QStringLiteral("Veli"), QStringLiteral("Çağrı")};
+        QTest::newRow("Veli under the heading Adı")
+            << QStringLiteral("No;Adı\n1;Ayşe\n2;Veli\n").toUtf8() << QStringList{QStringLiteral("Ayşe"), QStringLiteral("Veli")};
+        QTest::newRow("Veli as a heading and as a name, heading repeated")
+            << QStringLiteral("No;Adı Soyadı;Veli\n1;Ayşe Yılmaz;Fatma Yılmaz\nNo;Adı Soyadı;Veli\n2;Veli Can;Ali Can\n")
+                   .toUtf8()
+            << QStringList{QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Veli Can")};
+        QTest::newRow("Veli heading other headings, no name heading")
+            << QStringLiteral("Sıra;Öğrenci;Veli\n1;Ayşe Yılmaz;Fatma Yılmaz\n2;Veli Demir;Ali Demir\n").toUtf8()
+            << QStringList{QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Veli Demir")};
+        // A comma inside a name typed one per line is no column.
+        QTest::newRow("surname, name one per line")
+            << QStringLiteral("Yılmaz, Ayşe\nÖztürk, Çağrı\nGüneş, İlker\n").toUtf8()
+            << QStringList{QStringLiteral("Yılmaz, Ayşe"), QStringLiteral("Öztürk, Çağrı"), QStringLiteral("Güneş, İlker")};
+        QTest::newRow("surname, name among plain names, no blank after the comma")
+            << QStringLiteral("Ali Veli\nYılmaz,Ayşe\n").toUtf8()
+            << QStringList{QStringLiteral("Ali Veli"), QStringLiteral("Yılmaz, Ayşe")};
+        QTest::newRow("a numbered comma-separated file stays a table")
+            << QStringLiteral("1,Ayşe Yılmaz,5-A\n2,Çağrı Öztürk,5-A\n3,İlker Güneş,5-A\n").toUtf8() << three;
         QTest::newRow("markup stays text")
             << QStringLiteral("<b>Ayşe</b> & Co\n").toUtf8() << QStringList{QStringLiteral("<b>Ayşe</b> & Co")};
     }
@@ -80,6 +114,21 @@ private slots:
         for (int i = 1; i <= classlist::kMaxNames + 1; ++i)
             many += QStringLiteral("Öğrenci %1 Yılmaz\n").arg(i);
         QTest::newRow("one too many") << many.toUtf8() << QStringLiteral("61 ad var; bir sınıf seti en çok 60");
+        QString withVeli;
+        for (int i = 1; i <= classlist::kMaxNames; ++i)
+            withVeli += QStringLiteral("Öğrenci %1\n").arg(i);
+        QTest::newRow("one too many, one of them Veli")
+            << (withVeli + QStringLiteral("Veli\n")).toUtf8() << QStringLiteral("61 ad var; bir sınıf seti en çok 60");
+        // Files that are no text: what to do instead is said.
+        const QString saveAsCsv = QStringLiteral("Excel dosyasını CSV olarak kaydedip onu seçiniz");
+        QTest::newRow("an Excel file (zip)")
+            << QByteArray("PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00xl/sharedStrings.xml", 38) << saveAsCsv;
+        QTest::newRow("an old Excel file")
+            << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1" "Ali Veli", 16) << saveAsCsv;
+        QTest::newRow("NUL bytes") << QByteArray("Ali\0Veli\nAy\0se\n", 16) << saveAsCsv;
+        QTest::newRow("control bytes") << QByteArray("Ali\x01\x02\x03Veli\n\x7F\x05") << saveAsCsv;
+        QTest::newRow("not UTF-8 and bytes Windows-1254 has no letter for")
+            << QByteArray("Ali\x81\x8D\x8E\x8F\x90\x9D\x9E Veli\n") << saveAsCsv;
     }
 
     void unusableListsAreRefused()
@@ -112,6 +161,24 @@ private slots:
         QVERIFY2(list.error.contains(QStringLiteral("Sınıf listesi okunamadı")) && list.error.contains(missing),
                  qPrintable(list.error));
         QVERIFY(!classlist::fromFile(dir.path()).ok());
+    }
+
+    // A spreadsheet chosen instead of its CSV is refused, naming the file
+    // and saying what to do.
+    void aSpreadsheetFileIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("5-A.xlsx"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00", 18));
+        file.write("[Content_Types].xml xl/sharedStrings.xml Ay\xC5\x9F" "e Y\xC4\xB1lmaz");
+        file.close();
+        const classlist::List list = classlist::fromFile(path);
+        QVERIFY(!list.ok());
+        QVERIFY(list.names.isEmpty());
+        QVERIFY2(list.error.contains(path), qPrintable(list.error));
+        QVERIFY2(list.error.contains(QStringLiteral("Excel dosyasını CSV olarak kaydedip onu seçiniz")), qPrintable(list.error));
     }
 };
 

@@ -10,6 +10,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QMenu>
+#include <QTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -186,7 +189,7 @@ private slots:
 
     // The class-set question: a number, or a list typed or read from a file;
     // a list that cannot be used is refused with its reason and the dialog
-    // stays; the list used comes back next time.
+    // stays; the list kept comes back next time.
     void classSetDialogRemembersItsList()
     {
         platform().setDialogs(std::make_unique<ScriptedDialogs>());
@@ -210,10 +213,93 @@ private slots:
             ask.accept();
             QCOMPARE(ask.result(), int(QDialog::Accepted));
             QCOMPARE(ask.names(), (QStringList{QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Çağrı Öztürk")}));
+            // Accepted, the list is not kept yet: only a set written with it is.
+            QCOMPARE(ClassSetDialog::rememberedList(), QString());
+            ask.keepList();
         }
         ClassSetDialog again;
         QVERIFY(again.usesList());
         QCOMPARE(again.listText(), QStringLiteral("Ayşe Yılmaz\nÇağrı Öztürk"));
+        ClassSetDialog::rememberList(QString());
+    }
+
+    // The list kept for next time is replaced only once a set was written:
+    // a save cancelled in the file dialog, or one the disk refused, keeps the
+    // list kept before.
+    void theKeptListChangesOnlyWithASetWritten_data()
+    {
+        QTest::addColumn<int>("save"); // 0 cancelled, 1 written, 2 refused by the disk
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("save cancelled") << 0 << false;
+        QTest::newRow("set written") << 1 << true;
+        QTest::newRow("disk refuses the file") << 2 << false;
+    }
+
+    void theKeptListChangesOnlyWithASetWritten()
+    {
+        QFETCH(int, save);
+        QFETCH(bool, kept);
+        auto dialogs = std::make_unique<ScriptedDialogs>();
+        ScriptedDialogs *shown = dialogs.get();
+        platform().setDialogs(std::move(dialogs));
+        const QString before = QStringLiteral("Ali Ak\nVeli Can\nAyşe Yılmaz");
+        const QString typed = QStringLiteral("Zeynep Kaya\nMehmet Öztürk");
+        ClassSetDialog::rememberList(before);
+
+        SheetExtras extras;
+        extras.key = [] { return std::optional<PageTemplate>(page(QStringLiteral("cevap"))); };
+        extras.makeSet = [](int pupils, const QStringList &names) {
+            return std::vector<PageTemplate>(size_t(2 * (names.isEmpty() ? pupils : names.size())),
+                                             page(QStringLiteral("soru")));
+        };
+        PreviewWindow window(page(QStringLiteral("soru")), extras);
+        auto *setButton = window.findChild<QToolButton *>(QStringLiteral("SinifSeti"));
+        QVERIFY(setButton && setButton->menu());
+        QAction *saveSet = setButton->menu()->actions().value(0);
+        QVERIFY(saveSet);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("5-A.pdf"));
+        // The teacher types a list and says "Hazırla", then answers the file dialog.
+        QStringList answered;
+        QTimer teacher;
+        teacher.setInterval(10);
+        connect(&teacher, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *ask = qobject_cast<ClassSetDialog *>(modal)) {
+                ask->findChild<QCheckBox *>(QStringLiteral("SinifListesiKullan"))->setChecked(true);
+                ask->setListText(typed);
+                answered << QStringLiteral("class set");
+                ask->accept();
+            } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+                answered << QStringLiteral("file");
+                if (save == 0) {
+                    files->reject();
+                } else {
+                    files->selectFile(path);
+                    static_cast<QDialog *>(files)->accept(); // as "Kaydet" does
+                }
+            }
+        });
+        QTimer stop; // never wait for ever on a dialog nobody answers
+        stop.setSingleShot(true);
+        connect(&stop, &QTimer::timeout, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        teacher.start();
+        stop.start(20000);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (save == 2)
+                limit.emplace(4096);
+            saveSet->trigger();
+        }
+        teacher.stop();
+        QCOMPARE(answered, (QStringList{QStringLiteral("class set"), QStringLiteral("file")}));
+        QCOMPARE(QFileInfo::exists(path), save == 1);
+        QCOMPARE(shown->log.size(), save == 2 ? 1 : 0);
+        QCOMPARE(ClassSetDialog::rememberedList(), kept ? typed : before);
         ClassSetDialog::rememberList(QString());
     }
 

@@ -5,6 +5,7 @@
 #include "core/page.h"
 #include "core/pageoutput.h"
 #include "core/random.h"
+#include "core/sheetcode.h"
 #include "testsupport.h"
 #include "topics/dortislem/window.h"
 #include "windowtest.h"
@@ -184,6 +185,102 @@ private slots:
         QVERIFY(!errors.isEmpty());
         QCOMPARE(errors.last().value(QStringLiteral("text")).toString(), message);
         QVERIFY2(!run.errors.contains(QStringLiteral("terminate")), qPrintable(run.errors));
+    }
+
+    // Class list files through the driver: each pupil of the list gets a
+    // sheet with their name on it and a key; a file that is no class list
+    // stops the run with why and what to do, and writes nothing.
+    void classListFilesThroughTheDriver_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QStringList>("names"); // empty: refused
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Veli one per line") << QStringLiteral("Ali\nVeli\nAyşe\n").toUtf8()
+                                           << QStringList{QStringLiteral("Ali"), QStringLiteral("Veli"), QStringLiteral("Ayşe")}
+                                           << QString();
+        QTest::newRow("Veli in a CSV without a heading row")
+            << QStringLiteral("1;Ayşe;Yılmaz;K\n2;Veli;Yılmaz;E\n").toUtf8()
+            << QStringList{QStringLiteral("Ayşe"), QStringLiteral("Veli")} << QString();
+        QTest::newRow("surname, name one per line") << QStringLiteral("Yılmaz, Ayşe\nÖztürk, Çağrı\n").toUtf8()
+                                                    << QStringList{QStringLiteral("Yılmaz, Ayşe"), QStringLiteral("Öztürk, Çağrı")}
+                                                    << QString();
+        QString sixtyOne;
+        for (int i = 1; i <= 60; ++i)
+            sixtyOne += QStringLiteral("Öğrenci %1\n").arg(i);
+        QTest::newRow("61 names, one of them Veli") << (sixtyOne + QStringLiteral("Veli\n")).toUtf8() << QStringList()
+                                                    << QStringLiteral("61 ad var");
+        QTest::newRow("an Excel file chosen instead of its CSV")
+            << QByteArray("PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00xl/sharedStrings.xml", 38) << QStringList()
+            << QStringLiteral("Excel dosyasını CSV olarak kaydedip onu seçiniz");
+        QTest::newRow("a binary file") << QByteArray("\x7F" "ELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x03\x00>\x00", 20)
+                                       << QStringList() << QStringLiteral("Excel dosyasını CSV olarak kaydedip onu seçiniz");
+    }
+
+    void classListFilesThroughTheDriver()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(QStringList, names);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString listPath = dir.filePath(QStringLiteral("5-A.csv"));
+        const QString set = dir.filePath(QStringLiteral("set.pdf"));
+        QFile file(listPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(list);
+        file.close();
+        const ScriptRun run = runDriver(
+            {QStringLiteral("--clock"), QStringLiteral("1300000000"), QStringLiteral("--today"), QStringLiteral("2011-10-01"),
+             driverStep(QStringLiteral("select"), QStringLiteral("ComboBox1=Toplama")),
+             driverStep(QStringLiteral("select"), QStringLiteral("ComboBox2=Eldesiz Toplama")),
+             driverStep(QStringLiteral("render-set"), QStringLiteral("QuickRep1=@%1:%2").arg(listPath, set))});
+        if (names.isEmpty()) {
+            QCOMPARE(run.exitCode, 2);
+            QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+            QVERIFY(!QFile::exists(set));
+            return;
+        }
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QCOMPARE(pdfPages(set), 2 * int(names.size()));
+        for (int n = 0; n < names.size(); ++n) {
+            const QString sheet = pdfText(set, n + 1);
+            QVERIFY2(sheet.contains(QStringLiteral("Adı Soyadı: ") + names[n]), qPrintable(sheet));
+            const QString key = pdfText(set, int(names.size()) + n + 1);
+            QVERIFY2(key.contains(names[n] + QStringLiteral(" — cevap anahtarı")), qPrintable(key));
+        }
+    }
+
+    // Rhythmic counting has long codes: each of a set's sheets and keys
+    // carries its code whole, so it can be typed back; the first one typed
+    // back rebuilds a sheet with that very code.
+    void longCodesArePrintedWholeThroughTheDriver()
+    {
+        QTemporaryDir dir;
+        const QString set = dir.filePath(QStringLiteral("set.pdf"));
+        QStringList steps{QStringLiteral("--clock"), QStringLiteral("1300000000"), QStringLiteral("--today"),
+                          QStringLiteral("2011-10-01")};
+        for (int box = 1; box <= 10; ++box)
+            steps << QStringLiteral("check:TFormSorulikRitmik.CheckBox%1=1").arg(box);
+        steps << QStringLiteral("type:TFormSorulikRitmik.Edit3=0") << QStringLiteral("type:TFormSorulikRitmik.Edit4=1000")
+              << QStringLiteral("select:TFormSorulikRitmik.ComboBox1=Sadece ileri say")
+              << QStringLiteral("select:TFormSorulikRitmik.ComboBox2=Sadece katlar olsun")
+              << QStringLiteral("render-set:TFormSorulikRitmik.QuickRepSayilar=20:") + set;
+        const ScriptRun run = runDriver(steps);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QStringList codes;
+        for (int n = 1; n <= 40; ++n) {
+            const QString page = pdfText(set, n);
+            const auto found = QRegularExpression(QStringLiteral("Kod: (\\S+)")).match(page);
+            QVERIFY2(found.hasMatch(), qPrintable(page));
+            const QString code = found.captured(1);
+            QVERIFY2(sheetcode::Reader::parse(code).has_value(), qPrintable(code));
+            QVERIFY2(code.size() >= 22, qPrintable(code));
+            codes << code;
+        }
+        for (int n = 0; n < 20; ++n)
+            QCOMPARE(codes[20 + n], codes[n]); // each key, its sheet's code
+        const ScriptRun typedBack = runDriver({QStringLiteral("open-code:") + codes.first(), QStringLiteral("code:TFormSorulikRitmik")});
+        QVERIFY2(typedBack.exitCode == 0, qPrintable(typedBack.errors));
+        QCOMPARE(typedBack.linesWith(QStringLiteral("code")).value(0).value(QStringLiteral("code")).toString(), codes.first());
     }
 
     // The set leaves the window as it was: its questions, its page, the
