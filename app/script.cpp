@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <deque>
@@ -455,6 +457,12 @@ int runScript(const QStringList &arguments, FILE *out, FILE *err)
             steps << a;
         }
     }
+
+    // A run depends on its steps alone, never on what the user's settings
+    // keep (the update reminder turned off, the last folder): the driver
+    // reads and writes settings of its own, empty at the start of each run.
+    QTemporaryDir ownSettings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ownSettings.path());
 
     JsonOut json(out);
     std::deque<QString> answers;

@@ -43,6 +43,31 @@ QString ScriptDialogs::input(const QString &, const QString &prompt, const QStri
     return result;
 }
 
+std::optional<QString> ScriptDialogs::checkedInput(const QString &, const QString &prompt, const QString &proposed,
+                                                   const InputCheck &check)
+{
+    std::optional<QString> a = take();
+    while (a) {
+        if (*a == QStringLiteral("cancel")) {
+            m_out.putLine({{"dialog", "input"}, {"prompt", prompt}, {"proposed", proposed}, {"cancelled", true}});
+            return std::nullopt;
+        }
+        m_out.putLine({{"dialog", "input"}, {"prompt", prompt}, {"proposed", proposed}, {"answer", *a}});
+        const std::optional<InputRefusal> refused = check(*a);
+        if (!refused)
+            return a;
+        m_out.putLine({{"dialog", "error"},
+                       {"text", refused->message},
+                       {"selected", a->mid(refused->selectStart, refused->selectLength)}});
+        a.reset();
+        if (!m_answers.empty() && !m_out.stopped()) {
+            a = m_answers.front();
+            m_answers.pop_front();
+        }
+    }
+    return std::nullopt;
+}
+
 void ScriptDialogs::notice(const QString &, const QString &text)
 {
     m_out.putLine({{"dialog", "notice"}, {"text", text}});

@@ -55,6 +55,11 @@ public:
     QString input(const QString &, const QString &prompt, const QString &proposed) override;
     void notice(const QString &, const QString &text) override;
     void error(const QString &text) override;
+    // Each refused answer is followed by the refusal as an error line with
+    // the part the box selects; the box then takes the next queued answer,
+    // and is cancelled when none is left.
+    std::optional<QString> checkedInput(const QString &caption, const QString &prompt, const QString &proposed,
+                                        const InputCheck &check) override;
 
 private:
     // The next queued answer. With none queued the run stops; the dialog

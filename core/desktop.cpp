@@ -18,7 +18,7 @@ void WidgetPageOutput::previewSheet(const PageTemplate &page, const SheetExtras 
 {
     QWidget *opener = QApplication::activeWindow();
     const QScreen *screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
-    auto *window = new PreviewWindow(page, extras);
+    auto *window = new PreviewWindow(page, extras, PreviewServices{m_dialogs, *this, m_shell});
     window->setAttribute(Qt::WA_DeleteOnClose);
     // Where the desktop does not honour the maximise request (no window
     // manager, or one that ignores it) the window would open at its tiny

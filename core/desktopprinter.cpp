@@ -3,7 +3,6 @@
 #include "core/brand.h"
 #include "core/page.h"
 #include "core/pageoutput.h"
-#include "core/platform.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -29,13 +28,22 @@ QString failureText(PaintFailure failure)
     return {};
 }
 
+// The job's title in the printer's queue: what the teacher knows the sheet
+// by, where the window gave it a title.
+QString jobTitle(const PageTemplate &page, const QString &name)
+{
+    if (!page.documentTitle().isEmpty())
+        return page.documentTitle();
+    return QStringLiteral("%1 - %2").arg(applicationTitle(), name);
+}
+
 // Sends the page to the printer, repeating it where the printer cannot make
 // copies itself (PDF output). Returns an empty text on success, else what
 // went wrong.
 QString printPage(const PageTemplate &page, QPrinter &printer)
 {
     setUpPageDevice(page, printer);
-    printer.setDocName(QStringLiteral("%1 - %2").arg(applicationTitle(), page.name()));
+    printer.setDocName(jobTitle(page, page.name()));
     const int copies = qMax(1, page.copies());
     printer.setCopyCount(copies);
     const int pages = printer.supportsMultipleCopies() ? 1 : copies;
@@ -45,18 +53,18 @@ QString printPage(const PageTemplate &page, QPrinter &printer)
 QString printPages(const std::vector<PageTemplate> &pages, const QString &name, QPrinter &printer)
 {
     setUpPageDevice(pages.front(), printer);
-    printer.setDocName(QStringLiteral("%1 - %2").arg(applicationTitle(), name));
+    printer.setDocName(jobTitle(pages.front(), name));
     printer.setCopyCount(1);
     return failureText(paintDocument(pages, printer, printer.resolution()));
 }
 
 // One job on the default printer, with a progress box; false after telling
 // the user why nothing was printed.
-bool printJob(const std::function<QString(QPrinter &)> &paint)
+bool printJob(Dialogs &dialogs, const std::function<QString(QPrinter &)> &paint)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
-        platform().dialogs().error(QStringLiteral(
+        dialogs.error(QStringLiteral(
             "Yazdırılamadı: bu bilgisayarda varsayılan bir yazıcı yok.\nBir yazıcı kurup yeniden deneyiniz."));
         return false;
     }
@@ -75,7 +83,7 @@ bool printJob(const std::function<QString(QPrinter &)> &paint)
         failure = QStringLiteral("Yazdırma işi tamamlanamadı.");
     progress.close();
     if (!failure.isEmpty()) {
-        platform().dialogs().error(QStringLiteral("Yazdırılamadı (%1): %2").arg(info.printerName(), failure));
+        dialogs.error(QStringLiteral("Yazdırılamadı (%1): %2").arg(info.printerName(), failure));
         return false;
     }
     return true;
@@ -85,12 +93,17 @@ bool printJob(const std::function<QString(QPrinter &)> &paint)
 
 bool WidgetPageOutput::print(const PageTemplate &page)
 {
-    return printJob([&](QPrinter &printer) { return printPage(page, printer); });
+    return printJob(m_dialogs, [&](QPrinter &printer) { return printPage(page, printer); });
 }
 
 bool WidgetPageOutput::printDocument(const std::vector<PageTemplate> &pages, const QString &name)
 {
     if (pages.empty())
         return false;
-    return printJob([&](QPrinter &printer) { return printPages(pages, name, printer); });
+    return printJob(m_dialogs, [&](QPrinter &printer) { return printPages(pages, name, printer); });
+}
+
+QString WidgetPageOutput::printerName() const
+{
+    return QPrinterInfo::defaultPrinter().printerName();
 }

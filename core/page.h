@@ -118,6 +118,11 @@ public:
 
     int copies() const { return m_copies; }
     void setCopies(int copies) { m_copies = copies; }
+    // What the teacher knows the sheet by, as the name of a saved file and
+    // the title of a print job ("Dört İşlem - Eldeli Toplama - 13.12.2026");
+    // empty until the window that made the sheet gives one.
+    const QString &documentTitle() const { return m_documentTitle; }
+    void setDocumentTitle(const QString &title) { m_documentTitle = title; }
 
     // The box an element occupies once auto-size and auto-stretch are applied.
     QRect effectiveBox(const PageElement &e) const;
@@ -130,6 +135,7 @@ private:
     // copy of the template finds its own elements.
     QHash<QString, int> m_index;
     int m_copies = 1;
+    QString m_documentTitle;
 };
 
 // The text of a label or cell as it is drawn: its font size and lines once a

@@ -34,6 +34,18 @@ public:
     QDate today() const override { return date ? *date : Clock::today(); }
 };
 
+// Why an input box refuses a text, and which characters of it to select so
+// the user sees what to mend (the whole text when nothing narrower is known).
+struct InputRefusal
+{
+    QString message;
+    int selectStart = 0;
+    int selectLength = -1; // -1: the whole text
+};
+
+// Checks a typed text: nothing when it is taken, else why not.
+using InputCheck = std::function<std::optional<InputRefusal>(const QString &)>;
+
 class Dialogs
 {
 public:
@@ -44,6 +56,18 @@ public:
     virtual QString input(const QString &caption, const QString &prompt, const QString &proposed) = 0;
     virtual void notice(const QString &caption, const QString &text) = 0;
     virtual void error(const QString &text) = 0;
+
+    // An input box that stays open while `check` refuses the text: the
+    // refusal is shown in it, the text stays as typed, the part to mend is
+    // selected. The taken text, or nothing when cancelled.
+    virtual std::optional<QString> checkedInput(const QString &caption, const QString &prompt,
+                                                const QString &proposed, const InputCheck &check);
+    // A notice with a check box under it (`offer`, as "Bir daha gösterme");
+    // true when the user ticked it.
+    virtual bool noticeWithOffer(const QString &caption, const QString &text, const QString &offer);
+    // Asks where to save a file, proposing `proposed` (a full path); the
+    // chosen path, or empty when cancelled. `filter` as "PDF dosyası (*.pdf)".
+    virtual QString saveFileName(const QString &caption, const QString &proposed, const QString &filter);
 };
 
 // What a preview offers beside its sheet: the sheet's answer key, class sets
@@ -69,6 +93,8 @@ public:
     virtual bool print(const PageTemplate &page) = 0;
     // One print job holding these pages in order (a class set).
     virtual bool printDocument(const std::vector<PageTemplate> &pages, const QString &name) = 0;
+    // The printer print jobs go to, as the user knows it; empty when unknown.
+    virtual QString printerName() const { return {}; }
 };
 
 class Shell

@@ -3,24 +3,32 @@
 #include "core/brand.h"
 #include "core/classset.h"
 #include "core/classsetdialog.h"
+#include "core/documentname.h"
 #include "core/pageoutput.h"
 #include "core/platform.h"
+#include "core/usersettings.h"
 
 #include <QAction>
-#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
-PreviewWindow::PreviewWindow(const PageTemplate &page, const SheetExtras &extras, QWidget *parent)
+#include <algorithm>
+
+PreviewWindow::PreviewWindow(const PageTemplate &page, const SheetExtras &extras, const PreviewServices &services,
+                             QWidget *parent)
     : QMainWindow(parent)
     , m_page(page)
     , m_extras(extras)
+    , m_services(services)
     , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     setObjectName(QStringLiteral("PreviewWindow"));
@@ -34,20 +42,43 @@ PreviewWindow::PreviewWindow(const PageTemplate &page, const SheetExtras &extras
     connect(m_view, &QPrintPreviewWidget::paintRequested, this, &PreviewWindow::paint);
     setCentralWidget(m_view);
 
+    // Every button says what it does and its key; the keys work anywhere in
+    // the window.
     auto *bar = addToolBar(QStringLiteral("Önizleme"));
     bar->setMovable(false);
-    bar->addAction(QStringLiteral("Yakınlaştır"), m_view, &QPrintPreviewWidget::zoomIn);
-    bar->addAction(QStringLiteral("Uzaklaştır"), m_view, &QPrintPreviewWidget::zoomOut);
-    bar->addAction(QStringLiteral("%100"), this, [this] {
+    auto action = [this, bar](const char *name, const QString &text, const QString &tip,
+                              const QList<QKeySequence> &keys, auto slot) {
+        QAction *a = bar->addAction(text, this, slot);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcuts(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        a->setToolTip(keys.isEmpty() ? tip
+                                     : QStringLiteral("%1 (%2)").arg(tip, keys.first().toString(QKeySequence::NativeText)));
+        return a;
+    };
+    action("Yakinlastir", QStringLiteral("Yakınlaştır"), QStringLiteral("Sayfayı büyütür"),
+           {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { zoomBy(1.25); });
+    action("Uzaklastir", QStringLiteral("Uzaklaştır"), QStringLiteral("Sayfayı küçültür"),
+           {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { zoomBy(0.8); });
+    action("GercekBoyut", QStringLiteral("%100"), QStringLiteral("Sayfayı kağıttaki boyutunda gösterir"), {}, [this] {
         m_view->setZoomMode(QPrintPreviewWidget::CustomZoom);
         m_view->setZoomFactor(1.0);
+        usersettings::rememberPreviewZoom(1.0);
     });
-    bar->addAction(QStringLiteral("Sayfaya sığdır"), m_view, &QPrintPreviewWidget::fitInView);
+    action("SayfayaSigdir", QStringLiteral("Sayfaya sığdır"),
+           QStringLiteral("Bütün sayfayı pencereye sığdırır"), {}, [this] {
+               fitToWindow();
+               usersettings::rememberPreviewZoom(std::nullopt);
+           });
     bar->addSeparator();
-    bar->addAction(QStringLiteral("Yazdır"), this, [this] { platform().output().print(shownPage()); });
-    bar->addAction(QStringLiteral("PDF olarak kaydet"), this, [this] { askSave(false); });
-    bar->addAction(QStringLiteral("PNG olarak kaydet"), this, [this] { askSave(true); })
-        ->setToolTip(QStringLiteral("Gösterilen sayfayı, mesajla paylaşmak için resim (PNG) olarak kaydeder"));
+    action("Yazdir", QStringLiteral("Yazdır"), QStringLiteral("Gösterilen sayfayı varsayılan yazıcıya gönderir"),
+           {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { printShown(); });
+    action("PdfKaydet", QStringLiteral("PDF olarak kaydet"),
+           QStringLiteral("Gösterilen sayfayı PDF dosyası olarak kaydeder"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
+           [this] { askSave(false); });
+    action("PngKaydet", QStringLiteral("PNG olarak kaydet"),
+           QStringLiteral("Gösterilen sayfayı, mesajla paylaşmak için resim (PNG) olarak kaydeder"), {},
+           [this] { askSave(true); });
     if (m_key || m_extras.makeSet)
         bar->addSeparator();
     if (m_key) {
@@ -72,6 +103,21 @@ PreviewWindow::PreviewWindow(const PageTemplate &page, const SheetExtras &extras
         button->setMinimumWidth(button->sizeHint().width() + 12);
         bar->addWidget(button);
     }
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("Durum"));
+    m_status->setTextFormat(Qt::PlainText);
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addWidget(m_status);
+    m_openFolder = new QPushButton(QStringLiteral("Klasörü aç"), this);
+    m_openFolder->setObjectName(QStringLiteral("KlasoruAc"));
+    m_openFolder->setToolTip(QStringLiteral("Kaydedilen dosyanın bulunduğu klasörü dosya yöneticisinde açar"));
+    m_openFolder->hide();
+    connect(m_openFolder, &QPushButton::clicked, this, [this] {
+        if (!m_services.shell.openFile(m_savedFolder))
+            m_services.dialogs.error(
+                QStringLiteral("Klasör açılamadı: %1").arg(QDir::toNativeSeparators(m_savedFolder)));
+    });
+    statusBar()->addWidget(m_openFolder);
     if (!m_extras.code.isEmpty()) {
         // In the status line, where a narrow screen never hides it.
         auto *code = new QLabel(QStringLiteral("Sayfa kodu: %1").arg(m_extras.code), this);
@@ -82,10 +128,15 @@ PreviewWindow::PreviewWindow(const PageTemplate &page, const SheetExtras &extras
         statusBar()->addPermanentWidget(code);
     }
     bar->addSeparator();
-    bar->addAction(QStringLiteral("Kapat"), this, &QWidget::close);
+    action("Kapat", QStringLiteral("Kapat"), QStringLiteral("Önizlemeyi kapatır"),
+           {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { close(); });
 
-    m_view->setZoomMode(QPrintPreviewWidget::CustomZoom);
-    m_view->setZoomFactor(1.0);
+    if (const std::optional<double> zoom = usersettings::previewZoom()) {
+        m_view->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        m_view->setZoomFactor(*zoom);
+    } else {
+        fitToWindow();
+    }
 }
 
 PreviewWindow::~PreviewWindow() = default;
@@ -108,11 +159,46 @@ void PreviewWindow::showKey(bool key)
     m_view->updatePreview();
 }
 
+void PreviewWindow::fitToWindow()
+{
+    m_view->setZoomMode(QPrintPreviewWidget::FitInView);
+}
+
+void PreviewWindow::zoomBy(double factor)
+{
+    const double zoom = std::clamp(m_view->zoomFactor() * factor, 0.1, 8.0);
+    m_view->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    m_view->setZoomFactor(zoom);
+    usersettings::rememberPreviewZoom(zoom);
+}
+
+QString PreviewWindow::statusText() const
+{
+    return m_status->text();
+}
+
+void PreviewWindow::showStatus(const QString &text)
+{
+    m_status->setText(text);
+    m_openFolder->hide();
+}
+
+void PreviewWindow::showSaved(const QString &path)
+{
+    const QFileInfo file(path);
+    m_savedFolder = file.absolutePath();
+    usersettings::rememberSaveFolder(m_savedFolder);
+    m_status->setText(QStringLiteral("Kaydedildi: %1").arg(QDir::toNativeSeparators(file.absoluteFilePath())));
+    m_openFolder->show();
+}
+
 bool PreviewWindow::savePdf(const QString &path)
 {
     const SaveResult saved = writePagePdf(shownPage(), path, 1);
     if (!saved)
-        platform().dialogs().error(saved.message());
+        m_services.dialogs.error(saved.message());
+    else
+        showSaved(path);
     return bool(saved);
 }
 
@@ -120,23 +206,45 @@ bool PreviewWindow::savePng(const QString &path)
 {
     const SaveResult saved = writePagePng(shownPage(), path);
     if (!saved)
-        platform().dialogs().error(saved.message());
+        m_services.dialogs.error(saved.message());
+    else
+        showSaved(path);
     return bool(saved);
+}
+
+QString PreviewWindow::proposedName() const
+{
+    const QString title = m_page.documentTitle().isEmpty() ? applicationTitle() : m_page.documentTitle();
+    return m_showKey ? documentTitle({title, QStringLiteral("Cevap Anahtarı")}) : title;
 }
 
 void PreviewWindow::askSave(bool png)
 {
     const QString suffix = png ? QStringLiteral(".png") : QStringLiteral(".pdf");
-    const QString path = QFileDialog::getSaveFileName(
-        this, png ? QStringLiteral("PNG olarak kaydet") : QStringLiteral("PDF olarak kaydet"),
-        shownPage().name() + (m_showKey ? QStringLiteral(" - Cevap Anahtarı") : QString()) + suffix,
+    const QString path = m_services.dialogs.saveFileName(
+        png ? QStringLiteral("PNG olarak kaydet") : QStringLiteral("PDF olarak kaydet"),
+        QDir(usersettings::saveFolder()).filePath(proposedName() + suffix),
         png ? QStringLiteral("PNG resmi (*.png)") : QStringLiteral("PDF dosyası (*.pdf)"));
     if (path.isEmpty())
         return;
     if (png)
-        savePng(path);
+        savePng(withSuffix(path, suffix));
     else
-        savePdf(path);
+        savePdf(withSuffix(path, suffix));
+}
+
+bool PreviewWindow::printShown()
+{
+    PageTemplate page = shownPage();
+    page.setCopies(1);
+    page.setDocumentTitle(proposedName());
+    const bool printed = m_services.output.print(page);
+    const QString printer = m_services.output.printerName();
+    QString line = printed ? QStringLiteral("1 kopya yazıcıya gönderildi") : QStringLiteral("Yazdırılamadı");
+    if (!printer.isEmpty())
+        line += QStringLiteral(": ") + printer;
+    showStatus(line);
+    return printed;
 }
 
 std::vector<PageTemplate> PreviewWindow::makeClassSet(int pupils, const QStringList &names)
@@ -154,7 +262,9 @@ bool PreviewWindow::saveClassSet(int pupils, const QString &path, const QStringL
         return false;
     const SaveResult saved = writeDocumentPdf(pages, path);
     if (!saved)
-        platform().dialogs().error(saved.message());
+        m_services.dialogs.error(saved.message());
+    else
+        showSaved(path);
     return bool(saved);
 }
 
@@ -164,7 +274,28 @@ bool PreviewWindow::printClassSet(int pupils, const QStringList &names)
     if (pages.empty())
         return false;
     const int sheets = names.isEmpty() ? pupils : int(names.size());
-    return platform().output().printDocument(pages, QStringLiteral("Sınıf seti (%1 öğrenci)").arg(sheets));
+    const bool printed =
+        m_services.output.printDocument(pages, QStringLiteral("Sınıf seti (%1 öğrenci)").arg(sheets));
+    const QString printer = m_services.output.printerName();
+    QString line = printed ? QStringLiteral("Sınıf seti (%1 öğrenci, %2 sayfa) yazıcıya gönderildi")
+                                 .arg(sheets)
+                                 .arg(pages.size())
+                           : QStringLiteral("Sınıf seti yazdırılamadı");
+    if (!printer.isEmpty())
+        line += QStringLiteral(": ") + printer;
+    showStatus(line);
+    return printed;
+}
+
+bool PreviewWindow::saveClassSetAs(int pupils, const QStringList &names)
+{
+    const int sheets = names.isEmpty() ? pupils : int(names.size());
+    const QString title = m_page.documentTitle().isEmpty() ? applicationTitle() : m_page.documentTitle();
+    const QString name = documentTitle({title, QStringLiteral("Sınıf seti (%1)").arg(sheets)});
+    const QString path = m_services.dialogs.saveFileName(QStringLiteral("Sınıf seti - PDF olarak kaydet"),
+                                                         QDir(usersettings::saveFolder()).filePath(name + QStringLiteral(".pdf")),
+                                                         QStringLiteral("PDF dosyası (*.pdf)"));
+    return !path.isEmpty() && saveClassSet(pupils, withSuffix(path, QStringLiteral(".pdf")), names);
 }
 
 void PreviewWindow::askClassSet(bool print)
@@ -174,15 +305,7 @@ void PreviewWindow::askClassSet(bool print)
         return;
     const QStringList names = ask.names();
     const int pupils = ask.pupils();
-    bool written = false;
-    if (print) {
-        written = printClassSet(pupils, names);
-    } else {
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Sınıf seti - PDF olarak kaydet"),
-                                                          QStringLiteral("Sınıf seti.pdf"),
-                                                          QStringLiteral("PDF dosyası (*.pdf)"));
-        written = !path.isEmpty() && saveClassSet(pupils, path, names);
-    }
+    const bool written = print ? printClassSet(pupils, names) : saveClassSetAs(pupils, names);
     // The list comes back next time only once a set was made with it.
     if (written)
         ask.keepList();

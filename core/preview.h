@@ -8,12 +8,24 @@
 #include <optional>
 
 class QAction;
+class QLabel;
 class QPrintPreviewWidget;
 class QPrinter;
+class QPushButton;
 
-// The on-screen preview of one filled page: opens maximised at 100 %, offers
-// zooming, printing and saving as PDF or PNG, and leaves the other windows
-// usable.
+// What a preview uses of the world: boxes for errors and file names, the
+// printer, and the desktop to open the folder of a saved file.
+struct PreviewServices
+{
+    Dialogs &dialogs;
+    PageOutput &output;
+    Shell &shell;
+};
+
+// The on-screen preview of one filled page: opens maximised with the page
+// fitted to the window (or at the zoom last chosen), offers zooming,
+// printing and saving as PDF or PNG, and leaves the other windows usable.
+// After a save or a print its status line says what went where.
 // It keeps its own copy of the page, so a new sheet made meanwhile does not
 // change what is on screen. A worksheet's preview also switches to the
 // sheet's answer key ("Cevap Anahtarı"; printing and saving take what is
@@ -22,7 +34,8 @@ class PreviewWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit PreviewWindow(const PageTemplate &page, const SheetExtras &extras = {}, QWidget *parent = nullptr);
+    PreviewWindow(const PageTemplate &page, const SheetExtras &extras, const PreviewServices &services,
+                  QWidget *parent = nullptr);
     ~PreviewWindow() override;
 
     // What is on screen: the sheet, or its key.
@@ -41,20 +54,43 @@ public:
     // one job. False (after telling why) when nothing was made or written.
     bool saveClassSet(int pupils, const QString &path, const QStringList &names = {});
     bool printClassSet(int pupils, const QStringList &names = {});
+    // Prints what is shown (one copy) and says so in the status line.
+    bool printShown();
     // The code of the sheet, shown in the tool bar; empty when it has none.
     QString sheetCode() const { return m_extras.code; }
+
+    // "PDF olarak kaydet", "PNG olarak kaydet": asks where, proposing the
+    // sheet's title (with " - Cevap Anahtarı" for the key) in the folder
+    // used last; the format's extension is added when the name has none.
+    void askSave(bool png);
+    // The class set's file, proposed as the sheet's title with
+    // " - Sınıf seti (N)".
+    bool saveClassSetAs(int pupils, const QStringList &names);
+    // The name proposed for what is shown, without folder or extension.
+    QString proposedName() const;
+    // What the status line says after the last save or print.
+    QString statusText() const;
 
 private:
     void paint(QPrinter *printer);
     std::vector<PageTemplate> makeClassSet(int pupils, const QStringList &names);
-    void askSave(bool png);
     void askClassSet(bool print);
+    // A file was written: the status line names it, with "Klasörü aç".
+    void showSaved(const QString &path);
+    void showStatus(const QString &text);
+    // The zoom chosen by the user, kept for the next preview.
+    void zoomBy(double factor);
+    void fitToWindow();
 
     PageTemplate m_page;
     std::optional<PageTemplate> m_key;
     bool m_showKey = false;
     SheetExtras m_extras;
+    PreviewServices m_services;
     std::unique_ptr<QPrinter> m_printer;
     QPrintPreviewWidget *m_view = nullptr;
     QAction *m_keyAction = nullptr;
+    QLabel *m_status = nullptr;
+    QPushButton *m_openFolder = nullptr;
+    QString m_savedFolder;
 };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <cstring>
@@ -67,4 +68,21 @@ bool installTurkishTranslation(QCoreApplication &app)
     qt->setParent(&app);
     app.installTranslator(qt.release());
     return true;
+}
+
+void useTurkishLocale()
+{
+    // Qt's system locale comes from LC_ALL (before the other variables) on
+    // its first use; the variable is put back at once, so the C library and
+    // the programs started later see the system's own.
+    const QByteArray before = qgetenv("LC_ALL");
+    const bool wasSet = qEnvironmentVariableIsSet("LC_ALL");
+    qputenv("LC_ALL", "tr_TR.UTF-8");
+    const QLocale system = QLocale::system();
+    if (wasSet)
+        qputenv("LC_ALL", before);
+    else
+        qunsetenv("LC_ALL");
+    Q_UNUSED(system);
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
 }

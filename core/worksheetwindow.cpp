@@ -1,6 +1,7 @@
 #include "core/worksheetwindow.h"
 
 #include "core/classset.h"
+#include "core/documentname.h"
 #include "core/errors.h"
 #include "core/handlers.h"
 #include "core/page.h"
@@ -51,6 +52,29 @@ void keepClearOf(QLabel *caption, const QWidget *field)
     }
 }
 
+// The boxes a sheet asks carry the window's caption, whatever caption the
+// generator gives them: the teacher sees which window is asking.
+class WindowDialogs : public Dialogs
+{
+public:
+    WindowDialogs(Dialogs &shown, QString caption)
+        : m_shown(shown)
+        , m_caption(std::move(caption))
+    {
+    }
+    bool question(const QString &, const QString &text) override { return m_shown.question(m_caption, text); }
+    QString input(const QString &, const QString &prompt, const QString &proposed) override
+    {
+        return m_shown.input(m_caption, prompt, proposed);
+    }
+    void notice(const QString &caption, const QString &text) override { m_shown.notice(caption, text); }
+    void error(const QString &text) override { m_shown.error(text); }
+
+private:
+    Dialogs &m_shown;
+    QString m_caption;
+};
+
 } // namespace
 
 WorksheetWindow::WorksheetWindow(const WorksheetSettings &settings, QuestionTable blank,
@@ -76,8 +100,13 @@ WorksheetWindow::WorksheetWindow(const WorksheetSettings &settings, QuestionTabl
                            l.previewButton);
     m_print = makeButton(k ? QStringLiteral("ButtonKesirYazdir") : QStringLiteral("ButtonYazdir"),
                          QStringLiteral("Yazdır"), l.printButton);
-    if (k)
-        m_print->setToolTip(QStringLiteral("Yazdırırken yarım kağıt kullanınız."));
+    m_generate->setToolTip(QStringLiteral("Seçimlerinize göre yeni, rastgele sorularla bir sayfa hazırlar"));
+    m_preview->setToolTip(QStringLiteral("Hazırlanan sayfayı önizlemede gösterir: cevap anahtarı, sınıf seti, "
+                                         "PDF ve PNG olarak kaydetme oradadır"));
+    m_print->setToolTip(k ? QStringLiteral("Yazdırırken yarım kağıt kullanınız.")
+                          : QStringLiteral("Hazırlanan sayfayı varsayılan yazıcıya gönderir"));
+    m_edit1->setToolTip(QStringLiteral("Sayfanın altına \"Hazırlayan:\" satırı olarak yazılır; boş bırakılabilir"));
+    m_edit2->setToolTip(QStringLiteral("Sayfanın altındaki tarih satırı, yazıldığı gibi"));
     m_generate->setDefault(true);
 
     auto *bottom = makePanel(QStringLiteral("Panel2"), settings.bottomText, l.panel2);
@@ -88,6 +117,7 @@ WorksheetWindow::WorksheetWindow(const WorksheetSettings &settings, QuestionTabl
             makeLabel(settings.copiesLabelName, settings.copiesCaption, l.copiesLabel.x(), l.copiesLabel.y());
         m_copies = makeList(settings.copiesName, l.copiesList, numberItems(1, settings.copiesMax));
         m_copies->setCurrentIndex(0);
+        m_copies->setToolTip(QStringLiteral("\"Yazdır\" düğmesine bir kez basınca yazıcıya giden kopya sayısı"));
     }
 
     makeControls(settings.controls);
@@ -193,7 +223,8 @@ bool WorksheetWindow::makeSheet(Dialogs &dialogs)
     const std::optional<sheetcode::Writer> fields = settingsCode();
     const QString date = commonSettings().date;
     const uint64_t state = randomSource().state();
-    sheetcode::RecordingDialogs recording(dialogs);
+    WindowDialogs asked(dialogs, windowTitle());
+    sheetcode::RecordingDialogs recording(asked);
     std::optional<MadeSheet> made = make(randomSource(), recording);
     if (!made) {
         // The settings refused a sheet: the page keeps its questions under
@@ -384,8 +415,21 @@ bool WorksheetWindow::openCode(sheetcode::Reader code, QString &refusal)
     return false;
 }
 
+QString WorksheetWindow::sheetTitle() const
+{
+    QStringList parts{m_settings.topicName.isEmpty() ? windowTitle() : m_settings.topicName};
+    for (const QString &name : m_settings.kindLists) {
+        const QComboBox *kind = list(name);
+        if (kind->isEnabled() && kind->currentIndex() >= 0)
+            parts << kind->currentText();
+    }
+    parts << m_edit2->text();
+    return documentTitle(parts);
+}
+
 void WorksheetWindow::showSheet(MadeSheet made)
 {
+    made.page.setDocumentTitle(sheetTitle());
     m_table = std::move(made.table);
     m_current = keepPage(std::move(made.page));
     for (PageTemplate &other : made.otherPages)
@@ -456,7 +500,8 @@ std::vector<PageTemplate> WorksheetWindow::classSet(int pupils, const QStringLis
         const SheetMaker make = sheetMaker();
         const std::optional<sheetcode::Writer> fields = settingsCode();
         const QString date = commonSettings().date;
-        classset::OnceDialogs once(platform().dialogs());
+        WindowDialogs asked(platform().dialogs(), windowTitle());
+        classset::OnceDialogs once(asked);
         for (int number = 1; number <= pupils; ++number) {
             const uint64_t state = randomSource().state();
             sheetcode::RecordingDialogs recording(once);
@@ -480,19 +525,43 @@ std::vector<PageTemplate> WorksheetWindow::classSet(int pupils, const QStringLis
     if (!made || sheets.empty())
         return {};
     sheets.insert(sheets.end(), std::make_move_iterator(keys.begin()), std::make_move_iterator(keys.end()));
+    const QString title =
+        documentTitle({sheetTitle(), QStringLiteral("Sınıf seti (%1)").arg(sheets.size() / 2)});
+    for (PageTemplate &page : sheets)
+        page.setDocumentTitle(title);
     return sheets;
 }
 
 void WorksheetWindow::ButtonYazdirClick()
 {
+    PageOutput &output = platform().output();
     if (!m_copies) {
-        platform().output().print(currentPage());
+        showPrinted(output.print(currentPage()), qMax(1, currentPage().copies()), output.printerName());
         return;
     }
     // The list is read again before every job; a failed job ends the run so
     // the teacher is told once.
+    int sent = 0;
     for (int job = 0; job < toWholeNumber(m_copies->currentText()); ++job) {
-        if (!platform().output().print(currentPage()))
+        if (!output.print(currentPage())) {
+            showPrinted(false, sent, output.printerName());
             return;
+        }
+        sent += qMax(1, currentPage().copies());
     }
+    showPrinted(true, sent, output.printerName());
+}
+
+void WorksheetWindow::showPrinted(bool printed, int copies, const QString &printer)
+{
+    QString line;
+    if (printed && copies > 0)
+        line = QStringLiteral("%1 kopya yazıcıya gönderildi").arg(copies);
+    else if (!printed)
+        line = copies > 0 ? QStringLiteral("Yazdırma yarıda kaldı: %1 kopya gönderildi").arg(copies)
+                          : QStringLiteral("Yazdırılamadı");
+    if (!line.isEmpty() && !printer.isEmpty())
+        line += QStringLiteral(": ") + printer;
+    auto *bottom = findChild<QLabel *>(QStringLiteral("Panel2"));
+    bottom->setText(line.isEmpty() ? m_settings.bottomText : line);
 }

@@ -68,6 +68,11 @@ struct WorksheetSettings
     // leaves out follow in the order teacher, date, generate, preview, print,
     // copies. The first gets the focus. Empty: no order is set.
     QStringList tabChain;
+    // The topic's name as the main menu gives it ("Dört İşlem") and the lists
+    // whose chosen items name the kind of sheet: with the date line they
+    // make the sheet's title, the name of a saved file and of a print job.
+    QString topicName;
+    QStringList kindLists;
     // The topic's answer key; none: its sheets have no key and no class sets.
     KeyPageBuilder keyPage = nullptr;
     // The window's number in the codes of its sheets; never reused for
@@ -168,12 +173,18 @@ protected:
     virtual void sheetShown() {}
     // Topic's own creation steps (disable lists, fill lists built at run time).
     virtual void createTopic() {}
+    // Says on the bottom line how many copies went to which printer, or that
+    // printing failed (after the printer's own message).
+    void showPrinted(bool printed, int copies, const QString &printer);
 
 private:
     // Makes a sheet with these dialogs and shows it; false when the settings
     // made none.
     bool makeSheet(Dialogs &dialogs);
     void showSheet(MadeSheet made);
+    // The title of the sheet the controls make now: topic, kind, date line.
+    QString sheetTitle() const;
+
     // The settings controls (lists, check boxes, text fields of the topic's
     // table) as code fields, and the reverse; `read` gets the fields taken.
     // The settings controls (lists, check boxes, text fields of the topic's

@@ -2,8 +2,9 @@
 
 #include "core/page.h"
 
-bool ScriptedDialogs::question(const QString &, const QString &text)
+bool ScriptedDialogs::question(const QString &caption, const QString &text)
 {
+    captions << caption;
     const QString a = answers.empty() ? QStringLiteral("no") : answers.front();
     if (!answers.empty())
         answers.pop_front();
@@ -11,8 +12,9 @@ bool ScriptedDialogs::question(const QString &, const QString &text)
     return a == QStringLiteral("yes");
 }
 
-QString ScriptedDialogs::input(const QString &, const QString &prompt, const QString &proposed)
+QString ScriptedDialogs::input(const QString &caption, const QString &prompt, const QString &proposed)
 {
+    captions << caption;
     QString a = proposed;
     if (!answers.empty()) {
         if (answers.front() != QStringLiteral("cancel"))
@@ -23,14 +25,54 @@ QString ScriptedDialogs::input(const QString &, const QString &prompt, const QSt
     return a;
 }
 
-void ScriptedDialogs::notice(const QString &, const QString &text)
+void ScriptedDialogs::notice(const QString &caption, const QString &text)
 {
+    captions << caption;
     log << QStringLiteral("notice:%1").arg(text);
 }
 
 void ScriptedDialogs::error(const QString &text)
 {
     log << QStringLiteral("error:%1").arg(text);
+}
+
+std::optional<QString> ScriptedDialogs::checkedInput(const QString &caption, const QString &prompt, const QString &,
+                                                     const InputCheck &check)
+{
+    captions << caption;
+    while (!answers.empty() && answers.front() != QStringLiteral("cancel")) {
+        const QString typed = answers.front();
+        answers.pop_front();
+        log << QStringLiteral("input:%1=%2").arg(prompt, typed);
+        const std::optional<InputRefusal> refused = check(typed);
+        if (!refused)
+            return typed;
+        log << QStringLiteral("error:%1").arg(refused->message)
+            << QStringLiteral("selected:%1").arg(typed.mid(refused->selectStart, refused->selectLength));
+    }
+    if (!answers.empty())
+        answers.pop_front();
+    log << QStringLiteral("input:%1=cancel").arg(prompt);
+    return std::nullopt;
+}
+
+bool ScriptedDialogs::noticeWithOffer(const QString &caption, const QString &text, const QString &offer)
+{
+    notice(caption, text);
+    if (tickOffers)
+        log << QStringLiteral("offer:%1").arg(offer);
+    return tickOffers;
+}
+
+QString ScriptedDialogs::saveFileName(const QString &caption, const QString &proposed, const QString &)
+{
+    captions << caption;
+    log << QStringLiteral("save:%1=%2").arg(caption, proposed);
+    if (answers.empty())
+        return {};
+    const QString a = answers.front();
+    answers.pop_front();
+    return a == QStringLiteral("cancel") ? QString() : a;
 }
 
 #include <QFile>

@@ -11,16 +11,42 @@ class QProcess;
 
 // Dialogs that record what was asked and answer from a queue; an empty queue
 // answers "no" to questions and keeps the proposed text of input boxes.
+// A box that checks its text takes answers until one is taken: each refused
+// one is logged as "error:REASON" and "selected:PART" (the part the box
+// selects), and the box is cancelled when the queue runs out. A notice with
+// a check box ticks it when `tickOffers` is set ("offer:TEXT" then follows
+// its "notice:"). A save box logs "save:CAPTION=PROPOSED" and takes the next
+// answer as the chosen path ("cancel" or none: cancelled). Every caption a
+// box showed is kept in `captions`.
 class ScriptedDialogs : public Dialogs
 {
 public:
     std::deque<QString> answers;
     QStringList log;
+    QStringList captions;
+    bool tickOffers = false;
 
     bool question(const QString &caption, const QString &text) override;
     QString input(const QString &caption, const QString &prompt, const QString &proposed) override;
     void notice(const QString &caption, const QString &text) override;
     void error(const QString &text) override;
+    std::optional<QString> checkedInput(const QString &caption, const QString &prompt, const QString &proposed,
+                                        const InputCheck &check) override;
+    bool noticeWithOffer(const QString &caption, const QString &text, const QString &offer) override;
+    QString saveFileName(const QString &caption, const QString &proposed, const QString &filter) override;
+};
+
+// A desktop shell that records the files and folders it was asked to open.
+class TestShell : public Shell
+{
+public:
+    QStringList opened;
+    bool refuse = false;
+    bool openFile(const QString &path) override
+    {
+        opened << path;
+        return !refuse;
+    }
 };
 
 // Dialogs for code under test that asks nothing; anything asked is recorded.

@@ -27,9 +27,11 @@ public:
     std::function<QString(const PageTemplate &)> note;
     std::function<void()> duringJob;
     QString failure;
+    QString printer; // the name printerName() gives
 
     void preview(const PageTemplate &page) override;
     bool print(const PageTemplate &page) override;
+    QString printerName() const override { return printer; }
 };
 
 // The platform of a window test; `seconds` seeds the random source where a

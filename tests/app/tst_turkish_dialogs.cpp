@@ -1,7 +1,9 @@
 #include "core/desktop.h"
 #include "core/translation.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -153,6 +155,75 @@ private slots:
                         });
         QCOMPARE(texts, (QStringList{QStringLiteral("Tamam"), QStringLiteral("İptal")}));
         QCOMPARE(got, result);
+    }
+
+    // A box that checks its text stays open after a refusal: the text as
+    // typed, the reason under it, the part to mend selected; a text it takes
+    // closes it.
+    void checkedInputBoxStaysOpen()
+    {
+        WidgetDialogs dialogs;
+        const InputCheck check = [](const QString &typed) -> std::optional<InputRefusal> {
+            const int bad = int(typed.indexOf(QLatin1Char('0')));
+            if (bad < 0)
+                return std::nullopt;
+            return InputRefusal{QStringLiteral("Kodda 0 olmaz."), bad, 1};
+        };
+        QString refusal, selected, kept;
+        bool stayed = false;
+        std::optional<QString> got;
+        withModalDialog([&] { got = dialogs.checkedInput(QStringLiteral("Kodla Hazırla"), QStringLiteral("Kod:"), QString(), check); },
+                        [&](QDialog *box) {
+                            QCOMPARE(box->windowTitle(), QStringLiteral("Kodla Hazırla"));
+                            auto *field = box->findChild<QLineEdit *>(QStringLiteral("GirisMetni"));
+                            QVERIFY(field);
+                            field->setText(QStringLiteral("AB0C-DEF"));
+                            clickButton(box, QStringLiteral("Tamam"));
+                            stayed = box->isVisible();
+                            kept = field->text();
+                            selected = field->selectedText();
+                            refusal = box->findChild<QLabel *>(QStringLiteral("GirisUyarisi"))->text();
+                            field->setText(QStringLiteral("AB2C-DEF"));
+                            clickButton(box, QStringLiteral("Tamam"));
+                        });
+        QVERIFY(stayed);
+        QCOMPARE(kept, QStringLiteral("AB0C-DEF"));
+        QCOMPARE(selected, QStringLiteral("0"));
+        QCOMPARE(refusal, QStringLiteral("Kodda 0 olmaz."));
+        QVERIFY(got);
+        QCOMPARE(*got, QStringLiteral("AB2C-DEF"));
+
+        withModalDialog([&] { got = dialogs.checkedInput(QStringLiteral("Kodla Hazırla"), QStringLiteral("Kod:"), QString(), check); },
+                        [&](QDialog *box) { clickButton(box, QStringLiteral("İptal")); });
+        QVERIFY(!got);
+    }
+
+    // A notice can offer a check box ("Bir daha gösterme"); the answer is
+    // whether it was ticked.
+    void noticeWithOffer_data()
+    {
+        QTest::addColumn<bool>("tick");
+        QTest::newRow("ticked") << true;
+        QTest::newRow("left as it is") << false;
+    }
+    void noticeWithOffer()
+    {
+        QFETCH(bool, tick);
+        WidgetDialogs dialogs;
+        QString offered;
+        bool got = !tick;
+        withModalDialog([&] { got = dialogs.noticeWithOffer(QStringLiteral("Sorulik"), QStringLiteral("Yeni sürüm var."),
+                                                            QStringLiteral("Bir daha gösterme")); },
+                        [&](QDialog *box) {
+                            auto *offer = box->findChild<QCheckBox *>(QStringLiteral("BirDahaGosterme"));
+                            QVERIFY(offer);
+                            offered = offer->text();
+                            QVERIFY(!offer->isChecked());
+                            offer->setChecked(tick);
+                            clickButton(box, QStringLiteral("Tamam"));
+                        });
+        QCOMPARE(offered, QStringLiteral("Bir daha gösterme"));
+        QCOMPARE(got, tick);
     }
 
     void noticeAndErrorBoxes_data()

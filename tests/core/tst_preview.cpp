@@ -5,8 +5,9 @@
 #include "core/pagefurniture.h"
 #include "core/pageoutput.h"
 #include "core/preview.h"
+#include "core/usersettings.h"
 #include "core/window.h"
-#include "testsupport.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QToolButton>
@@ -39,6 +41,12 @@ class TestPreview : public QObject
 {
     Q_OBJECT
 private:
+    ScriptedDialogs m_dialogs;
+    RecordingOutput m_output;
+    TestShell m_shell;
+
+    PreviewServices services() { return {m_dialogs, m_output, m_shell}; }
+    PreviewServices services(Dialogs &dialogs) { return {dialogs, m_output, m_shell}; }
     static PageTemplate page(const QString &text)
     {
         PageTemplate p(QStringLiteral("QuickRep1"), MarginSet::Narrow);
@@ -60,15 +68,18 @@ private:
 
 private slots:
     void initTestCase() { installFontSubstitutions(); }
+    // Each preview opens as on a first start: fitted to the window.
+    void init() { usersettings::rememberPreviewZoom(std::nullopt); }
 
-    // The preview opens without blocking, maximised at 100 %, and keeps the
-    // sheet it was opened with even when the template changes afterwards.
+    // The preview opens without blocking, maximised with the page fitted to
+    // the window, and keeps the sheet it was opened with even when the
+    // template changes afterwards.
     void previewIsNonModalAndKeepsItsSheet()
     {
         QWidget mainWindow;
         SorulikWindow::setMainWindow(&mainWindow);
         PageTemplate p = page(QStringLiteral("birinci"));
-        WidgetPageOutput output;
+        WidgetPageOutput output(m_dialogs, m_shell);
         output.preview(p); // returns at once
         p.setText(QStringLiteral("QRRichText1"), QStringLiteral("ikinci"));
 
@@ -86,7 +97,7 @@ private slots:
         QCOMPARE(window->normalGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
         auto *view = window->findChild<QPrintPreviewWidget *>();
         QVERIFY(view);
-        QCOMPARE(view->zoomFactor(), 1.0);
+        QCOMPARE(view->zoomMode(), QPrintPreviewWidget::FitInView);
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("onizleme.pdf"));
@@ -118,7 +129,7 @@ private slots:
                 pages.push_back(page(QStringLiteral("cevap%1").arg(n)));
             return pages;
         };
-        PreviewWindow window(sheet, extras);
+        PreviewWindow window(sheet, extras, services());
         auto *keyAction = window.findChild<QAction *>(QStringLiteral("CevapAnahtari"));
         QVERIFY(keyAction);
         QVERIFY(window.findChild<QToolButton *>(QStringLiteral("SinifSeti")));
@@ -145,7 +156,7 @@ private slots:
         QCOMPARE(order, (QStringList{QStringLiteral("soru1"), QStringLiteral("soru2"), QStringLiteral("soru3"),
                                      QStringLiteral("cevap1"), QStringLiteral("cevap2"), QStringLiteral("cevap3")}));
 
-        PreviewWindow plain(sheet);
+        PreviewWindow plain(sheet, {}, services());
         QVERIFY(!plain.findChild<QAction *>(QStringLiteral("CevapAnahtari")));
         QVERIFY(!plain.findChild<QToolButton *>(QStringLiteral("SinifSeti")));
         QVERIFY(!plain.saveClassSet(3, dir.filePath(QStringLiteral("yok.pdf"))));
@@ -167,11 +178,11 @@ private slots:
                                              page(QStringLiteral("soru")));
         };
         extras.code = QStringLiteral("ABCD-EFGH-JKMN-PQ");
-        PreviewWindow window(sheet, extras);
+        PreviewWindow window(sheet, extras, services());
         auto *code = window.findChild<QLabel *>(QStringLiteral("SayfaKodu"));
         QVERIFY(code);
         QVERIFY(code->text().contains(QStringLiteral("ABCD-EFGH-JKMN-PQ")));
-        QVERIFY(!PreviewWindow(sheet).findChild<QLabel *>(QStringLiteral("SayfaKodu")));
+        QVERIFY(!PreviewWindow(sheet, {}, services()).findChild<QLabel *>(QStringLiteral("SayfaKodu")));
 
         QTemporaryDir dir;
         window.showKey(true);
@@ -185,6 +196,195 @@ private slots:
         const QStringList names{QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Çağrı Öztürk")};
         QVERIFY(window.saveClassSet(0, dir.filePath(QStringLiteral("set.pdf")), names));
         QCOMPARE(given, names);
+    }
+
+    // "PDF olarak kaydet" and "PNG olarak kaydet" propose the sheet's title in
+    // the folder used last, give a name typed without the format's extension
+    // that extension, and the status line then names the file with "Klasörü
+    // aç", which opens its folder; the next save starts in that folder.
+    void savingProposesTheTitleInTheLastFolder_data()
+    {
+        QTest::addColumn<bool>("png");
+        QTest::addColumn<bool>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<QString>("written");
+        const QString title = QStringLiteral("Dört İşlem - Eldeli Toplama - 13.12.2026");
+        QTest::newRow("PDF typed without extension") << false << false << "dort_islem" << title + ".pdf"
+                                                     << "dort_islem.pdf";
+        QTest::newRow("PDF typed with its extension in capitals") << false << false << "Ödev.PDF" << title + ".pdf"
+                                                                  << "Ödev.PDF";
+        QTest::newRow("PNG typed without extension") << true << false << "resim" << title + ".png" << "resim.png";
+        QTest::newRow("the key as PDF") << false << true << "anahtar" << title + " - Cevap Anahtarı.pdf"
+                                        << "anahtar.pdf";
+    }
+    void savingProposesTheTitleInTheLastFolder()
+    {
+        QFETCH(bool, png);
+        QFETCH(bool, key);
+        QFETCH(QString, typed);
+        QFETCH(QString, proposed);
+        QFETCH(QString, written);
+        QTemporaryDir last;
+        QTemporaryDir chosen;
+        usersettings::rememberSaveFolder(last.path());
+        PageTemplate sheet = page(QStringLiteral("soru"));
+        sheet.setDocumentTitle(QStringLiteral("Dört İşlem - Eldeli Toplama - 13.12.2026"));
+        SheetExtras extras;
+        extras.key = [] { return std::optional<PageTemplate>(page(QStringLiteral("cevap"))); };
+        ScriptedDialogs dialogs;
+        dialogs.answers = {chosen.filePath(typed)};
+        PreviewWindow window(sheet, extras, services(dialogs));
+        window.showKey(key);
+        window.askSave(png);
+
+        const QString caption = png ? QStringLiteral("PNG olarak kaydet") : QStringLiteral("PDF olarak kaydet");
+        QCOMPARE(dialogs.log, QStringList{QStringLiteral("save:%1=%2").arg(caption, QDir(last.path()).filePath(proposed))});
+        const QString file = QDir(chosen.path()).filePath(written);
+        QVERIFY2(QFile::exists(file), qPrintable(QDir(chosen.path()).entryList().join(u',')));
+        QCOMPARE(QDir(chosen.path()).entryList(QDir::Files).size(), 1);
+        QCOMPARE(window.statusText(), QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(file));
+        auto *open = window.findChild<QPushButton *>(QStringLiteral("KlasoruAc"));
+        QVERIFY(open && open->isVisibleTo(&window));
+        QCOMPARE(open->text(), QStringLiteral("Klasörü aç"));
+        m_shell.opened.clear();
+        open->click();
+        QCOMPARE(m_shell.opened, QStringList{chosen.path()});
+        QCOMPARE(usersettings::saveFolder(), chosen.path());
+    }
+
+    // A class set is proposed as the sheet's title with its size; a
+    // cancelled box writes nothing and leaves the status line empty.
+    void aClassSetIsProposedWithItsSize()
+    {
+        QTemporaryDir dir;
+        usersettings::rememberSaveFolder(dir.path());
+        PageTemplate sheet = page(QStringLiteral("soru"));
+        sheet.setDocumentTitle(QStringLiteral("Dört İşlem - Eldeli Toplama - 13.12.2026"));
+        SheetExtras extras;
+        extras.key = [] { return std::optional<PageTemplate>(page(QStringLiteral("cevap"))); };
+        extras.makeSet = [](int pupils, const QStringList &) {
+            return std::vector<PageTemplate>(size_t(pupils) * 2, page(QStringLiteral("soru")));
+        };
+        ScriptedDialogs dialogs;
+        dialogs.answers = {QStringLiteral("cancel"), dir.filePath(QStringLiteral("5-A"))};
+        PreviewWindow window(sheet, extras, services(dialogs));
+        window.saveClassSetAs(25, {});
+        QCOMPARE(window.statusText(), QString());
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+        window.saveClassSetAs(25, {});
+        const QString proposed = QStringLiteral("save:Sınıf seti - PDF olarak kaydet=%1")
+                                     .arg(dir.filePath(QStringLiteral("Dört İşlem - Eldeli Toplama - 13.12.2026 - Sınıf seti (25).pdf")));
+        QCOMPARE(dialogs.log, (QStringList{proposed, proposed}));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("5-A.pdf"))));
+        QCOMPARE(window.statusText(),
+                 QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(dir.filePath(QStringLiteral("5-A.pdf"))));
+    }
+
+    // "Yazdır" in the preview says in the status line what went to which
+    // printer, or that it failed; the job carries the sheet's title.
+    void printingSaysWhereItWent_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("printed") << QString() << "1 kopya yazıcıya gönderildi: PDF";
+        QTest::newRow("the printer fails") << "Yazıcıya bağlanılamadı." << "Yazdırılamadı: PDF";
+    }
+    void printingSaysWhereItWent()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, status);
+        platform().setDialogs(std::make_unique<ScriptedDialogs>());
+        m_output.printer = QStringLiteral("PDF");
+        m_output.failure = failure;
+        m_output.jobs.clear();
+        QString title;
+        m_output.note = [&title](const PageTemplate &p) {
+            title = p.documentTitle();
+            return QString();
+        };
+        PageTemplate sheet = page(QStringLiteral("soru"));
+        sheet.setDocumentTitle(QStringLiteral("Saatler - 13.12.2026"));
+        PreviewWindow window(sheet, {}, services());
+        window.findChild<QAction *>(QStringLiteral("Yazdir"))->trigger();
+        QCOMPARE(m_output.jobs.size(), 1);
+        QCOMPARE(title, QStringLiteral("Saatler - 13.12.2026"));
+        QCOMPARE(window.statusText(), status);
+        m_output.failure.clear();
+        m_output.note = nullptr;
+    }
+
+    // The preview opens fitted to the window, or at the zoom last chosen:
+    // zooming in is kept for the next preview, "Sayfaya sığdır" too.
+    void theZoomIsRemembered()
+    {
+        const PageTemplate sheet = page(QStringLiteral("soru"));
+        double zoomed = 0;
+        {
+            PreviewWindow first(sheet, {}, services());
+            auto *view = first.findChild<QPrintPreviewWidget *>();
+            QCOMPARE(view->zoomMode(), QPrintPreviewWidget::FitInView);
+            first.findChild<QAction *>(QStringLiteral("GercekBoyut"))->trigger();
+            first.findChild<QAction *>(QStringLiteral("Yakinlastir"))->trigger();
+            zoomed = view->zoomFactor();
+            QVERIFY(zoomed > 1.0);
+        }
+        {
+            PreviewWindow second(sheet, {}, services());
+            auto *view = second.findChild<QPrintPreviewWidget *>();
+            QCOMPARE(view->zoomMode(), QPrintPreviewWidget::CustomZoom);
+            QCOMPARE(view->zoomFactor(), zoomed);
+            second.findChild<QAction *>(QStringLiteral("SayfayaSigdir"))->trigger();
+        }
+        PreviewWindow third(sheet, {}, services());
+        QCOMPARE(third.findChild<QPrintPreviewWidget *>()->zoomMode(), QPrintPreviewWidget::FitInView);
+    }
+
+    // The keys of the preview, and a tooltip on every button that says more
+    // than its caption.
+    void keys_data()
+    {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("effect");
+        QTest::newRow("Ctrl+P prints") << QKeySequence(Qt::CTRL | Qt::Key_P) << "print";
+        QTest::newRow("Ctrl+S saves a PDF") << QKeySequence(Qt::CTRL | Qt::Key_S) << "save";
+        QTest::newRow("Ctrl++ zooms in") << QKeySequence(Qt::CTRL | Qt::Key_Plus) << "larger";
+        QTest::newRow("Ctrl+- zooms out") << QKeySequence(Qt::CTRL | Qt::Key_Minus) << "smaller";
+        QTest::newRow("Esc closes") << QKeySequence(Qt::Key_Escape) << "closed";
+        QTest::newRow("Ctrl+W closes") << QKeySequence(Qt::CTRL | Qt::Key_W) << "closed";
+    }
+    void keys()
+    {
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, effect);
+        platform().setDialogs(std::make_unique<ScriptedDialogs>());
+        usersettings::rememberPreviewZoom(1.0);
+        m_output.jobs.clear();
+        ScriptedDialogs dialogs;
+        PreviewWindow window(page(QStringLiteral("soru")), {}, services(dialogs));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *view = window.findChild<QPrintPreviewWidget *>();
+        const double before = view->zoomFactor();
+        QTest::keySequence(&window, key);
+        if (effect == QLatin1String("print"))
+            QCOMPARE(m_output.jobs.size(), 1);
+        else if (effect == QLatin1String("save"))
+            QVERIFY2(dialogs.log.size() == 1 && dialogs.log.first().startsWith(QStringLiteral("save:PDF olarak kaydet=")),
+                     qPrintable(dialogs.log.join(u'|')));
+        else if (effect == QLatin1String("larger"))
+            QVERIFY(view->zoomFactor() > before);
+        else if (effect == QLatin1String("smaller"))
+            QVERIFY(view->zoomFactor() < before);
+        else
+            QVERIFY(!window.isVisible());
+
+        for (const QAction *a : window.findChildren<QAction *>()) {
+            if (a->isSeparator() || a->text().isEmpty() || a->objectName().isEmpty())
+                continue;
+            QVERIFY2(a->toolTip() != a->text() && a->toolTip().size() > a->text().size(), qPrintable(a->objectName()));
+        }
     }
 
     // The class-set question: a number, or a list typed or read from a file;
@@ -341,12 +541,10 @@ private slots:
         extras.makeSet = [](int pupils, const QStringList &) {
             return std::vector<PageTemplate>(size_t(pupils) * 2, page(QStringLiteral("soru")));
         };
-        PreviewWindow window(page(QStringLiteral("soru")), extras);
+        ScriptedDialogs dialogs;
+        ScriptedDialogs *shown = &dialogs;
+        PreviewWindow window(page(QStringLiteral("soru")), extras, services(dialogs));
         window.showKey(saved == Saved::Key);
-
-        auto dialogs = std::make_unique<ScriptedDialogs>();
-        ScriptedDialogs *shown = dialogs.get();
-        platform().setDialogs(std::move(dialogs));
         bool written = true;
         {
             std::optional<FileSizeLimit> limit;

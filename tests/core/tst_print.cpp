@@ -20,6 +20,7 @@ class TestPrint : public QObject
 private:
     QDir m_out;
     ScriptedDialogs *m_dialogs = nullptr;
+    TestShell m_shell;
 
     QStringList jobFiles(const QString &tag) const
     {
@@ -91,12 +92,25 @@ private slots:
         const QString tag = QStringLiteral("SorulikTest%1x%2").arg(QDateTime::currentMSecsSinceEpoch()).arg(copies);
         PageTemplate p = page(tag);
         p.setCopies(copies);
-        WidgetPageOutput output;
+        WidgetPageOutput output(*m_dialogs, m_shell);
         QVERIFY(output.print(p));
         QVERIFY2(m_dialogs->log.isEmpty(), qPrintable(m_dialogs->log.join(QLatin1Char('\n'))));
         const QStringList files = waitForJobs(tag, 1);
         QCOMPARE(files.size(), 1);
         QCOMPARE(pdfPages(m_out.filePath(files.first())), copies);
+    }
+
+    // A job is titled as the teacher knows the sheet (topic, kind, date),
+    // not by the name of its page.
+    void theJobCarriesTheSheetsTitle()
+    {
+        const QString tag = QStringLiteral("Baslik%1").arg(QDateTime::currentMSecsSinceEpoch());
+        PageTemplate p = page(QStringLiteral("QuickRep1"));
+        p.setDocumentTitle(QStringLiteral("Saatler - ") + tag);
+        WidgetPageOutput output(*m_dialogs, m_shell);
+        QVERIFY(output.print(p));
+        QCOMPARE(waitForJobs(tag, 1).size(), 1);
+        QVERIFY(jobFiles(QStringLiteral("QuickRep1")).filter(tag).isEmpty());
     }
 
     // A class set goes to the printer as one job holding its three
@@ -109,7 +123,7 @@ private slots:
             pages.push_back(page(tag));
             pages.back().setText(QStringLiteral("QRRichText1"), number);
         }
-        WidgetPageOutput output;
+        WidgetPageOutput output(*m_dialogs, m_shell);
         QVERIFY(output.printDocument(pages, tag));
         QVERIFY2(m_dialogs->log.isEmpty(), qPrintable(m_dialogs->log.join(QLatin1Char('\n'))));
         const QStringList files = waitForJobs(tag, 1);

@@ -28,7 +28,8 @@ private slots:
         platform().setDialogs(std::move(d));
         PageTemplate page(QStringLiteral("QuickRep1"), MarginSet::Standard);
         addHeader(page, HeaderPlacement::C);
-        WidgetPageOutput output;
+        TestShell shell;
+        WidgetPageOutput output(*dialogs, shell);
         QVERIFY(!output.print(page));
         QCOMPARE(dialogs->log.size(), 1);
         QVERIFY(dialogs->log.first().startsWith(QStringLiteral("error:Yazdırılamadı")));

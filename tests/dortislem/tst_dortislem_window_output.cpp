@@ -137,7 +137,8 @@ public:
             tagged.add(e);
         tagged.setCopies(page.copies());
         printed << QStringLiteral("%1x%2").arg(page.name()).arg(page.copies());
-        return WidgetPageOutput().print(tagged);
+        TestShell shell;
+        return WidgetPageOutput(platform().dialogs(), shell).print(tagged);
     }
 };
 

@@ -7,6 +7,8 @@
 #include "tools/eski/kinds.h"
 #include "tools/eski/textfile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -291,8 +293,19 @@ private slots:
         randomSource().seed(8);
         QVERIFY(b.press({QStringLiteral("Eldelitoplamailemibasit1"), QStringLiteral("3"), {}, {}, false}));
         QVERIFY(shown(b, QStringLiteral("Label7")));
-        QCOMPARE(labelText(b, 7), QStringLiteral(" <<İşlem tamam. ödev hazırlandı.>>\n Bu programın bulunduğu "
-                                                 "klasörde \n  Sorulik.txt dosyasına bakınız."));
+        // The file goes to the working folder, not the program's: the note
+        // names that folder.
+        const QString folder = QDir::toNativeSeparators(QFileInfo(b.filePath()).absolutePath());
+        const QString note = labelText(b, 7);
+        QVERIFY2(note.startsWith(QStringLiteral(" <<İşlem tamam. ödev hazırlandı.>>\n Sorulik.txt dosyası şu "
+                                                "klasöre yazıldı:\n  ")),
+                 qPrintable(note));
+        const QString shown = note.section(u'\n', 2).mid(2);
+        QVERIFY2(shown == folder || (shown.contains(QChar(0x2026)) && folder.startsWith(shown.section(QChar(0x2026), 0, 0))
+                                     && folder.endsWith(shown.section(QChar(0x2026), 1))),
+                 qPrintable(shown + QStringLiteral(" / ") + folder));
+        QCOMPARE(b.control<QLabel>(QStringLiteral("Label7"))->toolTip(), folder);
+        QVERIFY(!note.contains(QStringLiteral("programın bulunduğu")));
         QCOMPARE(b.shell().opened, QStringList{b.filePath()});
     }
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -367,6 +368,68 @@ private slots:
         QVERIFY2(size >= 80, qPrintable(QString::number(size)));
         f.setPixelSize(size);
         QVERIFY(QFontMetrics(f).horizontalAdvance(number) <= width);
+    }
+
+    // "Tam ekran" (the button or F11) shows the number alone on the whole
+    // screen, its digits grown to fill it; the arrow keys count there, Esc
+    // and F11 come back to the window.
+    void fullScreenForAProjector_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<int>("back");
+        QTest::newRow("the button, back with Esc") << false << int(Qt::Key_Escape);
+        QTest::newRow("F11, back with F11") << true << int(Qt::Key_F11);
+    }
+    void fullScreenForAProjector()
+    {
+        QFETCH(bool, byKey);
+        QFETCH(int, back);
+        act(QStringLiteral("Edit1=2024"));
+        act(QStringLiteral("İleri"));
+        const QString number = shown();
+        QVERIFY(!number.isEmpty());
+        QVERIFY(button("ButtonTamEkran")->toolTip().contains(QStringLiteral("F11")));
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        if (byKey)
+            QTest::keyClick(m_window.get(), Qt::Key_F11);
+        else
+            button("ButtonTamEkran")->click();
+        QWidget *full = m_window->fullScreen();
+        QVERIFY(full);
+        QVERIFY(full->isVisible());
+        QVERIFY(full->windowState() & Qt::WindowFullScreen);
+        QVERIFY(QTest::qWaitForWindowExposed(full));
+        QTRY_COMPARE(full->geometry(), full->screen()->geometry());
+        auto *digits = full->findChild<QLabel *>(QStringLiteral("TamEkranRakamlar"));
+        QVERIFY(digits);
+        QCOMPARE(digits->text(), number);
+
+        // The digits' ink fills the screen's width or most of its height,
+        // far beyond the window's 107-pixel digits.
+        const QImage picture = digits->grab().toImage();
+        const QColor background = picture.pixelColor(0, 0);
+        QRect ink;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixelColor(x, y) != background)
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY2(ink.width() >= picture.width() * 7 / 10 || ink.height() >= picture.height() * 7 / 10,
+                 qPrintable(QStringLiteral("ink %1x%2 in %3x%4")
+                                .arg(ink.width()).arg(ink.height()).arg(picture.width()).arg(picture.height())));
+        QVERIFY2(ink.height() > 2 * kDigitSize, qPrintable(QString::number(ink.height())));
+        QVERIFY(ink.left() > 0 && ink.right() < picture.width() - 1);
+
+        QTest::keyClick(full, Qt::Key_Right);
+        QVERIFY(shown() != number);
+        QCOMPARE(digits->text(), shown());
+        QTest::keyClick(full, Qt::Key_Left);
+        QCOMPARE(digits->text(), number);
+
+        QTest::keyClick(full, Qt::Key(back));
+        QVERIFY(!full->isVisible());
+        QVERIFY(m_window->isVisible());
     }
 
     void menuButtonShowsTheWindow()

@@ -66,7 +66,9 @@ QString refusal(const Kind &kind, const Options &options);
 constexpr int kMaxCount = 100000;
 
 QString welcomeText();
-QString completionNote();
+// The note after a press: the file was written into `folder` (as shown to
+// the user, possibly shortened).
+QString completionNote(const QString &folder);
 // The window's caption before the first tick of its caption timer.
 QString initialCaption();
 // The caption for a draw of 0, 1 or 2.

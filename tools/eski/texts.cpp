@@ -61,9 +61,9 @@ QString welcomeText()
     return QStringLiteral("\n\n                      Sorulik 2.02\n\n\n\n  Sorulik Programının İlk Sürümüdür. \n Silmeye kıyamadım. :) Ödevler için üstteki \n \"İşlemler\" menüsüne bakınız! Hatıraya \n binlerce saygı...\n\n\n\n\n                      Son derleme tarihi :\n                             27.02.2007");
 }
 
-QString completionNote()
+QString completionNote(const QString &folder)
 {
-    return QStringLiteral(" <<İşlem tamam. ödev hazırlandı.>>\n Bu programın bulunduğu klasörde \n  Sorulik.txt dosyasına bakınız.");
+    return QStringLiteral(" <<İşlem tamam. ödev hazırlandı.>>\n Sorulik.txt dosyası şu klasöre yazıldı:\n  ") + folder;
 }
 
 QString initialCaption()

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -292,7 +293,16 @@ void TFormSorulikEski::Button1Click()
         return;
     }
 
-    setCaption(m_label[7], eski::completionNote());
+    // The file goes to the working folder, which is not the program's own
+    // once it is installed: the note names it, shortened in the middle
+    // where it is longer than the window is wide, and in full on hover.
+    const QString folder = QDir::toNativeSeparators(QFileInfo(eski::textFileName()).absolutePath());
+    const int room = kClientSize.width() - m_label[7]->x() - 2;
+    const QFontMetrics metrics = m_label[7]->fontMetrics();
+    const QString shown =
+        metrics.elidedText(folder, Qt::ElideMiddle, room - metrics.horizontalAdvance(QStringLiteral("  ")));
+    setCaption(m_label[7], eski::completionNote(shown));
+    m_label[7]->setToolTip(folder);
     m_label[7]->show();
     // What the desktop answers changes nothing: the note already says where
     // the file is.

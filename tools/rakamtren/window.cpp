@@ -3,12 +3,18 @@
 #include "core/handlers.h"
 #include "core/platform.h"
 
+#include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace rakamtren;
 
@@ -20,17 +26,23 @@ namespace {
 class Display : public QLabel
 {
 public:
-    explicit Display(QWidget *parent)
+    // `fill`: the digits grow to fill the display (the full screen) instead
+    // of keeping the window's size.
+    explicit Display(QWidget *parent, bool fill = false)
         : QLabel(parent)
+        , m_fill(fill)
     {
-        setFrameStyle(QFrame::Panel | QFrame::Raised);
-        setLineWidth(1);
+        if (!fill) {
+            setFrameStyle(QFrame::Panel | QFrame::Raised);
+            setLineWidth(1);
+        }
     }
 
     QFont digitFont() const
     {
         QFont f = font();
-        f.setPixelSize(digitSize(f, text(), contentsRect().width() - 2 * kMargin));
+        const QRect r = contentsRect().adjusted(kMargin, 0, -kMargin, 0);
+        f.setPixelSize(m_fill ? fillingDigitSize(f, text(), r.size()) : digitSize(f, text(), r.width()));
         return f;
     }
 
@@ -48,11 +60,16 @@ protected:
         const int base = r.top() + (r.height() - digitList.height()) / 2 - digitList.top();
         p.setFont(f);
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(r.right() - kMargin - fm.horizontalAdvance(text()), base, text());
+        // Full screen, the number stands in the middle; in the window, at the
+        // right as a counter's digits do.
+        const int advance = fm.horizontalAdvance(text());
+        const int left = m_fill ? r.left() + (r.width() - advance) / 2 : r.right() - kMargin - advance;
+        p.drawText(left, base, text());
     }
 
 private:
     static constexpr int kMargin = 4;
+    bool m_fill = false;
 };
 
 // The display's digits, then the settings: the start value, the step and the
@@ -72,7 +89,9 @@ std::vector<ControlRow> controlTable()
     };
     const QStringList speeds = speedChoices();
     return {
-        sitePanel(QStringLiteral("Panel2"), QRect(20, 8, 400, 25)),
+        // The site panel leaves room at its right for "Tam ekran".
+        sitePanel(QStringLiteral("Panel2"), QRect(20, 8, 316, 25)),
+        dugme("ButtonTamEkran", "Tam ekran", {344, 8, 76, 25}),
         ControlRow{QStringLiteral("Panel1"), ControlKind::Panel, QRect(20, 40, 400, 89)}
             .withFont(QStringLiteral("SimSun"), kDigitSize)
             .withAlignment(Qt::AlignRight | Qt::AlignVCenter)
@@ -98,6 +117,94 @@ std::vector<ControlRow> controlTable()
 }
 
 } // namespace
+
+namespace rakamtren {
+
+// The number alone on a whole screen, for a projector: white, the window's
+// colour for the digits, a hint how to come back.
+class FullScreen : public QWidget
+{
+public:
+    FullScreen(TFormRakamtren *counter, const QFont &digits)
+        : QWidget(counter, Qt::Window)
+        , m_counter(counter)
+    {
+        setObjectName(QStringLiteral("TamEkran"));
+        setWindowTitle(QStringLiteral("Sayılar - Tam ekran"));
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::white);
+        p.setColor(QPalette::WindowText, counter->palette().color(QPalette::WindowText));
+        setPalette(p);
+        auto *layout = new QVBoxLayout(this);
+        m_digits = new Display(this, true);
+        m_digits->setObjectName(QStringLiteral("TamEkranRakamlar"));
+        m_digits->setFont(digits);
+        layout->addWidget(m_digits, 1);
+        auto *hint = new QLabel(QStringLiteral("Geri dönmek için Esc ya da F11; saymak için sağ ve sol ok tuşları"), this);
+        hint->setObjectName(QStringLiteral("TamEkranIpucu"));
+        hint->setAlignment(Qt::AlignRight);
+        QPalette grey = hint->palette();
+        grey.setColor(QPalette::WindowText, Qt::gray);
+        hint->setPalette(grey);
+        layout->addWidget(hint);
+    }
+
+    void setNumber(const QString &number) { m_digits->setText(number); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_F11:
+            close();
+            return;
+        case Qt::Key_Right:
+        case Qt::Key_PageDown:
+            runHandler([this] { m_counter->ButtonIleriClick(); });
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_PageUp:
+            runHandler([this] { m_counter->ButtonGeriClick(); });
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+        }
+    }
+
+    void closeEvent(QCloseEvent *event) override
+    {
+        event->accept();
+        m_counter->showWindow();
+    }
+
+private:
+    TFormRakamtren *m_counter;
+    Display *m_digits = nullptr;
+};
+
+} // namespace rakamtren
+
+int fillingDigitSize(QFont font, const QString &number, QSize room)
+{
+    // The largest size that fits, found by halving: the sizes run to the
+    // height of a screen.
+    int low = 8;
+    int high = std::max(low, room.height() * 2);
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        font.setPixelSize(mid);
+        const QFontMetrics fm(font);
+        const bool fits = fm.horizontalAdvance(number) <= room.width()
+            && fm.tightBoundingRect(QStringLiteral("0123456789")).height() <= room.height() * 9 / 10;
+        if (fits)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return low;
+}
 
 int digitSize(QFont font, const QString &number, int maxWidth)
 {
@@ -131,9 +238,19 @@ TFormRakamtren::TFormRakamtren()
         {"ButtonBaslat", &TFormRakamtren::ButtonBaslatClick},   {"ButtonBitir", &TFormRakamtren::ButtonBitirClick},
         {"ButtonGeri", &TFormRakamtren::ButtonGeriClick},       {"ButtonIleri", &TFormRakamtren::ButtonIleriClick},
         {"ButtonSifirla", &TFormRakamtren::ButtonSifirlaClick}, {"ButtonHakkinda", &TFormRakamtren::ButtonHakkindaClick},
+        {"ButtonTamEkran", &TFormRakamtren::ButtonTamEkranClick},
     };
     for (const auto &[name, handler] : handlers)
         onClick(button(QString::fromLatin1(name)), this, [this, h = handler] { (this->*h)(); });
+
+    button(QStringLiteral("ButtonTamEkran"))
+        ->setToolTip(QStringLiteral("Sayıyı bütün ekranda, ekranı dolduran rakamlarla gösterir: projeksiyon ve "
+                                    "akıllı tahta için (F11; geri dönmek için Esc)"));
+    auto *f11 = new QAction(this);
+    f11->setShortcut(QKeySequence(Qt::Key_F11));
+    f11->setShortcutContext(Qt::WindowShortcut);
+    addAction(f11);
+    connect(f11, &QAction::triggered, this, [this] { runHandler([this] { ButtonTamEkranClick(); }); });
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -179,6 +296,21 @@ void TFormRakamtren::ButtonHakkindaClick()
     platform().dialogs().notice(QStringLiteral("Sayılar"), aboutText());
 }
 
+void TFormRakamtren::ButtonTamEkranClick()
+{
+    if (!m_fullScreen)
+        m_fullScreen = new FullScreen(this, m_panel1->font());
+    m_fullScreen->setNumber(m_panel1->text());
+    m_fullScreen->showFullScreen();
+    m_fullScreen->raise();
+    m_fullScreen->activateWindow();
+}
+
+QWidget *TFormRakamtren::fullScreen() const
+{
+    return m_fullScreen;
+}
+
 void TFormRakamtren::Timer1Timer()
 {
     refresh(m_counter.tick(m_comboBox1->currentText()));
@@ -187,6 +319,8 @@ void TFormRakamtren::Timer1Timer()
 void TFormRakamtren::refresh(CountStep step)
 {
     m_panel1->setText(m_counter.display());
+    if (m_fullScreen)
+        m_fullScreen->setNumber(m_counter.display());
     // Setting the interval of a running timer restarts its wait, so the new
     // speed counts from this tick on.
     if (m_timer1->interval() != m_counter.interval())

@@ -34,6 +34,8 @@ WorksheetSettings settings()
     WorksheetSettings s;
     s.className = QStringLiteral("TFormSorulikAltAltaTamSayfa");
     s.caption = QStringLiteral("Dört İşlemler");
+    s.topicName = QStringLiteral("Dört İşlem");
+    s.kindLists = {kKindList};
     s.clientSize = QSize(474, 211);
     WorksheetLayout &l = s.layout;
     l.panel1 = QRect(8, 8, 460, 25);
@@ -261,7 +263,9 @@ void TFormSorulikAltAltaTamSayfa::ButtonYazdirClick()
                                 QStringLiteral("QuickRepYanyana")};
     for (const QString &name : templates)
         pageTemplate(name)->setCopies(copies);
-    platform().output().print(currentPage());
+    PageOutput &output = platform().output();
+    const bool printed = output.print(currentPage());
     for (const QString &name : templates)
         pageTemplate(name)->setCopies(1);
+    showPrinted(printed, printed ? copies : 0, output.printerName());
 }

@@ -21,6 +21,8 @@ WorksheetSettings fractionSettings()
     WorksheetSettings s;
     s.className = QStringLiteral("TFormSorulikKesir");
     s.caption = QStringLiteral("Sorulik Kesir");
+    s.topicName = QStringLiteral("Kesirlerle İşlemler");
+    s.kindLists = {kOperationList, kTypeList};
     s.clientSize = QSize(201, 237);
     s.layout.panel1 = QRect(8, 8, 185, 25);
     s.layout.teacherLabel = QPoint(8, 128);

@@ -20,6 +20,8 @@ WorksheetSettings settings()
     WorksheetSettings s;
     s.className = QStringLiteral("TFormSorulikKesirAlistirma");
     s.caption = QStringLiteral("Kesir Alıştırmaları");
+    s.topicName = QStringLiteral("Kesir Alıştırmaları");
+    s.kindLists = {kOperationList};
     s.clientSize = QSize(200, 233);
     WorksheetLayout &l = s.layout;
     l.panel1 = QRect(8, 8, 185, 25);

@@ -22,6 +22,8 @@ WorksheetSettings settings()
     WorksheetSettings s;
     s.className = QStringLiteral("TFormSorulikOlculer");
     s.caption = QStringLiteral("Ölçüler");
+    s.topicName = QStringLiteral("Ölçüler");
+    s.kindLists = {kMeasureList};
     s.clientSize = QSize(205, 249);
     WorksheetLayout &l = s.layout;
     l.panel1 = QRect(8, 8, 190, 25);

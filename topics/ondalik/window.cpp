@@ -19,6 +19,8 @@ WorksheetSettings settings()
     WorksheetSettings s;
     s.className = QStringLiteral("TFormSorulikOndalik");
     s.caption = QStringLiteral("Ondalık Sayılar");
+    s.topicName = QStringLiteral("Ondalık Sayılar");
+    s.kindLists = {kOperationList};
     s.clientSize = QSize(248, 209);
     WorksheetLayout &l = s.layout;
     l.panel1 = QRect(8, 8, 233, 25);

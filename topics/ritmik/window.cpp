@@ -25,6 +25,7 @@ WorksheetSettings settings()
     WorksheetSettings s;
     s.className = QStringLiteral("TFormSorulikRitmik");
     s.caption = QStringLiteral("Ritmik Sayılar");
+    s.topicName = QStringLiteral("Ritmik Saymalar");
     s.clientSize = QSize(213, 399);
     WorksheetLayout &l = s.layout;
     l.panel1 = QRect(8, 8, 190, 25);

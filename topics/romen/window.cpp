@@ -17,6 +17,7 @@ WorksheetSettings settings()
     WorksheetSettings s;
     s.className = QStringLiteral("TFormSorulikRomen");
     s.caption = QStringLiteral("Romen Rakamları");
+    s.topicName = QStringLiteral("Romen Rakamları");
     s.clientSize = QSize(205, 199);
     WorksheetLayout &l = s.layout;
     l.panel1 = QRect(8, 8, 190, 25);

@@ -19,6 +19,7 @@ WorksheetSettings settings()
     WorksheetSettings s;
     s.className = QStringLiteral("TFormSorulikSaat");
     s.caption = QStringLiteral("Saat");
+    s.topicName = QStringLiteral("Saatler");
     s.clientSize = QSize(208, 296);
     WorksheetLayout &l = s.layout;
     l.panel1 = QRect(8, 8, 190, 25);

@@ -24,6 +24,8 @@ WorksheetSettings settings()
     WorksheetSettings s;
     s.className = QStringLiteral("TFormSorulikSayilar");
     s.caption = QStringLiteral("Sayı Alıştırmaları");
+    s.topicName = QStringLiteral("Sayı Alıştırmaları");
+    s.kindLists = {kOperationList};
     s.clientSize = QSize(205, 248);
     WorksheetLayout &l = s.layout;
     l.panel1 = QRect(8, 8, 190, 25);
