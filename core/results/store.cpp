@@ -50,6 +50,13 @@ QSqlQuery run(QSqlDatabase db, const QString &sql, const QVariantList &values = 
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
+    // A statement without values runs as it is: PostgreSQL prepares no
+    // schema or session statements.
+    if (values.isEmpty()) {
+        if (!q.exec(sql))
+            throw SqlFailure{q.lastError()};
+        return q;
+    }
     if (!q.prepare(sql))
         throw SqlFailure{q.lastError()};
     for (const QVariant &v : values)
