@@ -99,6 +99,11 @@ Recorded ResultsBook::record(const Result &result, QString *refusal)
                     *refusal = w.message;
                 return Recorded::Refused;
             }
+            if (w.damaged) {
+                m_waiting.push_back(result);
+                damaged(w.message);
+                return writeWaiting() ? Recorded::Written : Recorded::Waiting;
+            }
             tellWriteFailure(w.message);
         }
     } else {
@@ -124,6 +129,11 @@ bool ResultsBook::writeWaiting()
             m_waiting.erase(m_waiting.begin() + qsizetype(written));
             continue;
         }
+        if (w.damaged) {
+            m_waiting.erase(m_waiting.begin(), m_waiting.begin() + qsizetype(written));
+            damaged(w.message);
+            return writeWaiting();
+        }
         if (!w.ok()) {
             tellWriteFailure(w.message);
             break;
@@ -137,6 +147,18 @@ bool ResultsBook::writeWaiting()
         m_lastToldFailure.clear();
     }
     return m_waiting.empty();
+}
+
+void ResultsBook::damaged(const QString &damage)
+{
+    const Store::Opened o =
+        m_db->setAside(damage, [this](const QString &q) { return m_dialogs.question(QStringLiteral("Sonuç defteri"), q); });
+    m_state = o.state;
+    m_problem = o.problem;
+    if (!o.problem.isEmpty()) {
+        m_dialogs.error(o.problem);
+        m_lastToldFailure = o.problem;
+    }
 }
 
 void ResultsBook::tellWriteFailure(const QString &message)

@@ -97,6 +97,9 @@ private:
     ResultsBook(Location where, Dialogs &dialogs);
     // Tells the teacher why a write failed, once for each reason in a row.
     void tellWriteFailure(const QString &message);
+    // The file turned out damaged while in use: no more writing to it; set
+    // aside and a new book begun if the teacher agrees.
+    void damaged(const QString &damage);
 
     Location m_where;
     Dialogs &m_dialogs;

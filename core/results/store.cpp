@@ -13,6 +13,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QUrl>
 
 #include <map>
 
@@ -94,8 +95,9 @@ bool isSqliteFile(const QString &path)
     return f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
-// Sets a file aside under a name of its own beside it; its journal goes with it.
-bool setAside(const QString &file, QString &asideName)
+// Sets a file aside under a name of its own beside it; its journal and log
+// go with it.
+bool setFileAside(const QString &file, QString &asideName)
 {
     asideName = file + QStringLiteral(".bozuk-") +
                 QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -103,9 +105,9 @@ bool setAside(const QString &file, QString &asideName)
         return false;
     if (std::rename(QFile::encodeName(file).constData(), QFile::encodeName(asideName).constData()) != 0)
         return false;
-    const QString journal = file + QStringLiteral("-journal");
-    if (QFile::exists(journal))
-        QFile::rename(journal, asideName + QStringLiteral("-journal"));
+    for (const QString &beside : {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        if (QFile::exists(file + beside))
+            QFile::rename(file + beside, asideName + beside);
     return true;
 }
 
@@ -252,57 +254,86 @@ Store::Opened Store::openSqlite(const std::function<bool(const QString &)> &agre
         o.problem = QStringLiteral("Sonuç defterinin klasörü oluşturulamadı: %1.").arg(info.absolutePath());
         return o;
     }
-    QString corrupt;
     if (!isSqliteFile(m_where.file))
-        corrupt = QStringLiteral("dosya bir veritabanı değil");
-    if (corrupt.isEmpty()) {
-        if (!connect({}, o.problem))
-            return o;
-        try {
-            QSqlQuery q = run(db(), QStringLiteral("PRAGMA quick_check"));
-            QStringList found;
-            while (q.next())
-                found << q.value(0).toString();
-            if (found != QStringList{QStringLiteral("ok")})
-                corrupt = found.mid(0, 3).join(QStringLiteral("; "));
-        } catch (const SqlFailure &f) {
-            const int code = f.error.nativeErrorCode().toInt() & 0xff;
-            if (code != 11 && code != 26) {
-                o.problem = describe(f.error);
-                return o;
-            }
-            corrupt = f.error.databaseText();
-        }
-    }
-    if (!corrupt.isEmpty()) {
-        {
-            QSqlDatabase d = db();
-            if (d.isValid())
-                d.close();
-        }
-        const QString told = QStringLiteral("Sonuç defteri bozuk: %1 (%2). Dosyaya hiçbir şey yazılmadı.")
-                                 .arg(m_where.display(), corrupt);
-        if (!agree(told + QStringLiteral("\n\nBozuk dosya silinmeden yanına ayrı bir adla konsun ve yeni, boş bir "
-                                         "sonuç defteri başlatılsın mı?"))) {
-            o.problem = told + QStringLiteral(" Sonuçlar bu çalışmada yalnızca bellekte tutulacak.");
-            return o;
-        }
-        QString aside;
-        if (!setAside(m_where.file, aside)) {
-            o.problem = told + QStringLiteral(" Bozuk dosya kenara konamadı; sonuçlar yalnızca bellekte tutulacak.");
-            return o;
-        }
-        QSqlDatabase::removeDatabase(m_name);
-        if (!connect({}, o.problem))
-            return o;
-    }
+        return setAside(QStringLiteral("dosya bir veritabanı değil"), agree);
+    if (!connect({}, o.problem))
+        return o;
     try {
         run(db(), QStringLiteral("PRAGMA foreign_keys = ON"));
+        // Reading the schema meets a damaged first page at once; SQLite
+        // checks every page it reads after that, and a damage met later
+        // stops the writing then (no whole-file check here: it would cost
+        // a second at every start with a year of results in the book).
+        run(db(), QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+        // A write appends to the log beside the book: other programs go on
+        // reading meanwhile, and a result is kept in a few milliseconds. A
+        // power cut may lose the last results; nothing can damage the book.
+        run(db(), QStringLiteral("PRAGMA journal_mode = WAL"));
+        run(db(), QStringLiteral("PRAGMA synchronous = NORMAL"));
     } catch (const SqlFailure &f) {
-        o.problem = describe(f.error);
+        if (isDamage(f.error))
+            return setAside(f.error.databaseText(), agree);
+        // A book in log mode on a disk that cannot be written: read as it is.
+        if (!openUnchanging()) {
+            o.problem = describe(f.error);
+            return o;
+        }
+    }
+    o = prepareSchema();
+    if (o.damaged)
+        return setAside(o.problem, agree);
+    return o;
+}
+
+bool Store::openUnchanging()
+{
+    {
+        QSqlDatabase d = db();
+        if (d.isValid())
+            d.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    d.setDatabaseName(QUrl::fromLocalFile(m_where.file).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1"));
+    d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
+    if (!d.open())
+        return false;
+    try {
+        run(d, QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+    } catch (const SqlFailure &) {
+        return false;
+    }
+    return true;
+}
+
+bool Store::isDamage(const QSqlError &e) const
+{
+    const int code = e.nativeErrorCode().toInt() & 0xff;
+    return sqlite() && (code == 11 || code == 26);
+}
+
+Store::Opened Store::setAside(const QString &damage, const std::function<bool(const QString &)> &agree)
+{
+    Opened o;
+    {
+        QSqlDatabase d = db();
+        if (d.isValid())
+            d.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+    const QString told = QStringLiteral("Sonuç defteri bozuk: %1 (%2). Dosyaya hiçbir şey yazılmadı.")
+                             .arg(m_where.display(), damage);
+    if (!agree(told + QStringLiteral("\n\nBozuk dosya silinmeden yanına ayrı bir adla konsun ve yeni, boş bir "
+                                     "sonuç defteri başlatılsın mı?"))) {
+        o.problem = told + QStringLiteral(" Sonuçlar bu çalışmada yalnızca bellekte tutulacak.");
         return o;
     }
-    return prepareSchema();
+    QString aside;
+    if (!setFileAside(m_where.file, aside)) {
+        o.problem = told + QStringLiteral(" Bozuk dosya kenara konamadı; sonuçlar yalnızca bellekte tutulacak.");
+        return o;
+    }
+    return openSqlite([](const QString &) { return false; });
 }
 
 Store::Opened Store::prepareSchema()
@@ -310,8 +341,10 @@ Store::Opened Store::prepareSchema()
     Opened o;
     const int latest = schema::latest();
     auto version = [this]() -> int {
-        if (!db().tables().contains(QStringLiteral("schema_info")))
-            return db().tables().isEmpty() ? 0 : -1;
+        // Read once: another program may make the tables meanwhile.
+        const QStringList tables = db().tables();
+        if (!tables.contains(QStringLiteral("schema_info")))
+            return tables.isEmpty() ? 0 : -1;
         QSqlQuery q = run(db(), QStringLiteral("SELECT version FROM schema_info"));
         return q.next() ? q.value(0).toInt() : -1;
     };
@@ -320,6 +353,9 @@ Store::Opened Store::prepareSchema()
         found = version();
     } catch (const SqlFailure &f) {
         o.problem = describe(f.error);
+        o.damaged = isDamage(f.error);
+        if (o.damaged)
+            o.problem = f.error.databaseText();
         return o;
     }
     if (found < 0) {
@@ -353,6 +389,11 @@ Store::Opened Store::prepareSchema()
     });
     if (w.refused)
         return prepareSchema();
+    if (w.damaged) {
+        o.damaged = true;
+        o.problem = w.message;
+        return o;
+    }
     if (!w.ok()) {
         // A book up to date that cannot be written can still be read.
         o.state = found == latest && found > 0 ? BookState::ReadOnly : BookState::MemoryOnly;
@@ -396,7 +437,7 @@ Store::Written Store::transaction(const std::function<void()> &work)
             const bool retry = !sqlite() && (state == QLatin1String("40P01") || state == QLatin1String("40001"));
             if (retry && attempt < 5)
                 continue;
-            return {describe(f.error)};
+            return {describe(f.error), false, isDamage(f.error)};
         }
     }
 }

@@ -25,6 +25,7 @@ public:
     {
         BookState state = BookState::MemoryOnly;
         QString problem; // told to the teacher; empty when Open
+        bool damaged = false; // the file is damaged (problem: what SQLite found)
     };
     // Connects and brings the schema up to date. `agree` asks the teacher a
     // yes/no question (setting a corrupt file aside).
@@ -34,6 +35,7 @@ public:
     {
         QString message; // empty when written
         bool refused = false; // the book can never take it, as it is
+        bool damaged = false; // the file turned out damaged
         bool ok() const { return message.isEmpty(); }
     };
     Written addClass(const ClassList &list);
@@ -52,11 +54,18 @@ public:
     QString backup(const QString &file);
     QString restore(const QString &file);
 
+    // A damaged file: asks the teacher whether to set it aside (renamed,
+    // never overwritten) and begin a new book there.
+    Opened setAside(const QString &damage, const std::function<bool(const QString &)> &agree);
+
 private:
     QSqlDatabase db() const;
     bool sqlite() const { return m_where.kind == Location::Kind::Sqlite; }
     bool connect(const PasswordPrompt &password, QString &problem);
     Opened openSqlite(const std::function<bool(const QString &)> &agree);
+    // Reopens a book that cannot be written as a file nothing changes.
+    bool openUnchanging();
+    bool isDamage(const QSqlError &e) const;
     Opened prepareSchema();
     // Runs `work` in one transaction (retried where the server asks for
     // it); the failure as the teacher reads it, or empty.

@@ -93,6 +93,16 @@ private:
             f.write(QByteArray("Bu bir sonuç defteri değil.\n").repeated(200));
             return;
         }
+        if (how == QLatin1String("last pages written over")) {
+            // The open book looks sound; its newest pages are met by the next write.
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            const qint64 pages = f.size() / 4096;
+            QVERIFY(pages > 8);
+            f.seek((pages - pages / 4) * 4096);
+            f.write(QByteArray(int(pages / 4) * 4096, char(0xA5)));
+            return;
+        }
         // Pages after the first written over: the tables' pages are gone.
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadWrite));
@@ -132,18 +142,27 @@ private slots:
         QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("bozuk-hayir-%1*").arg(how.size())}).size(), 1);
     }
 
-    void damagedBookIsSetAsideWhenAgreed_data() { damagedBookIsNeverWritten_data(); }
+    void damagedBookIsSetAsideWhenAgreed_data()
+    {
+        damagedBookIsNeverWritten_data();
+        QTest::newRow("damage met while writing") << "last pages written over";
+    }
     void damagedBookIsSetAsideWhenAgreed()
     {
         QFETCH(QString, how);
-        const QString file = bookWithResults(QStringLiteral("bozuk-evet-%1.sqlite").arg(how.size()), 30);
+        const QString file = bookWithResults(QStringLiteral("bozuk-evet-%1.sqlite").arg(how.size()), 300);
         damage(file, how);
         const QByteArray before = bytesOf(file);
         ScriptedDialogs dialogs;
         dialogs.answers = {QStringLiteral("yes")};
         auto book = openAt(file, dialogs);
         QCOMPARE(book->state(), results::BookState::Open);
+        // Damage at the end of the file is met by the first write, not on opening.
+        QCOMPARE(dialogs.log.size(), how.startsWith(QLatin1String("last")) ? 0 : 1);
         QCOMPARE(book->record(resultOf(QStringLiteral("Ali"), 1)), results::Recorded::Written);
+        QVERIFY2(logSays(dialogs.log, QStringLiteral("question"), QStringLiteral("Sonuç defteri bozuk")),
+                 qPrintable(dialogs.log.join('\n')));
+        QCOMPARE(keptOf(*book, QStringLiteral("Ali")), 1);
         const QStringList aside =
             QDir(m_dir.path()).entryList({QStringLiteral("bozuk-evet-%1.sqlite.bozuk-*").arg(how.size())});
         QCOMPARE(aside.size(), 1);
