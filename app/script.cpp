@@ -3,6 +3,7 @@
 #include "app/scriptplatform.h"
 
 #include "app/opencode.h"
+#include "app/sheetfacts.h"
 #include "app/windowset.h"
 #include "core/classlist.h"
 #include "core/classset.h"
@@ -11,6 +12,7 @@
 #include "core/pageoutput.h"
 #include "core/platform.h"
 #include "core/questiontable.h"
+#include "core/results/book.h"
 #include "core/window.h"
 #include "core/worksheetwindow.h"
 
@@ -118,18 +120,40 @@ struct Step
     QString part;
 };
 
+// The results book a run keeps its results in (--data), opened when a step
+// first needs it so that answers queued before can answer its questions;
+// without --data nothing is kept.
+struct ResultsSession
+{
+    std::optional<results::Location> where;
+    std::unique_ptr<results::ResultsBook> book;
+    QString pupil;
+
+    results::ResultsBook *open()
+    {
+        if (!book && where)
+            book = results::ResultsBook::open(*where, platform().dialogs());
+        return book.get();
+    }
+};
+
 class Runner
 {
 public:
-    Runner(JsonOut &out, WindowSet &windows, std::deque<QString> &answers)
+    Runner(JsonOut &out, WindowSet &windows, std::deque<QString> &answers, ResultsSession &results)
         : m_out(out)
         , m_windows(windows)
         , m_answers(answers)
+        , m_results(results)
     {
     }
 
     void run(const QString &text)
     {
+        if (text == QLatin1String("dump-results")) {
+            dumpResults(QString());
+            return;
+        }
         const int colon = text.indexOf(QLatin1Char(':'));
         if (colon < 0)
             throw StepError{QStringLiteral("bad step \"%1\"").arg(text)};
@@ -142,6 +166,20 @@ public:
         }
         if (verb == QLatin1String("open-code")) {
             openCode(arg);
+            return;
+        }
+        if (verb == QLatin1String("pupil")) {
+            if (arg.trimmed().isEmpty())
+                throw StepError{QStringLiteral("pupil: needs a name")};
+            m_results.pupil = arg.trimmed();
+            return;
+        }
+        if (verb == QLatin1String("mark-paper")) {
+            markPaper(arg);
+            return;
+        }
+        if (verb == QLatin1String("dump-results")) {
+            dumpResults(arg);
             return;
         }
         const Handler *handler = handlerFor(verb);
@@ -366,6 +404,80 @@ private:
                                                                                   : refusal)};
     }
 
+    // mark-paper:CODE=PUPIL:WRONG[:EMPTY]
+    void markPaper(const QString &arg)
+    {
+        const int eq = arg.indexOf(QLatin1Char('='));
+        const QStringList parts = eq < 0 ? QStringList() : arg.mid(eq + 1).split(QLatin1Char(':'));
+        if (eq <= 0 || parts.size() < 2 || parts.size() > 3 || parts.at(0).trimmed().isEmpty())
+            throw StepError{QStringLiteral("mark-paper needs CODE=PUPIL:WRONG, e.g. mark-paper:WB9W-JKHD-GTX2-G=Ayşe "
+                                           "Yılmaz:1,7,12 (nothing after the last \":\" when all are right): %1")
+                                .arg(arg)};
+        const QString code = arg.left(eq).trimmed();
+        const QString pupil = parts.at(0).trimmed();
+        QString refusal;
+        std::optional<results::SheetFacts> sheet;
+        runHandler([&] { sheet = sheetFactsOfCode(m_windows.windows(), code, refusal); });
+        if (m_out.stopped())
+            return;
+        if (!sheet)
+            throw StepError{QStringLiteral("mark-paper: %1").arg(refusal.isEmpty() ? QStringLiteral("no sheet made")
+                                                                                    : refusal)};
+        const QList<int> wrong = questionNumbers(parts.at(1), sheet->questionCount);
+        const QList<int> empty = parts.size() > 2 ? questionNumbers(parts.at(2), sheet->questionCount) : QList<int>();
+        const results::Result result =
+            results::paperResult(QString(), pupil, *sheet, wrong, empty, platform().clock().secondsSinceEpoch());
+        QString kept = QStringLiteral("none");
+        if (results::ResultsBook *book = m_results.open()) {
+            QString why;
+            switch (book->record(result, &why)) {
+            case results::Recorded::Written:
+                kept = QStringLiteral("written");
+                break;
+            case results::Recorded::Waiting:
+                kept = QStringLiteral("waiting");
+                break;
+            case results::Recorded::Refused:
+                throw StepError{QStringLiteral("mark-paper: %1").arg(why)};
+            }
+        }
+        m_out.putLine({{"marked", sheet->code},
+                       {"pupil", pupil},
+                       {"topic", sheet->topic},
+                       {"right", result.rightCount()},
+                       {"questions", sheet->questionCount},
+                       {"score", result.score()},
+                       {"kept", kept}});
+    }
+
+    // "1,7,12": question numbers of a sheet of `count` questions.
+    static QList<int> questionNumbers(const QString &text, int count)
+    {
+        QList<int> numbers;
+        for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const int n = part.trimmed().toInt(&ok);
+            if (!ok || n < 1 || n > count)
+                throw StepError{QStringLiteral("mark-paper: \"%1\" is not a question of the sheet (1 to %2)")
+                                    .arg(part.trimmed())
+                                    .arg(count)};
+            numbers << n;
+        }
+        return numbers;
+    }
+
+    // dump-results
+    void dumpResults(const QString &arg)
+    {
+        if (!arg.isEmpty())
+            throw StepError{QStringLiteral("dump-results takes nothing after \":\"")};
+        results::ResultsBook *book = m_results.open();
+        if (!book)
+            throw StepError{QStringLiteral("dump-results needs a results book: --data FILE or --data postgresql://...")};
+        for (const QJsonObject &line : book->dump())
+            m_out.putLine(line);
+    }
+
     void write(const PageTemplate &p, const QString &file, const QString &verb)
     {
         SaveResult saved;
@@ -410,6 +522,7 @@ private:
     JsonOut &m_out;
     WindowSet &m_windows;
     std::deque<QString> &m_answers;
+    ResultsSession &m_results;
 };
 
 } // namespace
@@ -433,6 +546,7 @@ int runScript(const QStringList &arguments, FILE *out, FILE *err)
     auto clock = std::make_unique<FixedClock>();
     QString printDir;
     QStringList steps;
+    std::optional<results::Location> data;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &a = arguments.at(i);
         auto next = [&]() -> QString { return i + 1 < arguments.size() ? arguments.at(++i) : QString(); };
@@ -451,6 +565,11 @@ int runScript(const QStringList &arguments, FILE *out, FILE *err)
             printDir = next();
             if (printDir.isEmpty() || !QDir().mkpath(printDir))
                 return fail(QStringLiteral("--print-dir needs a folder that can be created"));
+        } else if (a == QLatin1String("--data")) {
+            QString error;
+            data = results::Location::parse(next(), error);
+            if (!data)
+                return fail(QStringLiteral("--data: %1").arg(error));
         } else if (a.startsWith(QLatin1String("--"))) {
             return fail(QStringLiteral("unknown option %1").arg(a));
         } else {
@@ -473,9 +592,11 @@ int runScript(const QStringList &arguments, FILE *out, FILE *err)
     platform().setTimersRun(false);
 
     WindowSet windows;
+    ResultsSession results;
+    results.where = data;
     try {
         windows.createAll();
-        Runner runner(json, windows, answers);
+        Runner runner(json, windows, answers, results);
         for (const QString &step : steps) {
             if (json.stopped())
                 break;

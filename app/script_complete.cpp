@@ -68,6 +68,9 @@ const StepForm kSteps[] = {
     {"render-set", Names::KeyPages, Value::Text},
     {"code", Names::Tables, Value::None},
     {"open-code", Names::None, Value::None},
+    {"pupil", Names::None, Value::None},
+    {"mark-paper", Names::None, Value::None},
+    {"dump-results", Names::None, Value::None},
 };
 
 const StepForm *stepForm(const QString &verb)
@@ -228,8 +231,10 @@ QStringList wholeWords(const WindowSet &windows, const QString &word)
     if (!form)
         return {};
     if (form->names == Names::None) {
-        for (const char *answer : {"yes", "no", "cancel"})
-            words << head + QLatin1String(answer);
+        // Only an answer has words to offer; a code or a name is typed.
+        if (head == QLatin1String("answer:"))
+            for (const char *answer : {"yes", "no", "cancel"})
+                words << head + QLatin1String(answer);
         return words;
     }
 

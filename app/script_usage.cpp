@@ -3,7 +3,7 @@
 QString scriptUsage()
 {
     return QStringLiteral(
-        "Usage: sorulik-script [--clock SECONDS] [--today YYYY-MM-DD] [--print-dir DIR] STEP...\n"
+        "Usage: sorulik-script [--clock SECONDS] [--today YYYY-MM-DD] [--print-dir DIR] [--data WHERE] STEP...\n"
         "       sorulik-script --help | --version\n"
         "\n"
         "Starts Sorulik without showing anything and drives its windows step by step,\n"
@@ -13,6 +13,8 @@ QString scriptUsage()
         "  --clock SECONDS     the calendar clock reads SECONDS since 1970 (UTC)\n"
         "  --today YYYY-MM-DD  the local date (date fields, update reminder)\n"
         "  --print-dir DIR     write each print job into DIR as job-001.pdf, ...\n"
+        "  --data WHERE        keep results in the results book WHERE: an SQLite file, or\n"
+        "                      postgresql://USER@HOST/DATABASE; without it nothing is kept\n"
         "  --help              print this text\n"
         "  --version           print the version\n"
         "\n"
@@ -42,6 +44,13 @@ QString scriptUsage()
         "                      (text or CSV, at most 60 names), each name on its sheet\n"
         "  code:W              print the code of the window's current sheet\n"
         "  open-code:CODE      rebuild the sheet of CODE in its window, settings and all\n"
+        "  pupil:NAME          the pupil who solves on screen or plays from now on\n"
+        "  mark-paper:CODE=PUPIL:WRONG[:EMPTY]\n"
+        "                      mark PUPIL's paper sheet of CODE: every question right but the\n"
+        "                      WRONG ones (numbers, e.g. 1,7,12; nothing when all are right)\n"
+        "                      and the EMPTY ones; kept in the results book of --data\n"
+        "  dump-results:       print the results book of --data as JSON lines: classes,\n"
+        "                      pupils, sheets, then results with every question's verdict\n"
         "\n"
         "Timers never fire by themselves; dialogs never open: each is printed as a JSON line,\n"
         "and a question or an input box takes the next queued answer.\n"

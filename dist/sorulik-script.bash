@@ -89,6 +89,10 @@ _sorulik_script()
         compopt -o dirnames 2>/dev/null
         return
         ;;
+    --data)
+        compopt -o default 2>/dev/null
+        return
+        ;;
     --clock | --today) return ;;
     esac
     case $cur in

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, starts the print spooler and runs every
-# test headless.
+# Installs what is missing, builds, starts the print spooler and a private
+# PostgreSQL server (stopped again however the tests end) and runs every test
+# headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --test
 bash scripts/build.sh
 bash scripts/print-spooler.sh
 export SORULIK_PRINT_OUT=/var/spool/cups-pdf-test
+SORULIK_PG_SOCKET=$(bash scripts/postgres-test.sh start)
+export SORULIK_PG_SOCKET
+trap 'bash scripts/postgres-test.sh stop "$SORULIK_PG_SOCKET"' EXIT
 cd build
 ctest --output-on-failure --timeout 600 -j2

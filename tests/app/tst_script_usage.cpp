@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.err, QString());
         QVERIFY(r.out.startsWith(QStringLiteral("Usage: sorulik-script [--clock SECONDS] [--today YYYY-MM-DD] "
-                                                "[--print-dir DIR] STEP...\n")));
+                                                "[--print-dir DIR] [--data WHERE] STEP...\n")));
         for (const char *option : {"--clock SECONDS", "--today YYYY-MM-DD", "--print-dir DIR", "--version"})
             QVERIFY2(r.out.contains(QLatin1String(option)), option);
         // No window was made: the update reminder never came.

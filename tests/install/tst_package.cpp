@@ -81,9 +81,9 @@ private slots:
     void dependencies_data()
     {
         QTest::addColumn<QString>("package");
-        for (const char *p : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6", "zlib1g",
-                              "fonts-sil-andika", "fonts-liberation", "fonts-dejavu-core", "xdg-utils",
-                              "qt6-translations-l10n"})
+        for (const char *p : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6", "libqt6sql6",
+                              "libqt6sql6-sqlite", "libqt6sql6-psql", "zlib1g", "fonts-sil-andika", "fonts-liberation",
+                              "fonts-dejavu-core", "xdg-utils", "qt6-translations-l10n"})
             QTest::newRow(p) << QString::fromLatin1(p);
     }
     void dependencies()
