@@ -432,6 +432,20 @@ private slots:
         QVERIFY(m_window->isVisible());
     }
 
+    // From the driver, "Tam ekran" is a step like any other: it runs and
+    // writes nothing to the error output.
+    void driverShowsTheFullScreen()
+    {
+        const ScriptRun run = runDriver({QStringLiteral("type:TFormRakamtren.Edit1=41"),
+                                         QStringLiteral("click:TFormRakamtren.ButtonIleri"),
+                                         QStringLiteral("click:TFormRakamtren.ButtonTamEkran"),
+                                         QStringLiteral("click:TFormRakamtren.ButtonTamEkran"),
+                                         QStringLiteral("click:TFormRakamtren.ButtonIleri"),
+                                         QStringLiteral("dump-window:TFormRakamtren")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errors, QString());
+    }
+
     void menuButtonShowsTheWindow()
     {
         WindowSet windows;

@@ -6,11 +6,13 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -23,12 +25,12 @@ namespace {
 // The display panel. The digits are 107 pixels high while the number fits
 // the panel; a longer number gets smaller digits rather than losing some.
 // The digits, not the font's line box, are centred in the panel's height.
-class Display : public QLabel
+class DigitDisplay : public QLabel
 {
 public:
     // `fill`: the digits grow to fill the display (the full screen) instead
     // of keeping the window's size.
-    explicit Display(QWidget *parent, bool fill = false)
+    explicit DigitDisplay(QWidget *parent, bool fill = false)
         : QLabel(parent)
         , m_fill(fill)
     {
@@ -95,7 +97,7 @@ std::vector<ControlRow> controlTable()
         ControlRow{QStringLiteral("Panel1"), ControlKind::Panel, QRect(20, 40, 400, 89)}
             .withFont(QStringLiteral("SimSun"), kDigitSize)
             .withAlignment(Qt::AlignRight | Qt::AlignVCenter)
-            .withWidget([](QWidget *parent) { return new Display(parent); }),
+            .withWidget([](QWidget *parent) { return new DigitDisplay(parent); }),
         title("Label1", "İlk Sayı", 24),
         title("Label2", "Artma", 70),
         title("Label3", "Hız", 112),
@@ -137,7 +139,10 @@ public:
         p.setColor(QPalette::WindowText, counter->palette().color(QPalette::WindowText));
         setPalette(p);
         auto *layout = new QVBoxLayout(this);
-        m_digits = new Display(this, true);
+        // The screen gives the size; no smallest size to hand to the window
+        // system.
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
+        m_digits = new DigitDisplay(this, true);
         m_digits->setObjectName(QStringLiteral("TamEkranRakamlar"));
         m_digits->setFont(digits);
         layout->addWidget(m_digits, 1);
@@ -181,7 +186,7 @@ protected:
 
 private:
     TFormRakamtren *m_counter;
-    Display *m_digits = nullptr;
+    DigitDisplay *m_digits = nullptr;
 };
 
 } // namespace rakamtren
@@ -301,9 +306,17 @@ void TFormRakamtren::ButtonTamEkranClick()
     if (!m_fullScreen)
         m_fullScreen = new FullScreen(this, m_panel1->font());
     m_fullScreen->setNumber(m_panel1->text());
+    // Where no window manager honours the request (a bare X server, some
+    // kiosk set-ups) the window would keep its small size: it takes the
+    // whole screen of the counter's window first.
+    if (const QScreen *screen = this->screen())
+        m_fullScreen->setGeometry(screen->geometry());
     m_fullScreen->showFullScreen();
-    m_fullScreen->raise();
-    m_fullScreen->activateWindow();
+    // As the windows do: a headless run has no stacking to ask for.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        m_fullScreen->raise();
+        m_fullScreen->activateWindow();
+    }
 }
 
 QWidget *TFormRakamtren::fullScreen() const
