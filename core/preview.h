@@ -17,7 +17,8 @@ class QPrinter;
 // It keeps its own copy of the page, so a new sheet made meanwhile does not
 // change what is on screen. A worksheet's preview also switches to the
 // sheet's answer key ("Cevap Anahtarı"; printing and saving take what is
-// shown), makes class sets ("Sınıf seti") and shows the sheet's code.
+// shown), makes class sets ("Sınıf seti") and shows the sheet's code, which
+// it can leave off the paper ("Kodu sayfaya yazma").
 class PreviewWindow : public QMainWindow
 {
     Q_OBJECT
@@ -43,6 +44,11 @@ public:
     bool printClassSet(int pupils, const QStringList &names = {});
     // The code of the sheet, shown in the tool bar; empty when it has none.
     QString sheetCode() const { return m_extras.code; }
+    // "Kodu sayfaya yazma": the code printed in the footer is left off what
+    // the preview shows, prints and saves (its class sets too); remembered
+    // in the user's settings for the next preview.
+    static bool codeLeftOff();
+    void setCodeLeftOff(bool off);
 
 private:
     void paint(QPrinter *printer);
@@ -57,4 +63,5 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     QPrintPreviewWidget *m_view = nullptr;
     QAction *m_keyAction = nullptr;
+    QAction *m_codeAction = nullptr;
 };

@@ -187,6 +187,73 @@ private slots:
         QCOMPARE(given, names);
     }
 
+    // "Kodu sayfaya yazma" leaves the code in the footer off what the preview
+    // shows, saves and prints (the key and class sets too), and the next
+    // preview remembers it; the status line still shows the code.
+    void theCodeCanBeLeftOffThePaper()
+    {
+        const QString code = QStringLiteral("ABCD-EFGH-JKMN-PQ");
+        auto withCode = [&code](const QString &text) {
+            PageTemplate p = page(text);
+            p.addLabel(QStringLiteral("SayfaKodu"), 520, 1040, QStringLiteral("Kod: ") + code, FontSpec());
+            return p;
+        };
+        SheetExtras extras;
+        extras.key = [withCode] { return std::optional<PageTemplate>(withCode(QStringLiteral("cevap"))); };
+        extras.makeSet = [withCode](int pupils, const QStringList &) {
+            return std::vector<PageTemplate>(size_t(2 * pupils), withCode(QStringLiteral("soru")));
+        };
+        extras.code = code;
+        QTemporaryDir dir;
+        auto saved = [&dir](PreviewWindow &window, const QString &name) {
+            const QString path = dir.filePath(name);
+            if (name.endsWith(QLatin1String(".png")))
+                window.savePng(path);
+            else if (name.startsWith(QLatin1String("set")))
+                window.saveClassSet(2, path);
+            else
+                window.savePdf(path);
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        {
+            PreviewWindow window(withCode(QStringLiteral("soru")), extras);
+            auto *leaveOff = window.findChild<QAction *>(QStringLiteral("KoduSayfayaYazma"));
+            QVERIFY(leaveOff && leaveOff->isCheckable());
+            if (leaveOff->isChecked())
+                leaveOff->trigger();
+            QVERIFY(window.shownPage().find(QStringLiteral("SayfaKodu"))->visible);
+            const QByteArray printed = saved(window, QStringLiteral("kodlu.png"));
+            saved(window, QStringLiteral("kodlu.pdf"));
+            QVERIFY(pdfText(dir.filePath(QStringLiteral("kodlu.pdf"))).contains(QStringLiteral("Kod: ") + code));
+
+            leaveOff->trigger();
+            QVERIFY(leaveOff->isChecked());
+            QVERIFY(saved(window, QStringLiteral("kodsuz.png")) != printed);
+            saved(window, QStringLiteral("kodsuz.pdf"));
+            QVERIFY(!pdfText(dir.filePath(QStringLiteral("kodsuz.pdf"))).contains(QStringLiteral("Kod:")));
+            window.showKey(true);
+            saved(window, QStringLiteral("anahtar.pdf"));
+            const QString key = pdfText(dir.filePath(QStringLiteral("anahtar.pdf")));
+            QVERIFY(key.contains(QStringLiteral("cevap")) && !key.contains(QStringLiteral("Kod:")));
+            saved(window, QStringLiteral("set.pdf"));
+            const QString set = pdfText(dir.filePath(QStringLiteral("set.pdf")));
+            QVERIFY(set.contains(QStringLiteral("soru")) && !set.contains(QStringLiteral("Kod:")));
+            QVERIFY(window.findChild<QLabel *>(QStringLiteral("SayfaKodu"))->text().contains(code));
+        }
+        PreviewWindow next(withCode(QStringLiteral("soru")), extras);
+        auto *leaveOff = next.findChild<QAction *>(QStringLiteral("KoduSayfayaYazma"));
+        QVERIFY(leaveOff->isChecked());
+        QVERIFY(!next.shownPage().find(QStringLiteral("SayfaKodu"))->visible);
+        leaveOff->trigger(); // on the paper again, for the next test and the next run
+        QVERIFY(next.shownPage().find(QStringLiteral("SayfaKodu"))->visible);
+        QVERIFY(!PreviewWindow(withCode(QStringLiteral("soru")), extras)
+                     .findChild<QAction *>(QStringLiteral("KoduSayfayaYazma"))
+                     ->isChecked());
+        // A page without a code has nothing to leave off.
+        QVERIFY(!PreviewWindow(page(QStringLiteral("soru"))).findChild<QAction *>(QStringLiteral("KoduSayfayaYazma")));
+    }
+
     // The class-set question: a number, or a list typed or read from a file;
     // a list that cannot be used is refused with its reason and the dialog
     // stays; the list kept comes back next time.
