@@ -1,11 +1,11 @@
 #include "core/classset.h"
 
+#include "core/footercode.h"
 #include "core/key.h"
 #include "core/page.h"
 #include "core/pagefurniture.h"
 #include "core/textmeasure.h"
 
-#include <QtMath>
 
 namespace classset {
 
@@ -85,44 +85,38 @@ PageElement &addBandLabel(PageTemplate &page, const QString &name, const QString
 
 void addSheetMark(PageTemplate &page, const QString &mark, const QString &code, bool key)
 {
-    // In the white band of the footer ribbon, at its right end: the band of
-    // the 700 x 31 picture runs from x 34 to 666 and y 11 to 27 inside it.
-    int left = 10;
-    int right = page.printableWidth() - 10;
-    int top = 0;
-    for (const PageElement &e : page.elements()) {
-        if (e.kind == ElementKind::Image && e.imagePath.endsWith(QLatin1String("serit_alt.jpg"))) {
-            const QPoint picture(e.box.left() + (e.box.width() - 700) / 2, e.box.top() + (e.box.height() - 31) / 2);
-            left = picture.x() + 34 + 12;
-            right = picture.x() + 666 - 12;
-            top = picture.y() + 11;
-        }
-    }
+    // In the white band of the footer ribbon, at its right end, the page's
+    // code before it.
+    QRect band = footercode::band(page);
+    if (band.isEmpty())
+        band = QRect(0, 0, page.printableWidth(), 16);
+    constexpr int kEnd = 12;
+    const int left = band.left() + kEnd;
+    const int right = band.right() + 1 - kEnd;
+    const int top = band.top() - 2; // the mark's box reaches over the band's upper shade
+    footercode::write(page, code);
     // The code is printed whole, so it can be typed back: the mark (a
     // pupil's name on a key) gives up the room the code needs.
     constexpr int kGap = 10;
     constexpr int kWidestMark = 330;
     constexpr int kNarrowestMark = 120;
-    FontSpec small;
-    small.family = QStringLiteral("Arial");
-    small.pixelSize = 10;
-    const QString codeText = QStringLiteral("Kod: %1").arg(code);
-    const int codeWidth = code.isEmpty() ? 0 : qCeil(textAdvance(small, codeText)) + kGap;
+    const PageElement *written = page.find(footercode::labelName());
+    const int codeWidth = written && written->visible ? page.effectiveBox(*written).width() + kGap : 0;
     const int markWidth = qBound(kNarrowestMark, right - left - codeWidth, kWidestMark);
     PageElement &shown = addBandLabel(page, QStringLiteral("SinifSetiNumarasi"), mark, headerFont(), right, top, markWidth);
     if (key)
         shown.color = key::answerColor();
-    if (code.isEmpty())
+    if (codeWidth == 0)
         return;
-    // Adding the code may move the page's elements: the mark is read from a copy.
-    const PageElement markCopy = shown;
-    const int end = markCopy.box.left() - kGap;
-    PageElement &c = addBandLabel(page, QStringLiteral("SayfaKodu"), codeText, small, end, top, end - left);
-    // A code longer than any made so far shrinks, down to a size still read from paper.
-    c.minPixelSize = 8;
-    c.color = QColor(64, 64, 64);
-    // The smaller code stands on the mark's baseline, as text beside text on
-    // one line does (drawn from the box's top, a tall line raised inside it).
+    // Adding the mark may have moved the page's elements: both are found again.
+    const int markLeft = shown.box.left();
+    PageElement &c = page.element(footercode::labelName());
+    const int end = markLeft - kGap;
+    c.maxWidth = end - left;
+    c.box.moveLeft(end - page.effectiveBox(c).width());
+    // The mark stands on the code's baseline, as text beside text on one
+    // line does (drawn from the box's top, a tall line raised inside it);
+    // the code keeps its place clear of the band's edges.
     auto baseline = [&page](const PageElement &e) {
         const FittedCaption fit = fittedCaption(e);
         const QRectF box = QRectF(page.effectiveBox(e)).translated(0, fit.baselineShift);
@@ -130,7 +124,9 @@ void addSheetMark(PageTemplate &page, const QString &mark, const QString &code, 
         const TextLayoutMeasure m = measureTextLayout(fit.font, flags, box.size(), fit.text);
         return box.top() - oneLineLift(m, box.height()) + m.ascent;
     };
-    c.box.translate(0, qRound(baseline(markCopy) - baseline(c)));
+    const PageElement codeCopy = c;
+    PageElement &markShown = page.element(QStringLiteral("SinifSetiNumarasi"));
+    markShown.box.translate(0, qRound(baseline(codeCopy) - baseline(markShown)));
 }
 
 void writePupilName(PageTemplate &page, const QString &name)

@@ -37,8 +37,8 @@ private:
 // whose it is: "Ayşe Yılmaz — cevap anahtarı".
 QString sheetMark(int number, const QString &pupil, bool key);
 // Writes that mark at the right end of the footer ribbon's band, in the
-// footer's font, with the sheet's code in small print before it; the ribbon
-// shows through both.
+// footer's font, with the sheet's code before it (written whole, the mark
+// giving up room for it); the ribbon shows through both.
 void addSheetMark(PageTemplate &page, const QString &mark, const QString &code, bool key);
 // Writes a pupil's name on the sheet's name line ("Adı Soyadı: Ayşe Yılmaz");
 // a name longer than the line shrinks, then is cut with "…".

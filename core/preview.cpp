@@ -4,6 +4,7 @@
 #include "core/classset.h"
 #include "core/classsetdialog.h"
 #include "core/documentname.h"
+#include "core/footercode.h"
 #include "core/pageoutput.h"
 #include "core/platform.h"
 #include "core/usersettings.h"
@@ -17,6 +18,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -126,6 +128,15 @@ PreviewWindow::PreviewWindow(const PageTemplate &page, const SheetExtras &extras
         code->setToolTip(QStringLiteral("Bu kodla ana menüdeki \"Kodla Hazırla\" aynı sayfayı ve cevap anahtarını "
                                         "yeniden hazırlar."));
         statusBar()->addPermanentWidget(code);
+        // The code printed in the footer can be left off the paper.
+        m_codeAction = bar->addAction(QStringLiteral("Kodu sayfaya yazma"));
+        m_codeAction->setObjectName(QStringLiteral("KoduSayfayaYazma"));
+        m_codeAction->setCheckable(true);
+        m_codeAction->setToolTip(QStringLiteral("Sayfanın altındaki kodu yazdırmaz ve kaydetmez; bu seçim bir "
+                                                "sonraki önizlemede de geçerlidir"));
+        m_codeAction->setChecked(codeLeftOff());
+        setCodeLeftOff(m_codeAction->isChecked());
+        connect(m_codeAction, &QAction::toggled, this, &PreviewWindow::setCodeLeftOff);
     }
     bar->addSeparator();
     action("Kapat", QStringLiteral("Kapat"), QStringLiteral("Önizlemeyi kapatır"),
@@ -140,6 +151,32 @@ PreviewWindow::PreviewWindow(const PageTemplate &page, const SheetExtras &extras
 }
 
 PreviewWindow::~PreviewWindow() = default;
+
+namespace {
+
+const QString kCodeLeftOffKey = QStringLiteral("onizleme/koduSayfayaYazma");
+
+} // namespace
+
+bool PreviewWindow::codeLeftOff()
+{
+    const QSettings settings(QStringLiteral("Sorulik"), QStringLiteral("Sorulik"));
+    return settings.value(kCodeLeftOffKey, false).toBool();
+}
+
+void PreviewWindow::setCodeLeftOff(bool off)
+{
+    if (off != codeLeftOff()) {
+        QSettings settings(QStringLiteral("Sorulik"), QStringLiteral("Sorulik"));
+        settings.setValue(kCodeLeftOffKey, off);
+    }
+    if (m_codeAction && m_codeAction->isChecked() != off)
+        m_codeAction->setChecked(off);
+    footercode::setHidden(m_page, off);
+    if (m_key)
+        footercode::setHidden(*m_key, off);
+    m_view->updatePreview();
+}
 
 const PageTemplate &PreviewWindow::shownPage() const
 {
@@ -252,7 +289,11 @@ std::vector<PageTemplate> PreviewWindow::makeClassSet(int pupils, const QStringL
     if (!m_extras.makeSet)
         return {};
     // A setting that stops a sheet has said why already.
-    return m_extras.makeSet(pupils, names);
+    std::vector<PageTemplate> pages = m_extras.makeSet(pupils, names);
+    if (m_codeAction && m_codeAction->isChecked())
+        for (PageTemplate &page : pages)
+            footercode::setHidden(page, true);
+    return pages;
 }
 
 bool PreviewWindow::saveClassSet(int pupils, const QString &path, const QStringList &names)

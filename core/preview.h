@@ -29,7 +29,8 @@ struct PreviewServices
 // It keeps its own copy of the page, so a new sheet made meanwhile does not
 // change what is on screen. A worksheet's preview also switches to the
 // sheet's answer key ("Cevap Anahtarı"; printing and saving take what is
-// shown), makes class sets ("Sınıf seti") and shows the sheet's code.
+// shown), makes class sets ("Sınıf seti") and shows the sheet's code, which
+// it can leave off the paper ("Kodu sayfaya yazma").
 class PreviewWindow : public QMainWindow
 {
     Q_OBJECT
@@ -58,6 +59,11 @@ public:
     bool printShown();
     // The code of the sheet, shown in the tool bar; empty when it has none.
     QString sheetCode() const { return m_extras.code; }
+    // "Kodu sayfaya yazma": the code printed in the footer is left off what
+    // the preview shows, prints and saves (its class sets too); remembered
+    // in the user's settings for the next preview.
+    static bool codeLeftOff();
+    void setCodeLeftOff(bool off);
 
     // "PDF olarak kaydet", "PNG olarak kaydet": asks where, proposing the
     // sheet's title (with " - Cevap Anahtarı" for the key) in the folder
@@ -93,4 +99,5 @@ private:
     QLabel *m_status = nullptr;
     QPushButton *m_openFolder = nullptr;
     QString m_savedFolder;
+    QAction *m_codeAction = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "core/classset.h"
 #include "core/documentname.h"
+#include "core/footercode.h"
 #include "core/errors.h"
 #include "core/handlers.h"
 #include "core/page.h"
@@ -232,9 +233,12 @@ bool WorksheetWindow::makeSheet(Dialogs &dialogs)
         writeFooterLines(m_pages.at(m_current), commonSettings());
         setOutputEnabled(false);
         m_code.clear();
+        footercode::write(m_pages.at(m_current), m_code);
         return false;
     }
     m_code = made->printable && fields ? codeOf(*fields, date, state, recording.answers()) : QString();
+    // The code in the footer of the sheet, and so of its key.
+    footercode::write(made->page, m_code);
     showSheet(std::move(*made));
     return true;
 }

@@ -76,7 +76,7 @@ private slots:
             const PageElement &shown = page.element(QStringLiteral("SayfaKodu"));
             const FittedCaption fit = fittedCaption(shown);
             QCOMPARE(fit.text, QStringLiteral("Kod: ") + code);
-            QVERIFY2(fit.font.pixelSize >= 8, qPrintable(QString::number(fit.font.pixelSize)));
+            QVERIFY2(fit.font.pixelSize * 3 >= 8 * 4, qPrintable(QString::number(fit.font.pixelSize))); // 8 points
             const QRect codeBox = page.effectiveBox(shown);
             const QRect markBox = page.effectiveBox(page.element(QStringLiteral("SinifSetiNumarasi")));
             const PageElement &ribbon = page.element(FooterNames().ribbon);

@@ -385,6 +385,71 @@ private slots:
                 continue;
             QVERIFY2(a->toolTip() != a->text() && a->toolTip().size() > a->text().size(), qPrintable(a->objectName()));
         }
+    // "Kodu sayfaya yazma" leaves the code in the footer off what the preview
+    // shows, saves and prints (the key and class sets too), and the next
+    // preview remembers it; the status line still shows the code.
+    void theCodeCanBeLeftOffThePaper()
+    {
+        const QString code = QStringLiteral("ABCD-EFGH-JKMN-PQ");
+        auto withCode = [&code](const QString &text) {
+            PageTemplate p = page(text);
+            p.addLabel(QStringLiteral("SayfaKodu"), 520, 1040, QStringLiteral("Kod: ") + code, FontSpec());
+            return p;
+        };
+        SheetExtras extras;
+        extras.key = [withCode] { return std::optional<PageTemplate>(withCode(QStringLiteral("cevap"))); };
+        extras.makeSet = [withCode](int pupils, const QStringList &) {
+            return std::vector<PageTemplate>(size_t(2 * pupils), withCode(QStringLiteral("soru")));
+        };
+        extras.code = code;
+        QTemporaryDir dir;
+        auto saved = [&dir](PreviewWindow &window, const QString &name) {
+            const QString path = dir.filePath(name);
+            if (name.endsWith(QLatin1String(".png")))
+                window.savePng(path);
+            else if (name.startsWith(QLatin1String("set")))
+                window.saveClassSet(2, path);
+            else
+                window.savePdf(path);
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        {
+            PreviewWindow window(withCode(QStringLiteral("soru")), extras, services());
+            auto *leaveOff = window.findChild<QAction *>(QStringLiteral("KoduSayfayaYazma"));
+            QVERIFY(leaveOff && leaveOff->isCheckable());
+            if (leaveOff->isChecked())
+                leaveOff->trigger();
+            QVERIFY(window.shownPage().find(QStringLiteral("SayfaKodu"))->visible);
+            const QByteArray printed = saved(window, QStringLiteral("kodlu.png"));
+            saved(window, QStringLiteral("kodlu.pdf"));
+            QVERIFY(pdfText(dir.filePath(QStringLiteral("kodlu.pdf"))).contains(QStringLiteral("Kod: ") + code));
+
+            leaveOff->trigger();
+            QVERIFY(leaveOff->isChecked());
+            QVERIFY(saved(window, QStringLiteral("kodsuz.png")) != printed);
+            saved(window, QStringLiteral("kodsuz.pdf"));
+            QVERIFY(!pdfText(dir.filePath(QStringLiteral("kodsuz.pdf"))).contains(QStringLiteral("Kod:")));
+            window.showKey(true);
+            saved(window, QStringLiteral("anahtar.pdf"));
+            const QString key = pdfText(dir.filePath(QStringLiteral("anahtar.pdf")));
+            QVERIFY(key.contains(QStringLiteral("cevap")) && !key.contains(QStringLiteral("Kod:")));
+            saved(window, QStringLiteral("set.pdf"));
+            const QString set = pdfText(dir.filePath(QStringLiteral("set.pdf")));
+            QVERIFY(set.contains(QStringLiteral("soru")) && !set.contains(QStringLiteral("Kod:")));
+            QVERIFY(window.findChild<QLabel *>(QStringLiteral("SayfaKodu"))->text().contains(code));
+        }
+        PreviewWindow next(withCode(QStringLiteral("soru")), extras, services());
+        auto *leaveOff = next.findChild<QAction *>(QStringLiteral("KoduSayfayaYazma"));
+        QVERIFY(leaveOff->isChecked());
+        QVERIFY(!next.shownPage().find(QStringLiteral("SayfaKodu"))->visible);
+        leaveOff->trigger(); // on the paper again, for the next test and the next run
+        QVERIFY(next.shownPage().find(QStringLiteral("SayfaKodu"))->visible);
+        QVERIFY(!PreviewWindow(withCode(QStringLiteral("soru")), extras)
+                     .findChild<QAction *>(QStringLiteral("KoduSayfayaYazma"))
+                     ->isChecked());
+        // A page without a code has nothing to leave off.
+        QVERIFY(!PreviewWindow(page(QStringLiteral("soru"))).findChild<QAction *>(QStringLiteral("KoduSayfayaYazma")));
     }
 
     // The class-set question: a number, or a list typed or read from a file;
@@ -439,9 +504,7 @@ private slots:
     {
         QFETCH(int, save);
         QFETCH(bool, kept);
-        auto dialogs = std::make_unique<ScriptedDialogs>();
-        ScriptedDialogs *shown = dialogs.get();
-        platform().setDialogs(std::move(dialogs));
+        ScriptedDialogs shown;
         const QString before = QStringLiteral("Ali Ak\nVeli Can\nAyşe Yılmaz");
         const QString typed = QStringLiteral("Zeynep Kaya\nMehmet Öztürk");
         ClassSetDialog::rememberList(before);
@@ -452,7 +515,7 @@ private slots:
             return std::vector<PageTemplate>(size_t(2 * (names.isEmpty() ? pupils : names.size())),
                                              page(QStringLiteral("soru")));
         };
-        PreviewWindow window(page(QStringLiteral("soru")), extras);
+        PreviewWindow window(page(QStringLiteral("soru")), extras, services(shown));
         auto *setButton = window.findChild<QToolButton *>(QStringLiteral("SinifSeti"));
         QVERIFY(setButton && setButton->menu());
         QAction *saveSet = setButton->menu()->actions().value(0);
@@ -461,24 +524,16 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("5-A.pdf"));
         // The teacher types a list and says "Hazırla", then answers the file dialog.
+        shown.answers = {save == 0 ? QStringLiteral("cancel") : path};
         QStringList answered;
         QTimer teacher;
         teacher.setInterval(10);
         connect(&teacher, &QTimer::timeout, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (auto *ask = qobject_cast<ClassSetDialog *>(modal)) {
+            if (auto *ask = qobject_cast<ClassSetDialog *>(QApplication::activeModalWidget())) {
                 ask->findChild<QCheckBox *>(QStringLiteral("SinifListesiKullan"))->setChecked(true);
                 ask->setListText(typed);
                 answered << QStringLiteral("class set");
                 ask->accept();
-            } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
-                answered << QStringLiteral("file");
-                if (save == 0) {
-                    files->reject();
-                } else {
-                    files->selectFile(path);
-                    static_cast<QDialog *>(files)->accept(); // as "Kaydet" does
-                }
             }
         });
         QTimer stop; // never wait for ever on a dialog nobody answers
@@ -496,9 +551,10 @@ private slots:
             saveSet->trigger();
         }
         teacher.stop();
-        QCOMPARE(answered, (QStringList{QStringLiteral("class set"), QStringLiteral("file")}));
+        QCOMPARE(answered, QStringList{QStringLiteral("class set")});
+        QVERIFY(shown.answers.empty()); // the file dialog was asked
         QCOMPARE(QFileInfo::exists(path), save == 1);
-        QCOMPARE(shown->log.size(), save == 2 ? 1 : 0);
+        QCOMPARE(shown.log.filter(QRegularExpression(QStringLiteral("^error:"))).size(), save == 2 ? 1 : 0);
         QCOMPARE(ClassSetDialog::rememberedList(), kept ? typed : before);
         ClassSetDialog::rememberList(QString());
     }
