@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exact.h"
 #include "core/page.h"
 
 #include <QChar>
@@ -14,7 +15,7 @@
 
 // What the answer keys of every sheet share: the copy of the sheet the answers
 // are written on, the answer colour, placing a one-line answer after a text,
-// and exact fractions and decimals to work the answers out with.
+// fractions written out over their bars.
 namespace key {
 
 inline const QString kTitle = QStringLiteral("CEVAP ANAHTARI");
@@ -26,7 +27,8 @@ QColor answerColor();
 // pupil's name caption stands; every other element is kept as it is.
 PageTemplate keyCopy(const PageTemplate &sheet);
 
-// Width in pixels of a one-line text in a font, as the renderer lays it out.
+// Width in pixels of a one-line text in a font, as the renderer measures it
+// (its kept advance, rounded up).
 int textWidth(const FontSpec &font, const QString &text);
 
 // A one-line answer in the answer colour at (left, top), as wide as its text.
@@ -54,63 +56,21 @@ void writeAnswer(PageTemplate &page, const QString &cell, const QString &text);
 // same baseline.
 int baselineDrop(const FontSpec &full, int pixelSize);
 
-// An exact fraction; the denominator is positive. Not reduced unless asked:
-// the keys show a result as it is worked out and then in its simplest form.
-struct Fraction
-{
-    int64_t num = 0;
-    int64_t den = 1;
-};
-
-Fraction reduced(Fraction f);
-
-// Worked out as on paper, not reduced: + and − over the least common
-// denominator, × numerators and denominators multiplied, ÷ by the reciprocal
-// (never by zero: see apply()). The sign stays with the numerator.
-Fraction operator+(Fraction a, Fraction b);
-Fraction operator-(Fraction a, Fraction b);
-Fraction operator*(Fraction a, Fraction b);
-Fraction operator/(Fraction a, Fraction b);
-
-// Compared by value: 2/4 == 1/2.
-bool operator==(Fraction a, Fraction b);
-bool operator!=(Fraction a, Fraction b);
-bool operator<(Fraction a, Fraction b);
-bool operator>(Fraction a, Fraction b);
-bool operator<=(Fraction a, Fraction b);
-bool operator>=(Fraction a, Fraction b);
-
-// The signs of the sheets' operations.
-inline constexpr QChar kPlus = QLatin1Char('+');
-inline constexpr QChar kMinus = QLatin1Char('-');
-inline constexpr QChar kTimes = QLatin1Char('x');
-inline constexpr QChar kDivide = QChar(0x00F7); // "÷"
-
-// `a op b`; nothing for another sign or a division by zero.
-std::optional<Fraction> apply(QChar op, Fraction a, Fraction b);
-
-// The left side of a question split at its signs, each with one blank either
-// side: "12 + 7 + 3" is '+' with the terms "12", "7", "3" (as written, a gap
-// such as "....." included).
-struct Expression
-{
-    QChar op;
-    QStringList terms;
-};
-// Nothing without a sign, with two different signs, or with more than two
-// terms for any sign but '+'.
-std::optional<Expression> splitExpression(const QString &text);
-// The terms combined left to right by `op`; nothing for no terms or when a
-// step fails (another sign, a division by zero).
-std::optional<Fraction> evaluate(QChar op, const std::vector<Fraction> &terms);
-
-// "7/4", or "3" for a whole number.
-QString fractionText(Fraction f);
-// "1 3/4", "3/4" or "3": the whole part split off (the fraction is not reduced).
-QString mixedText(Fraction f);
-// The result as worked out, then "= " its simplest mixed form when that reads
-// differently ("6/8 = 3/4", "11/8 = 1 3/8", "5/5 = 1"; "3/4" alone).
-QString workedText(Fraction f);
+// The exact arithmetic the keys work with lives in core/exact.h; its names
+// are the keys' too.
+using exact::Expression;
+using exact::Fraction;
+using exact::kDivide;
+using exact::kMinus;
+using exact::kPlus;
+using exact::kTimes;
+using exact::apply;
+using exact::evaluate;
+using exact::fractionText;
+using exact::mixedText;
+using exact::reduced;
+using exact::splitExpression;
+using exact::workedText;
 
 // Where a written-out fraction stands, as the sheets print one: numerators
 // over their bar, the middle line (whole parts, signs), the denominators.
@@ -144,12 +104,8 @@ int stackedWidth(const FontSpec &font, const QList<StackPart> &parts);
 int addStacked(PageTemplate &page, const QString &name, int left, const StackRows &rows, const FontSpec &font,
                const QList<StackPart> &parts, bool visible = true);
 
-// "12,075" or "7" as an exact fraction; nothing for another text.
-std::optional<Fraction> parseDecimal(const QString &text);
-// The decimal with a decimal comma and no trailing zeros ("4,6", "12"), when
-// it ends within maxPlaces places; nothing otherwise.
-std::optional<QString> decimalText(Fraction f, int maxPlaces = 9);
-// The value rounded to `places` places, written with a decimal comma.
-QString roundedDecimalText(Fraction f, int places);
+using exact::decimalText;
+using exact::parseDecimal;
+using exact::roundedDecimalText;
 
 } // namespace key

@@ -435,6 +435,7 @@ void WorksheetWindow::showSheet(MadeSheet made)
 {
     made.page.setDocumentTitle(sheetTitle());
     m_table = std::move(made.table);
+    m_questions = std::move(made.questions);
     m_current = keepPage(std::move(made.page));
     for (PageTemplate &other : made.otherPages)
         keepPage(std::move(other));
@@ -466,7 +467,23 @@ std::optional<PageTemplate> WorksheetWindow::answerKey(const PageTemplate &sheet
 {
     if (!hasAnswerKey())
         return std::nullopt;
+    if (m_settings.keyOf)
+        return m_settings.keyOf(madeOn(sheet));
     return m_settings.keyPage(sheet, m_table);
+}
+
+std::optional<answers::AnswerList> WorksheetWindow::sheetAnswers(const PageTemplate &sheet) const
+{
+    if (!m_settings.answersOf)
+        return std::nullopt;
+    return m_settings.answersOf(madeOn(sheet));
+}
+
+MadeSheet WorksheetWindow::madeOn(const PageTemplate &sheet) const
+{
+    MadeSheet made{m_table, sheet};
+    made.questions = m_questions;
+    return made;
 }
 
 SheetExtras WorksheetWindow::sheetExtras()
@@ -517,7 +534,8 @@ std::vector<PageTemplate> WorksheetWindow::classSet(int pupils, const QStringLis
             const QString code = fields ? codeOf(*fields, date, state, recording.answers()) : QString();
             const QString pupil = names.value(number - 1);
             sheet->page.setCopies(1);
-            PageTemplate key = m_settings.keyPage(sheet->page, sheet->table);
+            PageTemplate key =
+                m_settings.keyOf ? m_settings.keyOf(*sheet) : m_settings.keyPage(sheet->page, sheet->table);
             if (!pupil.isEmpty())
                 classset::writePupilName(sheet->page, pupil);
             classset::addSheetMark(sheet->page, classset::sheetMark(number, pupil, false), code, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/answers.h"
 #include "core/platform.h"
 #include "core/sheet/made.h"
 #include "core/sheet/recipe.h"
@@ -20,6 +21,13 @@ class WorksheetWindow;
 // A topic's answer key: a copy of one of its sheets with the answers of its
 // question table written in.
 using KeyPageBuilder = PageTemplate (*)(const PageTemplate &sheet, const QuestionTable &table);
+// A topic's answers (`answers(const MadeSheet &)`): every question on the
+// sheet's page as a value, in reading order, read from the questions the
+// generator recorded.
+using SheetAnswers = answers::AnswerList (*)(const MadeSheet &sheet);
+// A topic's answer key painted from those answers: a copy of the sheet's page
+// with them written in.
+using AnswerKeyPainter = PageTemplate (*)(const MadeSheet &sheet);
 
 // Placement of the controls every worksheet window has; each topic gives its
 // own geometry.
@@ -74,7 +82,12 @@ struct WorksheetSettings
     QString topicName;
     QStringList kindLists;
     // The topic's answer key; none: its sheets have no key and no class sets.
+    // A topic with answers as values gives `answersOf` and `keyOf` instead (the
+    // key painted from its answers); `keyPage` works the answers out from the
+    // question table.
     KeyPageBuilder keyPage = nullptr;
+    SheetAnswers answersOf = nullptr;
+    AnswerKeyPainter keyOf = nullptr;
     // The window's number in the codes of its sheets; never reused for
     // another window. 0: its sheets have no code.
     int codeNumber = 0;
@@ -129,7 +142,10 @@ public:
     // The answer key of one of the window's pages for its current questions;
     // nothing where the topic has no key.
     std::optional<PageTemplate> answerKey(const PageTemplate &sheet) const;
-    bool hasAnswerKey() const { return m_settings.keyPage != nullptr; }
+    bool hasAnswerKey() const { return m_settings.keyPage != nullptr || m_settings.keyOf != nullptr; }
+    // The answers of the current questions on one of the window's pages, in
+    // reading order; nothing where the topic does not give its answers.
+    std::optional<answers::AnswerList> sheetAnswers(const PageTemplate &sheet) const;
     // A class set: `pupils` (1 to 60) fresh sheets made from one reading of
     // the current settings, numbered, followed by their keys; with a class
     // list, one sheet per name, the name on it. Each sheet and key shows the
@@ -218,6 +234,8 @@ private:
                    const std::vector<sheetcode::DialogAnswer> &answers) const;
     // Puts a page in place of the window's page of that name; its position.
     size_t keepPage(PageTemplate page);
+    // The current sheet as made, on one of the window's pages.
+    MadeSheet madeOn(const PageTemplate &sheet) const;
 
     WorksheetSettings m_settings;
     QLineEdit *m_edit1 = nullptr;
@@ -228,6 +246,7 @@ private:
     QComboBox *m_copies = nullptr;
     QLabel *m_copiesLabel = nullptr;
     QuestionTable m_table;
+    QuestionValues m_questions; // the current sheet's questions as values
     std::vector<PageTemplate> m_pages;
     size_t m_current = 0;
     bool m_hasSheet = false;

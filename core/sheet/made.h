@@ -2,6 +2,7 @@
 
 #include "core/page.h"
 #include "core/questiontable.h"
+#include "core/sheet/questions.h"
 
 #include <QDate>
 #include <QString>
@@ -32,6 +33,9 @@ struct MadeSheet
     // Lists the window shows chosen afterwards (list name, item), e.g. the one
     // column that long number words take.
     std::vector<std::pair<QString, QString>> selections = {};
+    // The questions as values, as the generator recorded them (a topic's
+    // `answers` reads them; keys are those answers painted).
+    QuestionValues questions = {};
 };
 
 // Day/month/year with two-digit day and month, e.g. 05/03/2011.

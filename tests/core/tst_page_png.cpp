@@ -34,7 +34,7 @@ PageTemplate madeSheet(Topic which, bool key)
                                     dortislem::NormalLineSpacing,
                                     {}};
         const std::optional<MadeSheet> made = dortislem::make(s, rng, dialogs);
-        return key ? dortislem::buildKeyPage(made->page, made->table) : made->page;
+        return key ? dortislem::buildKeyPage(*made) : made->page;
     }
     const saat::Settings s{{true, true, true, true, true}, {}};
     const std::optional<MadeSheet> made = saat::make(s, rng, dialogs);

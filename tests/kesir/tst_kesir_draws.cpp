@@ -232,7 +232,7 @@ void TestKesirDraws::everyGeneratorReplays()
         rng.seed(seed);
         RandomSource second;
         second.seed(seed);
-        const QuestionTable t = generator(rng);
+        const QuestionTable t = generator(rng).SoruMetinleri;
         for (int s = 1; s <= 26; ++s) {
             const Slot x = replay(second);
             QString op = sign;

@@ -145,7 +145,7 @@ void TestKesirGenerators::sheetShape()
     for (uint32_t seed : kSeeds) {
         RandomSource rng;
         rng.seed(seed);
-        const QuestionTable t = generator(rng);
+        const QuestionTable t = generator(rng).SoruMetinleri;
         QCOMPARE(t.fieldCount(), 6);
         QCOMPARE(t.slotCount(), 27);
         for (int f = 0; f < 6; ++f)
@@ -222,7 +222,7 @@ void TestKesirGenerators::subtractionPositive()
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         RandomSource rng;
         rng.seed(seed * 7919u);
-        const QuestionTable t = generator(rng);
+        const QuestionTable t = generator(rng).SoruMetinleri;
         for (int s = 1; s <= 26; ++s) {
             const Read r = readSlot(t, s);
             const qint64 first = qint64(r.w1 * r.d1 + r.p1) * r.d2;
@@ -250,7 +250,7 @@ void TestKesirGenerators::differentPairsMix()
         for (uint32_t seed : kSeeds) {
             RandomSource rng;
             rng.seed(seed);
-            const QuestionTable t = g(rng);
+            const QuestionTable t = g(rng).SoruMetinleri;
             for (int s = 1; s <= 26; ++s) {
                 const Read r = readSlot(t, s);
                 wide += r.d1 > 5 || r.d2 > 5;
@@ -273,7 +273,7 @@ void TestKesirGenerators::drawSequence()
         rng.seed(seed);
         RandomSource replay;
         replay.seed(seed);
-        const QuestionTable t = generateAdditionProperEqual(rng);
+        const QuestionTable t = generateAdditionProperEqual(rng).SoruMetinleri;
         for (int s = 1; s <= 26; ++s) {
             const int d = replay.Rastgele(8) + 2;
             const int p1 = replay.Rastgele(d - 1) + 1;
@@ -359,7 +359,7 @@ void TestKesirGenerators::dispatch()
     const std::optional<Sheet> sheet = generate(rng, options, quietDialogs());
     QCOMPARE(sheet.has_value(), expected != nullptr);
     if (sheet)
-        QCOMPARE(sheet->SoruMetinleri, expected(direct));
+        QCOMPARE(sheet->SoruMetinleri, expected(direct).SoruMetinleri);
     QCOMPARE(rng.state(), direct.state());
 }
 

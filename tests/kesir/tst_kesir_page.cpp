@@ -165,7 +165,7 @@ void TestKesirPage::fillerCopiesAndClears()
     PageTemplate page = buildQuickRep1();
     RandomSource rng;
     rng.seed(2008);
-    const QuestionTable first = generateMultiplicationMixed(rng);
+    const QuestionTable first = generateMultiplicationMixed(rng).SoruMetinleri;
     SayfayiDoldur(first, page);
     for (int s = 1; s <= 26; ++s) {
         QCOMPARE(page.text(cellName(s, Cell::Numerator1)), first(Numerator1, s));
@@ -179,7 +179,7 @@ void TestKesirPage::fillerCopiesAndClears()
 
     // A sheet of proper fractions, then an unmatched choice: every data cell
     // follows the table, so nothing of the earlier sheet survives.
-    SayfayiDoldur(generateAdditionProperEqual(rng), page);
+    SayfayiDoldur(generateAdditionProperEqual(rng).SoruMetinleri, page);
     for (int s = 1; s <= 26; ++s)
         QCOMPARE(page.text(cellName(s, Cell::Whole1)), QString());
     QVERIFY(!kesir::generate(rng, {QStringLiteral("Toplama"), QStringLiteral("Basit Kesir"), QString()},
@@ -229,7 +229,7 @@ void TestKesirPage::renderedSheet()
     PageTemplate page = buildQuickRep1();
     RandomSource rng;
     rng.seed(77);
-    SayfayiDoldur(generateSubtractionMixedDifferent(rng), page);
+    SayfayiDoldur(generateSubtractionMixedDifferent(rng).SoruMetinleri, page);
     page.setText(QStringLiteral("QRLabel53"), QStringLiteral("Hazırlayan: Ayşe Öğretmen"));
     page.setText(QStringLiteral("QRLabel54"), QStringLiteral("08/04/2008"));
     const QImage image = renderPageImage(page);

@@ -1,11 +1,14 @@
-// The four operations answer key: hand-worked questions, every generated
-// question answered soundly, and the three key pages.
+// The four operations answers and key: hand-worked questions, every
+// generated question answered soundly and judged as typed, and the three key
+// pages.
 
+#include "core/judge.h"
 #include "core/key.h"
 #include "core/random.h"
 #include "core/textmeasure.h"
 #include "testsupport.h"
-#include "topics/dortislem/generators.h"
+#include "topics/dortislem/answers.h"
+#include "topics/dortislem/generators_common.h"
 #include "topics/dortislem/key.h"
 #include "topics/dortislem/kinds.h"
 #include "topics/dortislem/page.h"
@@ -34,15 +37,48 @@ private:
     bool m_yes;
 };
 
-// The sheet of the pair written into `table`, as the window shows it; an
-// unknown pair leaves the table as it is.
-RuleLine generator(RandomSource &rng, const Options &options, Dialogs &dialogs, QuestionTable &table)
+// The sheet of the pair; an unknown pair gives an empty one.
+OperationSheet generator(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
-    if (auto sayfa = generate(rng, options, dialogs)) {
-        table = sayfa->SoruMetinleri;
-        return sayfa->rule;
+    return generate(rng, options, dialogs).value_or(OperationSheet{});
+}
+
+// The sheet as made on one of the three pages, filled as the window fills it.
+MadeSheet madeOn(PageTemplate page, const OperationSheet &sheet)
+{
+    if (page.name() == QStringLiteral("QuickRep1"))
+        AltAltaDoldur(page, sheet.SoruMetinleri);
+    else if (page.name() == QStringLiteral("QuickRep2"))
+        BolmeDoldur(page, sheet.SoruMetinleri);
+    else
+        YanYanaDoldur(page, sheet.SoruMetinleri);
+    MadeSheet made{sheet.SoruMetinleri, std::move(page)};
+    made.questions = QuestionValues::of(sheet.questions);
+    return made;
+}
+
+// One question, in slot 1 of an otherwise empty sheet.
+OperationSheet oneQuestion(const Question &q)
+{
+    OperationSheet sheet;
+    sheet.SoruMetinleri(UpperNumber, 1) = q.printed.value(0);
+    sheet.SoruMetinleri(LowerNumber, 1) = q.printed.value(1);
+    sheet.SoruMetinleri(Result, 1) = q.printed.value(2);
+    sheet.SoruMetinleri(Row, 1) = q.line();
+    sheet.questions.push_back(q);
+    return sheet;
+}
+
+// The text with its last digit changed: another answer.
+QString changed(QString text)
+{
+    for (int i = int(text.size()) - 1; i >= 0; --i) {
+        if (text.at(i).isDigit()) {
+            text[i] = QChar(u'0' + (text.at(i).digitValue() + 1) % 10);
+            break;
+        }
     }
-    return {};
+    return text;
 }
 
 const std::vector<uint32_t> kSeeds{1u, 7u, 99u, 2024u, 65537u, 1700000000u};
@@ -51,8 +87,8 @@ struct Generated
 {
     QString name;
     QString layout;
-    QuestionTable table = blankTable();
-    RuleLine result;
+    QString operation;
+    OperationSheet sheet;
 };
 
 // Every kind, every first option and layout it offers, with the dialogs
@@ -73,10 +109,11 @@ std::vector<Generated> everySheet(uint32_t seed)
                     Generated g;
                     g.name = QStringLiteral("%1/%2/%3/%4/%5/%6").arg(kind.operation(), kind.kind(), s1, s2, layout, yes ? QStringLiteral("yes") : QStringLiteral("no"));
                     g.layout = layout;
+                    g.operation = kind.operation();
                     RandomSource rng;
                     rng.seed(seed);
                     FixedDialogs dialogs(yes);
-                    g.result = generator(rng, {kind.operation(), kind.kind(), s1, s2, layout}, dialogs, g.table);
+                    g.sheet = generator(rng, {kind.operation(), kind.kind(), s1, s2, layout}, dialogs);
                     out.push_back(std::move(g));
                 }
             }
@@ -102,83 +139,96 @@ private slots:
 
     void answersHandWorkedQuestions_data()
     {
+        QTest::addColumn<Question>("value"); // as a generator records it
         QTest::addColumn<QString>("question");
-        QTest::addColumn<bool>("valid");
-        QTest::addColumn<int>("hidden");
         QTest::addColumn<QString>("answer");
-
-        QTest::newRow("addition") << "34 + 5 =" << true << -1 << "39";
-        QTest::newRow("three addends") << "12 + 7 + 30 =" << true << -1 << "49";
-        QTest::newRow("carry into a new digit") << "9876 + 543 =" << true << -1 << "10419";
-        QTest::newRow("first addend dotted") << "..... + 17 = 40" << true << 0 << "23";
-        QTest::newRow("second addend starred") << "25 + * * = 61" << true << 1 << "36";
-        QTest::newRow("sum starred, one star more") << "58 + 67 = * * *" << true << -1 << "125";
-        QTest::newRow("subtraction with borrowing") << "503 - 78 =" << true << -1 << "425";
-        QTest::newRow("minuend starred") << "* * * - 45 = 120" << true << 0 << "165";
-        QTest::newRow("subtrahend dotted") << "92 - ..... = 57" << true << 1 << "35";
-        QTest::newRow("difference dotted") << "92 - 35 = ....." << true << -1 << "57";
-        QTest::newRow("multiplication") << "123 x 4 =" << true << -1 << "492";
-        QTest::newRow("second factor starred") << "25 x * = 175" << true << 1 << "7";
-        QTest::newRow("first factor starred") << "* * x 6 = 84" << true << 0 << "14";
-        QTest::newRow("product starred") << "12 x 9 = * * *" << true << -1 << "108";
-        QTest::newRow("times zero") << "0 x 7 =" << true << -1 << "0";
-        QTest::newRow("exact division") << "84 ÷ 7 =" << true << -1 << "12";
-        QTest::newRow("division with remainder") << "1000 ÷ 7 =" << true << -1 << "142, kalan 6";
-        QTest::newRow("empty slot") << "" << false << -1 << "";
-        QTest::newRow("two gaps") << "..... + ..... = 9" << false << -1 << "";
-        QTest::newRow("mixed signs") << "3 + 4 - 2 =" << false << -1 << "";
+        QTest::addColumn<QString>("gap"); // empty: the answer follows the "="
+        const QChar plus('+'), minus('-'), times('x'), divide(0x00F7);
+        const auto row = [](const char *name, QChar op, std::vector<int64_t> terms, int hidden,
+                            const QStringList &printed, const QString &question, const QString &answer,
+                            const QString &gap = QString()) {
+            QTest::newRow(name) << Question{1, op, terms, hidden, printed} << question << answer << gap;
+        };
+        row("addition", plus, {34, 5}, -1, {"34", "5", ""}, "34 + 5 =", "39");
+        row("three addends", plus, {12, 7, 30}, -1, {"12", "7", "30", ""}, "12 + 7 + 30 =", "49");
+        row("carry into a new digit", plus, {9876, 543}, -1, {"9876", "543", ""}, "9876 + 543 =", "10419");
+        row("first addend dotted", plus, {23, 17}, 0, {".....", "17", "40"}, "..... + 17 = 40", "23", ".....");
+        row("second addend starred", plus, {25, 36}, 1, {"25", "* *", "61"}, "25 + * * = 61", "36", "* *");
+        row("sum starred, one star more", plus, {58, 67}, -1, {"58", "67", "* * *"}, "58 + 67 = * * *", "125",
+            "* * *");
+        row("subtraction with borrowing", minus, {503, 78}, -1, {"503", "78", ""}, "503 - 78 =", "425");
+        row("minuend starred", minus, {165, 45}, 0, {"* * *", "45", "120"}, "* * * - 45 = 120", "165", "* * *");
+        row("subtrahend dotted", minus, {92, 35}, 1, {"92", ".....", "57"}, "92 - ..... = 57", "35", ".....");
+        row("difference dotted", minus, {92, 35}, -1, {"92", "35", "....."}, "92 - 35 = .....", "57", ".....");
+        row("multiplication", times, {123, 4}, -1, {"123", "4", ""}, "123 x 4 =", "492");
+        row("second factor starred", times, {25, 7}, 1, {"25", "*", "175"}, "25 x * = 175", "7", "*");
+        row("first factor starred", times, {14, 6}, 0, {"* *", "6", "84"}, "* * x 6 = 84", "14", "* *");
+        row("product starred", times, {12, 9}, -1, {"12", "9", "* * *"}, "12 x 9 = * * *", "108", "* * *");
+        row("times zero", times, {0, 7}, -1, {"0", "7", ""}, "0 x 7 =", "0");
+        row("exact division", divide, {84, 7}, -1, {"84", "7", ""}, "84 ÷ 7 =", "12");
+        row("division with remainder", divide, {1000, 7}, -1, {"1000", "7", ""}, "1000 ÷ 7 =", "142, kalan 6");
     }
 
+    // The question as the row form prints it, its answer as the key prints
+    // it, and the gap the answer stands over.
     void answersHandWorkedQuestions()
     {
+        QFETCH(Question, value);
         QFETCH(QString, question);
-        QFETCH(bool, valid);
-        QFETCH(int, hidden);
         QFETCH(QString, answer);
-        const SlotAnswer a = answerQuestion(question);
-        QCOMPARE(a.valid, valid);
-        if (!valid)
-            return;
-        QCOMPARE(a.hidden, hidden);
-        QCOMPARE(a.answerText(), answer);
+        QFETCH(QString, gap);
+        QCOMPARE(value.line(), question);
+        const answers::AnswerList list = sheetAnswers(madeOn(buildQuickRepRowForm(), oneQuestion(value)));
+        QCOMPARE(int(list.size()), 1);
+        const answers::Answer &a = list.front();
+        QCOMPARE(a.number, 1);
+        QCOMPARE(a.question, question);
+        QCOMPARE(a.keyText, answer);
+        QCOMPARE(answers::judge(a, {answer}), answers::Verdict::Right);
+        const answers::Box &box = a.boxes.front();
+        QCOMPARE(box.element, rowCell(1));
+        QCOMPARE(box.textFrom, gap.isEmpty() ? -1 : int(question.lastIndexOf(gap)));
+        QCOMPARE(box.textLength, gap.isEmpty() ? 0 : int(gap.size()));
     }
 
-    // Every question of every kind: the filled terms satisfy the operation, the
-    // terms the sheet shows are kept, and a starred term has as many digits as stars.
+    // Every question of every kind: the recorded terms satisfy the
+    // operation, the row form's line is the table's, the numbers the sheet
+    // shows are the recorded ones, a starred term has as many digits as stars.
     void everyGeneratedAnswerSatisfiesItsQuestion()
     {
         int checked = 0;
         for (uint32_t seed : kSeeds) {
             for (const auto &g : everySheet(seed)) {
-                const QuestionTable before = g.table;
-                const std::vector<SlotAnswer> answers = answerTable(g.table);
-                QVERIFY(g.table == before);
+                const QuestionTable &table = g.sheet.SoruMetinleri;
+                QCOMPARE(int(g.sheet.questions.size()), kQuestionCount);
                 for (int slot = 1; slot <= kQuestionCount; ++slot) {
                     const QString where = QStringLiteral("%1 seed %2 slot %3: %4")
-                                              .arg(g.name).arg(seed).arg(slot).arg(g.table(Row, slot));
-                    const SlotAnswer &a = answers.at(size_t(slot));
-                    QVERIFY2(a.valid, qPrintable(where));
-                    const auto &t = a.terms;
-                    const QString op = a.op;
+                                              .arg(g.name).arg(seed).arg(slot).arg(table(Row, slot));
+                    const Question &q = g.sheet.questions.at(size_t(slot - 1));
+                    QVERIFY2(q.slot == slot, qPrintable(where));
+                    QVERIFY2(q.line() == table(Row, slot), qPrintable(where));
+                    const auto &t = q.terms;
+                    const qint64 result = q.result();
+                    const QString op = q.op;
                     if (op == QStringLiteral("+")) {
                         qint64 sum = 0;
                         for (auto v : t)
                             sum += v;
-                        QVERIFY2(sum == a.result, qPrintable(where));
+                        QVERIFY2(sum == result, qPrintable(where));
                     } else if (op == QStringLiteral("-")) {
-                        QVERIFY2(t.size() == 2 && t[0] - t[1] == a.result && a.result >= 0, qPrintable(where));
+                        QVERIFY2(t.size() == 2 && t[0] - t[1] == result && result >= 0, qPrintable(where));
                     } else if (op == QStringLiteral("x")) {
-                        QVERIFY2(t.size() == 2 && t[0] * t[1] == a.result, qPrintable(where));
+                        QVERIFY2(t.size() == 2 && t[0] * t[1] == result, qPrintable(where));
                     } else {
                         QCOMPARE(op, QStringLiteral("÷"));
-                        QVERIFY2(t.size() == 2 && a.result * t[1] + a.remainder == t[0] && a.remainder >= 0
-                                     && a.remainder < t[1],
+                        QVERIFY2(t.size() == 2 && result * t[1] + q.remainder() == t[0] && q.remainder() >= 0
+                                     && q.remainder() < t[1],
                                  qPrintable(where));
                     }
                     // The shown numbers, read from the rows (three-addend questions keep only row 3).
-                    const QString rows[3] = {g.table(UpperNumber, slot), g.table(LowerNumber, slot), g.table(Result, slot)};
+                    const QString rows[3] = {table(UpperNumber, slot), table(LowerNumber, slot), table(Result, slot)};
                     if (rows[0].isEmpty() && rows[1].isEmpty()) {
-                        const QStringList parts = g.table(Row, slot).chopped(2).split(QStringLiteral(" + "));
+                        const QStringList parts = table(Row, slot).chopped(2).split(QStringLiteral(" + "));
                         QCOMPARE(int(t.size()), parts.size());
                         for (int i = 0; i < parts.size(); ++i)
                             QVERIFY2(parts[i].toLongLong() == t[size_t(i)], qPrintable(where));
@@ -186,7 +236,7 @@ private slots:
                     }
                     for (int row = 0; row < 2; ++row) {
                         if (isMask(rows[row])) {
-                            QVERIFY2(a.hidden == row, qPrintable(where));
+                            QVERIFY2(q.hidden == row, qPrintable(where));
                             if (rows[row].startsWith(QLatin1Char('*')))
                                 QVERIFY2(rows[row] == YildizMaskesi(QString::number(t[size_t(row)]).size()),
                                          qPrintable(where));
@@ -195,13 +245,13 @@ private slots:
                         }
                     }
                     if (isMask(rows[2])) {
-                        QVERIFY2(a.hidden == -1, qPrintable(where));
+                        QVERIFY2(q.hidden == -1, qPrintable(where));
                         if (rows[2].startsWith(QLatin1Char('*')))
-                            QVERIFY2(rows[2] == YildizMaskesi(QString::number(a.result).size()), qPrintable(where));
+                            QVERIFY2(rows[2] == YildizMaskesi(QString::number(result).size()), qPrintable(where));
                     } else if (!rows[2].isEmpty()) {
-                        QVERIFY2(rows[2].toLongLong() == a.result, qPrintable(where));
+                        QVERIFY2(rows[2].toLongLong() == result, qPrintable(where));
                     } else {
-                        QVERIFY2(a.hidden == -1, qPrintable(where));
+                        QVERIFY2(q.hidden == -1, qPrintable(where));
                     }
                     ++checked;
                 }
@@ -210,26 +260,85 @@ private slots:
         QVERIFY(checked > 10000);
     }
 
+    // Over every kind, layout and dialog answer and several seeds, on the
+    // page the window prints: typing each answer as the key prints it, or as
+    // a pupil writes it, is right; with a digit changed, wrong; nothing,
+    // empty. A quotient in its two boxes is right too.
+    void typedKeyTextsAreJudged()
+    {
+        int judged = 0;
+        for (const uint32_t seed : {7u, 2024u, 1700000000u}) {
+            for (const auto &g : everySheet(seed)) {
+                const bool division = g.operation == QStringLiteral("Bölme");
+                const PageTemplate page = g.layout == RowFormItem ? buildQuickRepRowForm()
+                                          : division               ? buildQuickRep2()
+                                                                   : buildQuickRep1();
+                const answers::AnswerList list = sheetAnswers(madeOn(page, g.sheet));
+                QVERIFY2(!list.empty(), qPrintable(g.name));
+                for (const answers::Answer &a : list) {
+                    const QString where = QStringLiteral("%1 seed %2: %3 %4").arg(g.name).arg(seed).arg(a.question, a.keyText);
+                    QVERIFY2(answers::judge(a, {a.keyText}) == answers::Verdict::Right, qPrintable(where));
+                    QVERIFY2(answers::judge(a, {a.finalText}) == answers::Verdict::Right, qPrintable(where));
+                    QVERIFY2(answers::judge(a, {changed(a.keyText)}) == answers::Verdict::Wrong, qPrintable(where));
+                    QVERIFY2(answers::judge(a, {QStringLiteral(" ")}) == answers::Verdict::Empty, qPrintable(where));
+                    if (const auto *q = std::get_if<answers::QuotientRemainder>(&a.expected); q && a.boxes.size() == 2) {
+                        const QStringList boxes{QString::number(q->quotient), QString::number(q->remainder)};
+                        QVERIFY2(answers::judge(a, boxes) == answers::Verdict::Right, qPrintable(where));
+                    }
+                    ++judged;
+                }
+            }
+        }
+        QVERIFY(judged > 10000);
+    }
+
+    // Numbered in reading order: the column form line by line (its even rows
+    // unprinted with the big spacing), the row form down each column.
+    void answersAreNumberedInReadingOrder()
+    {
+        RandomSource rng;
+        rng.seed(5);
+        ScriptedDialogs dialogs;
+        const OperationSheet sheet = generator(rng, {QStringLiteral("Toplama"), QStringLiteral("Eldeli Toplama"),
+                                                     QStringLiteral("3"), QStringLiteral("3"), ColumnFormItem},
+                                               dialogs);
+        PageTemplate column = buildQuickRep1();
+        BuyukBosluk(column);
+        const answers::AnswerList printed = sheetAnswers(madeOn(column, sheet));
+        QCOMPARE(int(printed.size()), 25); // rows 1, 3, 5, 7 and 9 of five
+        for (size_t i = 0; i < printed.size(); ++i) {
+            QCOMPARE(printed[i].number, int(i) + 1);
+            QCOMPARE(printed[i].slot, int(i / 5) * 10 + int(i % 5) + 1);
+            QCOMPARE(printed[i].boxes.front().element, columnCells(printed[i].slot).result);
+        }
+        const answers::AnswerList rows = sheetAnswers(madeOn(buildQuickRepRowForm(), sheet));
+        QCOMPARE(int(rows.size()), kRowSlots);
+        for (size_t i = 1; i < rows.size(); ++i) {
+            const QRect before = rows[i - 1].boxes.front().rect, box = rows[i].boxes.front().rect;
+            // Down a column, or on to the top of the next one.
+            QVERIFY(box.top() > before.top() || box.left() > before.left() + 100);
+        }
+    }
+
     void columnKeyWritesIntoTheAnswerCells()
     {
-        QuestionTable table = blankTable();
-        auto put = [&](int slot, const QString &a, const QString &b, const QString &c, const QString &row) {
-            table(UpperNumber, slot) = a;
-            table(LowerNumber, slot) = b;
-            table(Result, slot) = c;
-            table(Row, slot) = row;
-        };
-        put(1, QStringLiteral("47"), QStringLiteral("38"), QString(), QStringLiteral("47 + 38 ="));
-        put(2, QStringLiteral("* *"), QStringLiteral("19"), QStringLiteral("60"), QStringLiteral("* * + 19 = 60"));
-        put(3, QStringLiteral("75"), QStringLiteral("*"), QStringLiteral("300"), QStringLiteral("75 x * = 300"));
-        put(4, QStringLiteral("804"), QStringLiteral("27"), QStringLiteral("* * *"), QStringLiteral("804 - 27 = * * *"));
-        PageTemplate sheet = buildQuickRep1();
-        AltAltaDoldur(sheet, table);
-        BuyukBosluk(sheet);
+        OperationSheet questions;
+        writeStandard(questions, 1, 47, 38, PlusSign);
+        writeMissingTerm(questions, 2, 41, 19, 0, {QStringLiteral("* *"), QStringLiteral("19"), QStringLiteral("60")},
+                         PlusSign);
+        writeMissingTerm(questions, 3, 75, 4, 1, {QStringLiteral("75"), QStringLiteral("*"), QStringLiteral("300")},
+                         TimesSign);
+        writeMissingTerm(questions, 4, 804, 27, -1,
+                         {QStringLiteral("804"), QStringLiteral("27"), QStringLiteral("* * *")}, MinusSign);
+        QCOMPARE(questions.SoruMetinleri(Row, 2), QStringLiteral("* * + 19 = 60"));
+        PageTemplate page = buildQuickRep1();
+        BuyukBosluk(page);
+        const MadeSheet made = madeOn(page, questions);
+        const PageTemplate &sheet = made.page;
         const PageTemplate copy = sheet;
         const quint64 state = randomSource().state();
 
-        const PageTemplate key = buildKeyPage(sheet, table);
+        const PageTemplate key = buildKeyPage(made);
 
         QCOMPARE(randomSource().state(), state);
         QCOMPARE(sheet.elements().size(), copy.elements().size());
@@ -264,7 +373,6 @@ private slots:
     // Before the first sheet the key is the empty page with its title only.
     void keyOfAnEmptySheetHasOnlyItsTitle()
     {
-        const QuestionTable empty = blankTable();
         const struct
         {
             PageTemplate page;
@@ -273,7 +381,9 @@ private slots:
                      {buildQuickRep2(), QStringLiteral("QRLabel58")},
                      {buildQuickRepRowForm(), QStringLiteral("QRLabel66")}};
         for (const auto &p : pages) {
-            const PageTemplate key = buildKeyPage(p.page, empty);
+            const MadeSheet empty{blankTable(), p.page};
+            QVERIFY(sheetAnswers(empty).empty());
+            const PageTemplate key = buildKeyPage(empty);
             QCOMPARE(key.elements().size(), p.page.elements().size());
             for (size_t i = 0; i < key.elements().size(); ++i) {
                 const PageElement &e = key.elements()[i];
@@ -294,14 +404,24 @@ private slots:
         rng.seed(1700000000u);
         ScriptedDialogs dialogs;
         dialogs.answers = {QStringLiteral("5"), QStringLiteral("yes")};
-        QuestionTable table = blankTable();
-        generator(rng, {QStringLiteral("Bölme"), QStringLiteral("İleri seviye bölme (3-4-5. sınıf)"),
+        const OperationSheet questions =
+            generator(rng, {QStringLiteral("Bölme"), QStringLiteral("İleri seviye bölme (3-4-5. sınıf)"),
                             QStringLiteral("3"), QStringLiteral("1"), ColumnFormItem},
-                      dialogs, table);
+                      dialogs);
+        const QuestionTable &table = questions.SoruMetinleri;
         PageTemplate sheet = buildQuickRep2();
-        BolmeDoldur(sheet, table);
         BuyukBosluk(sheet);
-        const PageTemplate key = buildKeyPage(sheet, table);
+        const MadeSheet made = madeOn(sheet, questions);
+        const PageTemplate key = buildKeyPage(made);
+        // The printed slots' answers, each in its quotient and remainder boxes.
+        const answers::AnswerList list = sheetAnswers(made);
+        QCOMPARE(int(list.size()), 20); // rows 1, 3, 5 and 7 of five
+        for (const answers::Answer &a : list) {
+            QCOMPARE(int(a.boxes.size()), 2);
+            QCOMPARE(a.boxes[0].part, answers::Part::Quotient);
+            QCOMPARE(a.boxes[1].part, answers::Part::Remainder);
+            QCOMPARE(key.element(QStringLiteral("Cevap%1").arg(a.slot)).box.topLeft(), a.boxes[0].rect.topLeft());
+        }
         for (int k = 1; k <= kDivisionSlots; ++k) {
             const qint64 dividend = table(UpperNumber, k).toLongLong();
             const qint64 divisor = table(LowerNumber, k).toLongLong();
@@ -326,26 +446,27 @@ private slots:
     // after the question's "=".
     void rowKeyFillsTheGapsInPlace_data()
     {
-        QTest::addColumn<QString>("question");
+        QTest::addColumn<Question>("value");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("gap"); // empty: after the question
-        QTest::newRow("result after the sign") << "345 + 28 =" << "373" << "";
-        QTest::newRow("dotted first term") << "..... - 12 = 30" << "42" << ".....";
-        QTest::newRow("dotted second factor") << "9 x ..... = 63" << "7" << ".....";
-        QTest::newRow("dotted result") << "71 - 25 = ....." << "46" << ".....";
-        QTest::newRow("division") << "47 ÷ 5 =" << "9, kalan 2" << "";
+        const QString dots = QStringLiteral(".....");
+        QTest::newRow("result after the sign")
+            << Question{1, '+', {345, 28}, -1, {"345", "28", ""}} << "373" << "";
+        QTest::newRow("dotted first term") << Question{1, '-', {42, 12}, 0, {dots, "12", "30"}} << "42" << dots;
+        QTest::newRow("dotted second factor") << Question{1, 'x', {9, 7}, 1, {"9", dots, "63"}} << "7" << dots;
+        QTest::newRow("dotted result") << Question{1, '-', {71, 25}, -1, {"71", "25", dots}} << "46" << dots;
+        QTest::newRow("division") << Question{1, QChar(0x00F7), {47, 5}, -1, {"47", "5", ""}} << "9, kalan 2" << "";
     }
 
     void rowKeyFillsTheGapsInPlace()
     {
-        QFETCH(QString, question);
+        QFETCH(Question, value);
         QFETCH(QString, answer);
         QFETCH(QString, gap);
-        QuestionTable table = blankTable();
-        table(Row, 1) = question;
-        PageTemplate sheet = buildQuickRepRowForm();
-        YanYanaDoldur(sheet, table);
-        const PageTemplate key = buildKeyPage(sheet, table);
+        const QString question = value.line();
+        const MadeSheet made = madeOn(buildQuickRepRowForm(), oneQuestion(value));
+        const PageTemplate &sheet = made.page;
+        const PageTemplate key = buildKeyPage(made);
         const PageElement &cell = key.element(rowCell(1));
         const PageElement &ans = key.element(QStringLiteral("Cevap1"));
         QCOMPARE(key.text(QStringLiteral("QRLabel66")), QStringLiteral("CEVAP ANAHTARI"));
@@ -401,11 +522,11 @@ private slots:
         rng.seed(42);
         ScriptedDialogs dialogs;
         dialogs.answers = {QStringLiteral("yes")};
-        QuestionTable table = blankTable();
-        generator(rng, {operation, kind, first, second, RowFormItem}, dialogs, table);
-        PageTemplate sheet = buildQuickRepRowForm();
-        YanYanaDoldur(sheet, table);
-        const PageTemplate key = buildKeyPage(sheet, table);
+        const OperationSheet questions = generator(rng, {operation, kind, first, second, RowFormItem}, dialogs);
+        const QuestionTable &table = questions.SoruMetinleri;
+        const MadeSheet made = madeOn(buildQuickRepRowForm(), questions);
+        const PageTemplate &sheet = made.page;
+        const PageTemplate key = buildKeyPage(made);
         // Separator lines right of the first three columns; the page's edge right of the fourth.
         const int ends[] = {key.element(QStringLiteral("QRShape51")).box.center().x(),
                             key.element(QStringLiteral("QRShape52")).box.center().x(),

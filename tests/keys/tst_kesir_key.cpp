@@ -1,8 +1,10 @@
-// The fraction operations answer key: hand-worked exercises, every generated
-// exercise answered exactly, and the key page.
+// The fraction operations answers and key: hand-worked exercises, every
+// generated exercise answered exactly and judged as typed, and the key page.
 
+#include "core/judge.h"
 #include "core/key.h"
 #include "core/random.h"
+#include "topics/kesir/answers.h"
 #include "topics/kesir/generators.h"
 #include "topics/kesir/key.h"
 #include "topics/kesir/page.h"
@@ -32,17 +34,31 @@ const Kind kKinds[] = {
     {"Bölme Basit", generateDivisionProper},             {"Bölme Tam", generateDivisionMixed},
 };
 
-QuestionTable oneSlot(const QString &p1, const QString &d1, const QString &w1, const QString &op,
-                      const QString &p2, const QString &d2)
+// A sheet as made: its questions on a filled page.
+MadeSheet madeOf(const Sheet &sheet)
 {
-    QuestionTable t = emptyTable();
-    t(Numerator1, 1) = p1;
-    t(Denominator1, 1) = d1;
-    t(Whole1, 1) = w1;
-    t(Operator, 1) = op;
-    t(Numerator2, 1) = p2;
-    t(Denominator2, 1) = d2;
-    return t;
+    MadeSheet made{sheet.SoruMetinleri, buildQuickRep1()};
+    SayfayiDoldur(made.table, made.page);
+    made.questions = sheet.questions;
+    return made;
+}
+
+// One exercise in slot 1 of an otherwise empty sheet.
+MadeSheet oneExercise(const Question &q)
+{
+    return madeOf(Sheet{emptyTable(), QString(), QuestionValues::of(std::vector<Question>{q})});
+}
+
+// The text with its last digit changed: another answer.
+QString changed(QString text)
+{
+    for (int i = int(text.size()) - 1; i >= 0; --i) {
+        if (text.at(i).isDigit()) {
+            text[i] = QChar(u'0' + (text.at(i).digitValue() + 1) % 10);
+            break;
+        }
+    }
+    return text;
 }
 
 // The answer text read back: "a/b" or "a/b = W c/d" or "a/b = W".
@@ -77,46 +93,56 @@ class TestKesirKey : public QObject
 private slots:
     void answersHandWorkedExercises_data()
     {
-        QTest::addColumn<QStringList>("fields"); // P1, D1, W1, operator, P2, D2
+        QTest::addColumn<Question>("exercise"); // as drawn: wholes, numerators, denominators
+        QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("equal denominators, already simplest")
-            << QStringList{"2", "5", "", "+", "1", "5"} << "3/5";
-        QTest::newRow("equal denominators, simplified")
-            << QStringList{"3", "8", "", "+", "3", "8"} << "6/8 = 3/4";
-        QTest::newRow("sum above one") << QStringList{"5", "6", "", "+", "3", "6"} << "8/6 = 1 1/3";
-        QTest::newRow("sum exactly one") << QStringList{"2", "4", "", "+", "2", "4"} << "4/4 = 1";
-        QTest::newRow("related denominators") << QStringList{"1", "2", "", "+", "1", "4"} << "3/4";
-        QTest::newRow("different denominators, common multiple 12")
-            << QStringList{"3", "4", "", "-", "1", "6"} << "7/12";
-        QTest::newRow("mixed addition") << QStringList{"1", "4", "3", "+ 1", "2", "3"} << "59/12 = 4 11/12";
-        QTest::newRow("mixed subtraction") << QStringList{"1", "5", "4", "- 2", "3", "5"} << "8/5 = 1 3/5";
-        QTest::newRow("numerator equal to denominator") << QStringList{"4", "4", "2", "- 1", "1", "4"} << "7/4 = 1 3/4";
-        QTest::newRow("product") << QStringList{"2", "3", "", "x", "3", "4"} << "6/12 = 1/2";
-        QTest::newRow("mixed product") << QStringList{"1", "2", "1", "x 2", "1", "3"} << "21/6 = 3 1/2";
-        QTest::newRow("quotient") << QStringList{"2", "3", "", "÷", "4", "5"} << "10/12 = 5/6";
-        QTest::newRow("mixed quotient") << QStringList{"1", "2", "2", "÷ 1", "1", "4"} << "20/10 = 2";
+        const QChar plus('+'), minus('-'), times('x'), divide(0x00F7);
+        const auto row = [](const char *name, QChar op, int w1, int p1, int d1, int w2, int p2, int d2,
+                            const QString &line, const QString &answer) {
+            QTest::newRow(name) << Question{1, op, w1, p1, d1, w2, p2, d2} << line << answer;
+        };
+        row("equal denominators, already simplest", plus, 0, 2, 5, 0, 1, 5, "2/5 + 1/5 =", "3/5");
+        row("equal denominators, simplified", plus, 0, 3, 8, 0, 3, 8, "3/8 + 3/8 =", "6/8 = 3/4");
+        row("sum above one", plus, 0, 5, 6, 0, 3, 6, "5/6 + 3/6 =", "8/6 = 1 1/3");
+        row("sum exactly one", plus, 0, 2, 4, 0, 2, 4, "2/4 + 2/4 =", "4/4 = 1");
+        row("related denominators", plus, 0, 1, 2, 0, 1, 4, "1/2 + 1/4 =", "3/4");
+        row("different denominators, common multiple 12", minus, 0, 3, 4, 0, 1, 6, "3/4 - 1/6 =", "7/12");
+        row("mixed addition", plus, 3, 1, 4, 1, 2, 3, "3 1/4 + 1 2/3 =", "59/12 = 4 11/12");
+        row("mixed subtraction", minus, 4, 1, 5, 2, 3, 5, "4 1/5 - 2 3/5 =", "8/5 = 1 3/5");
+        row("numerator equal to denominator", minus, 2, 4, 4, 1, 1, 4, "2 4/4 - 1 1/4 =", "7/4 = 1 3/4");
+        row("product", times, 0, 2, 3, 0, 3, 4, "2/3 x 3/4 =", "6/12 = 1/2");
+        row("mixed product", times, 1, 1, 2, 2, 1, 3, "1 1/2 x 2 1/3 =", "21/6 = 3 1/2");
+        row("quotient", divide, 0, 2, 3, 0, 4, 5, "2/3 ÷ 4/5 =", "10/12 = 5/6");
+        row("mixed quotient", divide, 2, 1, 2, 1, 1, 4, "2 1/2 ÷ 1 1/4 =", "20/10 = 2");
     }
 
     void answersHandWorkedExercises()
     {
-        QFETCH(QStringList, fields);
+        QFETCH(Question, exercise);
+        QFETCH(QString, line);
         QFETCH(QString, answer);
-        const SlotAnswer a = answerSlot(oneSlot(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]), 1);
-        QVERIFY(a.valid);
-        QCOMPARE(a.answerText(), answer);
+        const answers::AnswerList list = sheetAnswers(oneExercise(exercise));
+        QCOMPARE(int(list.size()), 1);
+        const answers::Answer &a = list.front();
+        QCOMPARE(a.number, 1);
+        QCOMPARE(a.slot, 1);
+        QCOMPARE(a.question, line);
+        QCOMPARE(a.keyText, answer);
+        QCOMPARE(a.finalText, answer.section(QStringLiteral(" = "), -1));
         // Written out on the key, the pieces read the same.
         QStringList pieces;
-        for (const key::StackPart &p : key::workedParts(a.result))
+        for (const key::StackPart &p : key::workedParts(std::get<answers::FractionForm>(a.expected).value))
             pieces << (p.fraction ? QStringLiteral("%1/%2").arg(p.num).arg(p.den) : p.text);
         QCOMPARE(pieces.join(QLatin1Char(' ')), answer);
     }
 
-    void emptyOrBrokenSlotsHaveNoAnswer()
+    // Before the first sheet, or for a sheet whose generator recorded
+    // nothing: no answers, and the key is the page with its title.
+    void aSheetWithoutQuestionsHasNoAnswers()
     {
-        QVERIFY(!answerSlot(emptyTable(), 1).valid);
-        QVERIFY(!answerSlot(oneSlot("1", "0", "", "+", "1", "2"), 1).valid);
-        QVERIFY(!answerSlot(oneSlot("1", "2", "", "?", "1", "2"), 1).valid);
-        QVERIFY(!answerSlot(oneSlot("a", "2", "", "+", "1", "2"), 1).valid);
+        const MadeSheet empty{emptyTable(), buildQuickRep1()};
+        QVERIFY(sheetAnswers(empty).empty());
+        QCOMPARE(buildKeyPage(empty).elements().size(), empty.page.elements().size());
     }
 
     // Every generated exercise: the answer, cross-multiplied, equals the
@@ -128,13 +154,16 @@ private slots:
             for (uint32_t seed = 1; seed <= 40; ++seed) {
                 RandomSource rng;
                 rng.seed(seed * 7919u);
-                const QuestionTable table = kind.generate(rng);
-                const QuestionTable before = table;
-                const std::vector<SlotAnswer> answers = answerTable(table);
-                QVERIFY(table == before);
+                const Sheet sheet = kind.generate(rng);
+                const QuestionTable &table = sheet.SoruMetinleri;
+                const answers::AnswerList list = sheetAnswers(madeOf(sheet));
+                QCOMPARE(int(list.size()), kesir::kLastSlot);
                 for (int s = kesir::kFirstSlot; s <= kesir::kLastSlot; ++s) {
                     const QString where = QStringLiteral("%1 seed %2 slot %3").arg(kind.name).arg(seed).arg(s);
-                    QVERIFY2(answers[size_t(s)].valid, qPrintable(where));
+                    // Read left then right, row by row.
+                    const answers::Answer &answer = list.at(size_t(s - 1));
+                    QCOMPARE(answer.slot, s);
+                    QCOMPARE(answer.number, s);
                     const qint64 p1 = table(Numerator1, s).toLongLong(), d1 = table(Denominator1, s).toLongLong();
                     const qint64 w1 = table(Whole1, s).toLongLong();
                     const qint64 p2 = table(Numerator2, s).toLongLong(), d2 = table(Denominator2, s).toLongLong();
@@ -158,7 +187,7 @@ private slots:
                         ed = d1 * yn;
                     }
                     qint64 num, den, sw, sn, sd;
-                    QVERIFY2(readAnswer(answers[size_t(s)].answerText(), num, den, sw, sn, sd), qPrintable(where));
+                    QVERIFY2(readAnswer(answer.keyText, num, den, sw, sn, sd), qPrintable(where));
                     QVERIFY2(num * ed == en * den, qPrintable(where));
                     QVERIFY2((sw * sd + sn) * ed == en * sd, qPrintable(where));
                     QVERIFY2(sn < sd && std::gcd(sn, sd) == (sn == 0 ? sd : 1), qPrintable(where));
@@ -171,17 +200,75 @@ private slots:
         }
     }
 
+    // Over every kind and several seeds: typing an answer as the key prints
+    // it, as a pupil writes it (its simplest mixed form, on one line or in
+    // its whole, numerator and denominator boxes) is right; with a digit
+    // changed, wrong; nothing typed, empty.
+    void typedKeyTextsAreJudged()
+    {
+        int judged = 0;
+        for (const auto &kind : kKinds) {
+            for (const uint32_t seed : {1u, 7u, 424242u, 1700000000u}) {
+                RandomSource rng;
+                rng.seed(seed);
+                for (const answers::Answer &a : sheetAnswers(madeOf(kind.generate(rng)))) {
+                    const QString where = QStringLiteral("%1 seed %2: %3 %4").arg(kind.name).arg(seed).arg(a.question, a.keyText);
+                    QVERIFY2(answers::judge(a, {a.keyText}) == answers::Verdict::Right, qPrintable(where));
+                    QVERIFY2(answers::judge(a, {a.finalText}) == answers::Verdict::Right, qPrintable(where));
+                    QVERIFY2(answers::judge(a, {changed(a.keyText)}) == answers::Verdict::Wrong, qPrintable(where));
+                    QVERIFY2(answers::judge(a, {changed(a.finalText)}) == answers::Verdict::Wrong, qPrintable(where));
+                    QVERIFY2(answers::judge(a, {QString()}) == answers::Verdict::Empty, qPrintable(where));
+                    const exact::Fraction simplest = exact::reduced(std::get<answers::FractionForm>(a.expected).value);
+                    const int64_t whole = simplest.num / simplest.den, rest = simplest.num % simplest.den;
+                    const QStringList boxes{whole != 0 ? QString::number(whole) : QString(),
+                                            rest != 0 ? QString::number(rest) : QString(),
+                                            rest != 0 ? QString::number(simplest.den) : QString()};
+                    QVERIFY2(answers::judge(a, boxes) == answers::Verdict::Right, qPrintable(where + boxes.join('|')));
+                    ++judged;
+                }
+            }
+        }
+        QCOMPARE(judged, 16 * 4 * kesir::kLastSlot);
+    }
+
+    // The boxes lie right of the "=" on the slot's rows, inside its column.
+    void boxesStandRightOfTheEqualsSign()
+    {
+        RandomSource rng;
+        rng.seed(99);
+        const MadeSheet made = madeOf(generateDivisionMixed(rng));
+        const QRect divider = made.page.element(QStringLiteral("QRShape1")).box;
+        for (const answers::Answer &a : sheetAnswers(made)) {
+            QCOMPARE(int(a.boxes.size()), 3);
+            const QRect eq = made.page.element(cellName(a.slot, Cell::Equals)).box;
+            const QRect numerator = made.page.element(cellName(a.slot, Cell::Numerator1)).box;
+            const QRect denominator = made.page.element(cellName(a.slot, Cell::Denominator1)).box;
+            QCOMPARE(a.boxes[0].part, answers::Part::Whole);
+            QCOMPARE(a.boxes[1].part, answers::Part::Numerator);
+            QCOMPARE(a.boxes[2].part, answers::Part::Denominator);
+            QCOMPARE(a.boxes[0].rect.top(), eq.top());
+            QCOMPARE(a.boxes[1].rect.top(), numerator.top());
+            QCOMPARE(a.boxes[2].rect.top(), denominator.top());
+            for (const answers::Box &b : a.boxes) {
+                QVERIFY(b.rect.left() > eq.right());
+                QVERIFY(b.rect.width() > 10);
+                QVERIFY(a.slot % 2 == 0 ? b.rect.right() < made.page.printableWidth() : b.rect.right() < divider.left());
+            }
+        }
+    }
+
     void keyPageWritesRightOfEveryEqualsSign()
     {
         RandomSource rng;
         rng.seed(1700000123u);
-        const QuestionTable table = generateAdditionMixedDifferent(rng);
-        PageTemplate sheet = buildQuickRep1();
-        SayfayiDoldur(table, sheet);
+        const MadeSheet made = madeOf(generateAdditionMixedDifferent(rng));
+        const PageTemplate &sheet = made.page;
+        const QuestionTable &table = made.table;
         const PageTemplate before = sheet;
         const quint64 state = randomSource().state();
 
-        const PageTemplate key = buildKeyPage(sheet, table);
+        const PageTemplate key = buildKeyPage(made);
+        const answers::AnswerList list = sheetAnswers(made);
 
         QCOMPARE(randomSource().state(), state);
         for (size_t i = 0; i < sheet.elements().size(); ++i)
@@ -196,7 +283,7 @@ private slots:
             // fraction's numerator and denominator.
             QStringList expected;
             int fractions = 0;
-            for (const key::StackPart &p : key::workedParts(answerSlot(table, s).result)) {
+            for (const key::StackPart &p : key::workedParts(std::get<answers::FractionForm>(list.at(size_t(s - 1)).expected).value)) {
                 if (p.fraction) {
                     expected << QString::number(p.num) << QString::number(p.den);
                     ++fractions;

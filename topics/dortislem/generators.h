@@ -3,9 +3,13 @@
 #include "core/questiontable.h"
 #include "core/sheet/kinds.h"
 
+#include <QChar>
 #include <QString>
+#include <QStringList>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 class Dialogs;
 class RandomSource;
@@ -49,12 +53,40 @@ inline QuestionTable blankTable()
     return QuestionTable(kRowCount, kQuestionCount + 1);
 }
 
-// What a generator returns: the question table and the rule lines of the
-// column form.
+// One question as its generator drew and printed it: the terms in order (the
+// one the pupil finds included), the operation and which term is asked.
+struct Question
+{
+    int slot = 0;
+    QChar op;                    // '+', '-', 'x' or QChar(0x00F7) for "÷"
+    std::vector<int64_t> terms;  // two, or three addends
+    int hidden = -1;             // the term the pupil finds, or -1: the result
+    // The terms as printed (a mask in place of a hidden one), then the
+    // result as printed: a number or a mask where the question prints it,
+    // else nothing.
+    QStringList printed;
+
+    // The sum, difference, product or whole quotient.
+    int64_t result() const;
+    // What is left over by a division; 0 for the others.
+    int64_t remainder() const;
+    // The question on one line, as the row form prints it: "34 + 5 =",
+    // "..... - 17 = 40".
+    QString line() const;
+    // Where the mask of the number asked stands in line(): its first
+    // character and length; from -1 where the result is asked and not
+    // printed (the answer follows the "=").
+    int gapFrom() const;
+    int gapLength() const;
+};
+
+// What a generator returns: the question table, the rule lines of the
+// column form and the questions as values (slots 1..100 in order).
 struct OperationSheet
 {
     QuestionTable SoruMetinleri = blankTable();
     RuleLine rule;
+    std::vector<Question> questions = {};
 };
 
 // Every generator draws exactly the numbers its kind needs, in a fixed order,

@@ -29,12 +29,12 @@ int smallDigits(RandomSource &rng, int length, int largest)
 }
 
 // The larger factor goes on top (the second one when they are equal).
-void writeLargerOnTop(QuestionTable &t, int slot, int x, int y)
+void writeLargerOnTop(OperationSheet &page, int slot, int x, int y)
 {
     if (y < x)
-        writeStandard(t, slot, x, y, TimesSign);
+        writeStandard(page, slot, x, y, TimesSign);
     else
-        writeStandard(t, slot, y, x, TimesSign);
+        writeStandard(page, slot, y, x, TimesSign);
 }
 
 bool wantsRemainder(Dialogs &dialogs)
@@ -47,7 +47,6 @@ bool wantsRemainder(Dialogs &dialogs)
 OperationSheet singleDigitMultiplication(RandomSource &rng, const Options &options, Dialogs &)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     const int largest = toWholeNumber(options.option1);
     const bool zeroAllowed = isYes(options.option2);
     for (int slot = 1; slot <= kQuestionCount; ++slot) {
@@ -60,7 +59,7 @@ OperationSheet singleDigitMultiplication(RandomSource &rng, const Options &optio
             a = rng.Rastgele(largest) + 1;
             b = rng.Rastgele(largest - 1) + 2;
         }
-        writeStandard(t, slot, a, b, TimesSign);
+        writeStandard(page, slot, a, b, TimesSign);
     }
     page.rule = rule(30, Times);
     return page;
@@ -69,13 +68,12 @@ OperationSheet singleDigitMultiplication(RandomSource &rng, const Options &optio
 OperationSheet timesTable(RandomSource &rng, const Options &options, Dialogs &)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     const int largest = toWholeNumber(options.option1);
     const bool zeroAllowed = isYes(options.option2);
     for (int slot = 1; slot <= kQuestionCount; ++slot) {
         const int a = tableFactor(rng, zeroAllowed);
         const int b = rng.Rastgele(largest - 1) + 2;
-        writeStandard(t, slot, a, b, TimesSign);
+        writeStandard(page, slot, a, b, TimesSign);
     }
     page.rule = rule(30, Times);
     return page;
@@ -84,11 +82,10 @@ OperationSheet timesTable(RandomSource &rng, const Options &options, Dialogs &)
 OperationSheet timesTableOfOneDigit(RandomSource &rng, const Options &options, Dialogs &)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     const int digitValue = toWholeNumber(options.option1);
     const bool zeroAllowed = isYes(options.option2);
     for (int slot = 1; slot <= kQuestionCount; ++slot)
-        writeStandard(t, slot, tableFactor(rng, zeroAllowed), digitValue, TimesSign);
+        writeStandard(page, slot, tableFactor(rng, zeroAllowed), digitValue, TimesSign);
     page.rule = rule(30, Times);
     return page;
 }
@@ -96,7 +93,6 @@ OperationSheet timesTableOfOneDigit(RandomSource &rng, const Options &options, D
 OperationSheet noCarryMultiplication(RandomSource &rng, const Options &options, Dialogs &)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     const int l1 = toWholeNumber(options.option1);
     const int l2 = toWholeNumber(options.option2);
     for (int slot = 1; slot <= kQuestionCount; ++slot) {
@@ -125,7 +121,7 @@ OperationSheet noCarryMultiplication(RandomSource &rng, const Options &options, 
             while (g * largestDigit > 9 || (p == l1 - 1 && g == 0));
             first = first * 10 + g;
         }
-        writeStandard(t, slot, first, second, TimesSign);
+        writeStandard(page, slot, first, second, TimesSign);
     }
     page.rule = rule(10 * l1 + 22, Times);
     return page;
@@ -134,13 +130,12 @@ OperationSheet noCarryMultiplication(RandomSource &rng, const Options &options, 
 OperationSheet carryMultiplicationBySingleDigit(RandomSource &rng, const Options &options, Dialogs &)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     const int l1 = toWholeNumber(options.option1);
     const int largest = toWholeNumber(options.option2);
     for (int slot = 1; slot <= kQuestionCount; ++slot) {
         const int a = BasamakliSayi(rng, l1);
         const int b = rng.Rastgele(largest - 1) + 2;
-        writeStandard(t, slot, a, b, TimesSign);
+        writeStandard(page, slot, a, b, TimesSign);
     }
     page.rule = rule(10 * l1 + 22, Times);
     return page;
@@ -149,7 +144,6 @@ OperationSheet carryMultiplicationBySingleDigit(RandomSource &rng, const Options
 OperationSheet multiDigitSimpleMultiplication(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     const int l1 = toWholeNumber(options.option1);
     const int l2 = toWholeNumber(options.option2);
     const int largestDigit = askNumber(dialogs, QStringLiteral("Çarpma işleminde en büyük rakam kaç olsun?"),
@@ -157,7 +151,7 @@ OperationSheet multiDigitSimpleMultiplication(RandomSource &rng, const Options &
     for (int slot = 1; slot <= kQuestionCount; ++slot) {
         const int x = smallDigits(rng, l1, largestDigit);
         const int y = smallDigits(rng, l2, largestDigit);
-        writeLargerOnTop(t, slot, x, y);
+        writeLargerOnTop(page, slot, x, y);
     }
     page.rule = rule(10 * std::max(l1, l2) + 22, Times);
     return page;
@@ -166,13 +160,12 @@ OperationSheet multiDigitSimpleMultiplication(RandomSource &rng, const Options &
 OperationSheet multiDigitCarryMultiplication(RandomSource &rng, const Options &options, Dialogs &)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     const int l1 = toWholeNumber(options.option1);
     const int l2 = toWholeNumber(options.option2);
     for (int slot = 1; slot <= kQuestionCount; ++slot) {
         const int x = BasamakliSayi(rng, l1);
         const int y = BasamakliSayi(rng, l2);
-        writeLargerOnTop(t, slot, x, y);
+        writeLargerOnTop(page, slot, x, y);
     }
     page.rule = rule(10 * std::max(l1, l2) + 22, Times);
     return page;
@@ -181,14 +174,13 @@ OperationSheet multiDigitCarryMultiplication(RandomSource &rng, const Options &o
 OperationSheet shortcutMultiplication(RandomSource &rng, const Options &options, Dialogs &)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     const int l = toWholeNumber(options.option1);
     const bool powersOfTenOnly = isYes(options.option2);
     for (int slot = 1; slot <= kQuestionCount; ++slot) {
         const int a = BasamakliSayi(rng, l);
         const int power = powerOfTen(rng.Rastgele(3) + 1);
         const int b = powersOfTenOnly ? power : (rng.Rastgele(5) + 1) * power;
-        writeStandard(t, slot, a, b, TimesSign);
+        writeStandard(page, slot, a, b, TimesSign);
     }
     return page;
 }
@@ -196,7 +188,6 @@ OperationSheet shortcutMultiplication(RandomSource &rng, const Options &options,
 OperationSheet missingTermMultiplication(RandomSource &rng, const Options &options, Dialogs &)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     const int l1 = toWholeNumber(options.option1);
     const int largest = toWholeNumber(options.option2);
     const bool rowForm = isRowForm(options);
@@ -205,21 +196,20 @@ OperationSheet missingTermMultiplication(RandomSource &rng, const Options &optio
     for (int slot = 1; slot <= kQuestionCount; ++slot) {
         const int a = BasamakliSayi(rng, l1);
         const int b = rng.Rastgele(largest - 1) + 2;
-        t(UpperNumber, slot) = QString::number(a);
-        t(LowerNumber, slot) = QString::number(b);
-        t(Result, slot) = QString::number(a * b);
+        QStringList printed{QString::number(a), QString::number(b), QString::number(a * b)};
+        int hidden = -1;
         switch (rng.Rastgele(3)) {
         case 1:
-            t(UpperNumber, slot) = m1;
+            printed[hidden = 0] = m1;
             break;
         case 2:
-            t(LowerNumber, slot) = m2;
+            printed[hidden = 1] = m2;
             break;
         default:
-            t(Result, slot) = !rowForm && a * b >= powerOfTen(l1) ? m1 + QStringLiteral(" *") : m1;
+            printed[2] = !rowForm && a * b >= powerOfTen(l1) ? m1 + QStringLiteral(" *") : m1;
             break;
         }
-        writeMissingTerm(t, slot, TimesSign);
+        writeMissingTerm(page, slot, a, b, hidden, printed, TimesSign);
     }
     page.rule = rule(10 * l1 + 22, Times);
     return page;
@@ -228,7 +218,6 @@ OperationSheet missingTermMultiplication(RandomSource &rng, const Options &optio
 OperationSheet basicDivision(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     const int largestDivisor = toWholeNumber(options.option1);
     const int largestQuotient = toWholeNumber(options.option2);
     const bool withRemainder = wantsRemainder(dialogs);
@@ -236,7 +225,7 @@ OperationSheet basicDivision(RandomSource &rng, const Options &options, Dialogs 
         const int divisor = rng.Rastgele(largestDivisor - 1) + 2;
         const int quotient = rng.Rastgele(largestQuotient - 1) + 2;
         const int remainder = withRemainder ? rng.Rastgele(divisor) : 0;
-        writeStandard(t, slot, divisor * quotient + remainder, divisor, DivideSign);
+        writeStandard(page, slot, divisor * quotient + remainder, divisor, DivideSign);
     }
     return page;
 }
@@ -244,7 +233,6 @@ OperationSheet basicDivision(RandomSource &rng, const Options &options, Dialogs 
 OperationSheet advancedDivision(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     int dividendDigits = toWholeNumber(options.option1);
     int divisorDigits = toWholeNumber(options.option2);
     if (divisorDigits == dividendDigits)
@@ -269,7 +257,7 @@ OperationSheet advancedDivision(RandomSource &rng, const Options &options, Dialo
             divisor = rng.Rastgele(largestDivisor - 1) + 2;
         const int x = BasamakliSayi(rng, dividendDigits);
         const int remainder = withRemainder ? rng.Rastgele(divisor) : 0;
-        writeStandard(t, slot, (x / divisor) * divisor + remainder, divisor, DivideSign);
+        writeStandard(page, slot, (x / divisor) * divisor + remainder, divisor, DivideSign);
     }
     return page;
 }

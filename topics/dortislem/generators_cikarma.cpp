@@ -44,7 +44,6 @@ Digits subtrahend(RandomSource &rng, int length)
 OperationSheet singleDigitSubtraction(RandomSource &rng, const Options &options, Dialogs &)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     const int largest = toWholeNumber(options.option1);
     const bool zeroAllowed = isYes(options.option2);
     for (int slot = 1; slot <= kQuestionCount; ++slot) {
@@ -72,7 +71,7 @@ OperationSheet singleDigitSubtraction(RandomSource &rng, const Options &options,
                 a = rng.Rastgele(largest) + 1;
             b = a == 1 ? 1 : rng.Rastgele(a) + 1;
         }
-        writeStandard(t, slot, a, b, MinusSign);
+        writeStandard(page, slot, a, b, MinusSign);
     }
     page.rule = rule(30, Minus);
     return page;
@@ -81,14 +80,13 @@ OperationSheet singleDigitSubtraction(RandomSource &rng, const Options &options,
 OperationSheet subtractionBelowTwenty(RandomSource &rng, const Options &, Dialogs &)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     for (int slot = 1; slot <= kQuestionCount; ++slot) {
         int a;
         do
             a = rng.Rastgele(20);
         while (a < 10);
         const int b = rng.Rastgele(9) + 1;
-        writeStandard(t, slot, a, b, MinusSign);
+        writeStandard(page, slot, a, b, MinusSign);
     }
     page.rule = rule(40, Minus);
     return page;
@@ -97,7 +95,6 @@ OperationSheet subtractionBelowTwenty(RandomSource &rng, const Options &, Dialog
 OperationSheet subtractionWithoutRegrouping(RandomSource &rng, const Options &options, Dialogs &)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     const int l1 = toWholeNumber(options.option1);
     const int l2 = atMost(options.option2, l1);
     for (int slot = 1; slot <= kQuestionCount; ++slot) {
@@ -110,7 +107,7 @@ OperationSheet subtractionWithoutRegrouping(RandomSource &rng, const Options &op
         Digits lower(l2);
         for (int p = 0; p < l2; ++p)
             lower[p] = rng.Rastgele(upper[p]) + 1;
-        writeStandard(t, slot, digitsText(upper), digitsText(lower), MinusSign);
+        writeStandard(page, slot, upper, lower, MinusSign);
     }
     page.rule = rule(10 * l1 + 22, Minus);
     return page;
@@ -119,7 +116,6 @@ OperationSheet subtractionWithoutRegrouping(RandomSource &rng, const Options &op
 OperationSheet subtractionWithRegrouping(RandomSource &rng, const Options &options, Dialogs &)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     const int l1 = toWholeNumber(options.option1);
     const int l2 = atMost(options.option2, l1);
     for (int slot = 1; slot <= kQuestionCount; ++slot) {
@@ -142,7 +138,7 @@ OperationSheet subtractionWithRegrouping(RandomSource &rng, const Options &optio
             upper[0] = rng.Rastgele(5);
             lower[0] = rng.Rastgele(5) + 5;
         }
-        writeStandard(t, slot, digitsText(upper), digitsText(lower), MinusSign);
+        writeStandard(page, slot, upper, lower, MinusSign);
     }
     page.rule = rule(10 * l1 + 22, Minus);
     return page;
@@ -151,7 +147,6 @@ OperationSheet subtractionWithRegrouping(RandomSource &rng, const Options &optio
 OperationSheet manyZerosSubtraction(RandomSource &rng, const Options &options, Dialogs &)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     const int l1 = toWholeNumber(options.option1);
     const int l2 = atMost(options.option2, l1);
     for (int slot = 1; slot <= kQuestionCount; ++slot) {
@@ -163,7 +158,7 @@ OperationSheet manyZerosSubtraction(RandomSource &rng, const Options &options, D
         Digits lower = subtrahend(rng, l2);
         if (l1 == l2)
             leadingDigits(rng, upper, lower);
-        writeStandard(t, slot, digitsText(upper), digitsText(lower), MinusSign);
+        writeStandard(page, slot, upper, lower, MinusSign);
     }
     page.rule = rule(10 * l1 + 22, Minus);
     return page;
@@ -172,7 +167,6 @@ OperationSheet manyZerosSubtraction(RandomSource &rng, const Options &options, D
 OperationSheet missingTermSubtraction(RandomSource &rng, const Options &options, Dialogs &)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     const int l1 = toWholeNumber(options.option1);
     const int l2 = atMost(options.option2, l1);
     const bool rowForm = isRowForm(options);
@@ -186,21 +180,20 @@ OperationSheet missingTermSubtraction(RandomSource &rng, const Options &options,
         if (l1 == l2)
             leadingDigits(rng, upper, lower);
         const int difference = digitsValue(upper) - digitsValue(lower);
-        t(UpperNumber, slot) = digitsText(upper);
-        t(LowerNumber, slot) = digitsText(lower);
-        t(Result, slot) = QString::number(difference);
+        QStringList printed{digitsText(upper), digitsText(lower), QString::number(difference)};
+        int hidden = -1;
         switch (rng.Rastgele(3)) {
         case 1:
-            t(UpperNumber, slot) = m1;
+            printed[hidden = 0] = m1;
             break;
         case 2:
-            t(LowerNumber, slot) = m2;
+            printed[hidden = 1] = m2;
             break;
         default:
-            t(Result, slot) = rowForm ? m1 : YildizMaskesi(digitCount(difference));
+            printed[2] = rowForm ? m1 : YildizMaskesi(digitCount(difference));
             break;
         }
-        writeMissingTerm(t, slot, MinusSign);
+        writeMissingTerm(page, slot, digitsValue(upper), digitsValue(lower), hidden, printed, MinusSign);
     }
     page.rule = rule(10 * l1 + 22, Minus);
     return page;

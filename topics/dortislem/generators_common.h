@@ -25,11 +25,16 @@ int digitCount(int n); // digits of a non-negative number, 1 for 0
 QString dotMask();
 bool isRowForm(const Options &options);
 
-// Rows 0 and 1 hold the two numbers, row 3 reads them with the operator and " =".
-void writeStandard(QuestionTable &t, int slot, const QString &upper, const QString &lower, const QString &sign);
-void writeStandard(QuestionTable &t, int slot, int upper, int lower, const QString &sign);
-// Rows 0..2 are written, one of them masked; row 3 reads all three.
-void writeMissingTerm(QuestionTable &t, int slot, const QString &sign);
+// Rows 0 and 1 hold the two numbers, row 3 reads them with the operator and
+// " ="; the question is recorded with them.
+void writeStandard(OperationSheet &page, int slot, int upper, int lower, const QString &sign);
+void writeStandard(OperationSheet &page, int slot, const Digits &upper, const Digits &lower, const QString &sign);
+// Only row 3: the terms with the operator between them and " =".
+void writeRow(OperationSheet &page, int slot, const std::vector<int> &terms, const QString &sign);
+// Rows 0..2 hold the two numbers and the result as printed (`printed`, one of
+// them a mask: the one `hidden` names, -1 the result); row 3 reads all three.
+void writeMissingTerm(OperationSheet &page, int slot, int upper, int lower, int hidden, const QStringList &printed,
+                      const QString &sign);
 
 // The second option lowered to the first where the lower number never has
 // more digits than the upper one.

@@ -67,7 +67,6 @@ void carryPair(RandomSource &rng, const CarryOptions &s, int &a, int &b)
 OperationSheet singleDigitAddition(RandomSource &rng, const Options &options, Dialogs &)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     const int largest = toWholeNumber(options.option1);
     const bool zeroAllowed = isYes(options.option2);
     LastTwoNumbers lastTwo;
@@ -81,7 +80,7 @@ OperationSheet singleDigitAddition(RandomSource &rng, const Options &options, Di
             b = rng.Rastgele(largest + 1);
         while (!zeroAllowed && b == 0);
         lastTwo.push(a);
-        writeStandard(t, slot, a, b, PlusSign);
+        writeStandard(page, slot, a, b, PlusSign);
     }
     page.rule = rule(30, Plus);
     return page;
@@ -90,7 +89,6 @@ OperationSheet singleDigitAddition(RandomSource &rng, const Options &options, Di
 OperationSheet additionBelowTwenty(RandomSource &rng, const Options &, Dialogs &)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     LastTwoNumbers lastTwo;
     for (int slot = 1; slot <= kQuestionCount; ++slot) {
         int a;
@@ -109,7 +107,7 @@ OperationSheet additionBelowTwenty(RandomSource &rng, const Options &, Dialogs &
                 b = 9;
         }
         lastTwo.push(a);
-        writeStandard(t, slot, a, b, PlusSign);
+        writeStandard(page, slot, a, b, PlusSign);
     }
     page.rule = rule(40, Plus);
     return page;
@@ -118,7 +116,6 @@ OperationSheet additionBelowTwenty(RandomSource &rng, const Options &, Dialogs &
 OperationSheet noCarryAddition(RandomSource &rng, const Options &options, Dialogs &)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     const int l1 = toWholeNumber(options.option1);
     const int l2 = atMost(options.option2, l1);
     for (int slot = 1; slot <= kQuestionCount; ++slot) {
@@ -137,7 +134,7 @@ OperationSheet noCarryAddition(RandomSource &rng, const Options &options, Dialog
                     lower[p] = rng.Rastgele(limit);
             } while (p == l2 - 1 && lower[p] == 0);
         }
-        writeStandard(t, slot, digitsText(upper), digitsText(lower), PlusSign);
+        writeStandard(page, slot, upper, lower, PlusSign);
     }
     page.rule = rule(10 * l1 + 22, Plus);
     return page;
@@ -146,7 +143,6 @@ OperationSheet noCarryAddition(RandomSource &rng, const Options &options, Dialog
 OperationSheet carryAddition(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     CarryOptions s { toWholeNumber(options.option1), 0 };
     s.l2 = atMost(options.option2, s.l1);
     if (s.l1 == 2 && s.l2 == 2)
@@ -157,7 +153,7 @@ OperationSheet carryAddition(RandomSource &rng, const Options &options, Dialogs 
         int a;
         int b;
         carryPair(rng, s, a, b);
-        writeStandard(t, slot, a, b, PlusSign);
+        writeStandard(page, slot, a, b, PlusSign);
     }
     page.rule = rule(10 * s.l1 + 22, Plus);
     return page;
@@ -166,7 +162,6 @@ OperationSheet carryAddition(RandomSource &rng, const Options &options, Dialogs 
 OperationSheet additionOfMoreThanTwo(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     const int l = toWholeNumber(options.option1);
     int largest = 0;
     if (l == 1)
@@ -192,8 +187,7 @@ OperationSheet additionOfMoreThanTwo(RandomSource &rng, const Options &options, 
             b = noZeros();
             c = noZeros();
         }
-        t(Row, slot) = QString::number(a) + PlusSign + QString::number(b) + PlusSign + QString::number(c)
-            + QStringLiteral(" =");
+        writeRow(page, slot, {a, b, c}, PlusSign);
     }
     return page;
 }
@@ -201,7 +195,6 @@ OperationSheet additionOfMoreThanTwo(RandomSource &rng, const Options &options, 
 OperationSheet missingTermAddition(RandomSource &rng, const Options &options, Dialogs &dialogs)
 {
     OperationSheet page;
-    QuestionTable &t = page.SoruMetinleri;
     CarryOptions s { toWholeNumber(options.option1), 0 };
     s.l2 = atMost(options.option2, s.l1);
     const bool rowForm = isRowForm(options);
@@ -215,22 +208,21 @@ OperationSheet missingTermAddition(RandomSource &rng, const Options &options, Di
         int a;
         int b;
         carryPair(rng, s, a, b);
-        t(UpperNumber, slot) = QString::number(a);
-        t(LowerNumber, slot) = QString::number(b);
-        t(Result, slot) = QString::number(a + b);
+        QStringList printed{QString::number(a), QString::number(b), QString::number(a + b)};
+        int hidden = -1;
         switch (rng.Rastgele(3)) {
         case 1:
-            t(UpperNumber, slot) = m1;
+            printed[hidden = 0] = m1;
             break;
         case 2:
-            t(LowerNumber, slot) = m2;
+            printed[hidden = 1] = m2;
             break;
         default:
             // A carried sum is one digit longer than the first addend.
-            t(Result, slot) = !rowForm && a + b >= powerOfTen(s.l1) ? m1 + QStringLiteral(" *") : m1;
+            printed[2] = !rowForm && a + b >= powerOfTen(s.l1) ? m1 + QStringLiteral(" *") : m1;
             break;
         }
-        writeMissingTerm(t, slot, PlusSign);
+        writeMissingTerm(page, slot, a, b, hidden, printed, PlusSign);
     }
     page.rule = rule(10 * s.l1 + 22, Plus);
     return page;

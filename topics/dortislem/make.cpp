@@ -28,6 +28,7 @@ std::optional<MadeSheet> make(const Settings &settings, RandomSource &rng, Dialo
     const std::optional<OperationSheet> sayfa = generate(rng, settings.options, dialogs);
     if (sayfa) {
         made.table = sayfa->SoruMetinleri;
+        made.questions = QuestionValues::of(sayfa->questions);
         if (sayfa->rule.hasRule)
             CizgiAyarla(pages[0], sayfa->rule.ruleWidth, sayfa->rule.ruleSign);
     }

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/handlers.h"
 #include "core/platform.h"
+#include "topics/dortislem/answers.h"
 #include "topics/dortislem/generators.h"
 #include "topics/dortislem/kinds.h"
 #include "topics/dortislem/key.h"
@@ -76,7 +77,8 @@ WorksheetSettings settings()
     };
     s.tabChain = {kOperationList, kKindList, kLayoutList, kSpacingList, QStringLiteral("Edit2"), QStringLiteral("Edit1"),
                   kOption1List, kOption2List, s.copiesName, QStringLiteral("ButtonHazirla")};
-    s.keyPage = &dortislem::buildKeyPage;
+    s.answersOf = &dortislem::sheetAnswers;
+    s.keyOf = &dortislem::buildKeyPage;
     s.codeNumber = 1;
     s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikAltAltaTamSayfa); };
     return s;

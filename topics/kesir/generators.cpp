@@ -78,11 +78,13 @@ void drawPropers(RandomSource &rng, Exercise &e)
 // Proper fractions only write numerators, denominators and the sign; mixed
 // numbers add the whole parts, leaving out a whole part of 0.
 template <typename DrawSlot>
-QuestionTable fill(RandomSource &rng, Kind kind, const QString &sign, DrawSlot drawSlot)
+Sheet fill(RandomSource &rng, Kind kind, const QString &sign, DrawSlot drawSlot)
 {
     QuestionTable table = emptyTable();
+    std::vector<Question> questions;
     for (int s = kFirstSlot; s <= kLastSlot; ++s) {
         const Exercise e = drawSlot(rng);
+        questions.push_back({s, sign.at(0), e.w1, e.p1, e.d1, e.w2, e.p2, e.d2});
         table(Numerator1, s) = QString::number(e.p1);
         table(Denominator1, s) = QString::number(e.d1);
         table(Numerator2, s) = QString::number(e.p2);
@@ -94,7 +96,7 @@ QuestionTable fill(RandomSource &rng, Kind kind, const QString &sign, DrawSlot d
             table(Operator, s) = sign;
         }
     }
-    return table;
+    return Sheet{table, QString(), QuestionValues::of(std::move(questions))};
 }
 
 Exercise addProperEqual(RandomSource &rng)
@@ -222,82 +224,97 @@ auto withPair(Exercise (*draw)(RandomSource &, Pair), Pair pair)
 
 } // namespace
 
-QuestionTable generateAdditionProperEqual(RandomSource &rng)
+exact::Fraction Question::result() const
+{
+    return exact::apply(op, first(), second()).value_or(exact::Fraction{});
+}
+
+QString Question::line() const
+{
+    auto number = [](int whole, int numerator, int denominator) {
+        const QString fraction = QStringLiteral("%1/%2").arg(numerator).arg(denominator);
+        return whole != 0 ? QStringLiteral("%1 %2").arg(whole).arg(fraction) : fraction;
+    };
+    return QStringLiteral("%1 %2 %3 =")
+        .arg(number(whole1, numerator1, denominator1), QString(op), number(whole2, numerator2, denominator2));
+}
+
+Sheet generateAdditionProperEqual(RandomSource &rng)
 {
     return fill(rng, Kind::Basit, kPlus, addProperEqual);
 }
 
-QuestionTable generateAdditionProperDifferent(RandomSource &rng)
+Sheet generateAdditionProperDifferent(RandomSource &rng)
 {
     return fill(rng, Kind::Basit, kPlus, withPair(addProper, Pair::Different));
 }
 
-QuestionTable generateAdditionProperMultiple(RandomSource &rng)
+Sheet generateAdditionProperMultiple(RandomSource &rng)
 {
     return fill(rng, Kind::Basit, kPlus, withPair(addProper, Pair::Multiple));
 }
 
-QuestionTable generateAdditionMixedEqual(RandomSource &rng)
+Sheet generateAdditionMixedEqual(RandomSource &rng)
 {
     return fill(rng, Kind::Tam, kPlus, addMixedEqual);
 }
 
-QuestionTable generateAdditionMixedDifferent(RandomSource &rng)
+Sheet generateAdditionMixedDifferent(RandomSource &rng)
 {
     return fill(rng, Kind::Tam, kPlus, withPair(addMixed, Pair::Different));
 }
 
-QuestionTable generateAdditionMixedMultiple(RandomSource &rng)
+Sheet generateAdditionMixedMultiple(RandomSource &rng)
 {
     return fill(rng, Kind::Tam, kPlus, withPair(addMixed, Pair::Multiple));
 }
 
-QuestionTable generateSubtractionProperEqual(RandomSource &rng)
+Sheet generateSubtractionProperEqual(RandomSource &rng)
 {
     return fill(rng, Kind::Basit, kMinus, subtractProperEqual);
 }
 
-QuestionTable generateSubtractionProperDifferent(RandomSource &rng)
+Sheet generateSubtractionProperDifferent(RandomSource &rng)
 {
     return fill(rng, Kind::Basit, kMinus, withPair(subtractProper, Pair::Different));
 }
 
-QuestionTable generateSubtractionProperMultiple(RandomSource &rng)
+Sheet generateSubtractionProperMultiple(RandomSource &rng)
 {
     return fill(rng, Kind::Basit, kMinus, withPair(subtractProper, Pair::Multiple));
 }
 
-QuestionTable generateSubtractionMixedEqual(RandomSource &rng)
+Sheet generateSubtractionMixedEqual(RandomSource &rng)
 {
     return fill(rng, Kind::Tam, kMinus, subtractMixedEqual);
 }
 
-QuestionTable generateSubtractionMixedDifferent(RandomSource &rng)
+Sheet generateSubtractionMixedDifferent(RandomSource &rng)
 {
     return fill(rng, Kind::Tam, kMinus, withPair(subtractMixed, Pair::Different));
 }
 
-QuestionTable generateSubtractionMixedMultiple(RandomSource &rng)
+Sheet generateSubtractionMixedMultiple(RandomSource &rng)
 {
     return fill(rng, Kind::Tam, kMinus, withPair(subtractMixed, Pair::Multiple));
 }
 
-QuestionTable generateMultiplicationProper(RandomSource &rng)
+Sheet generateMultiplicationProper(RandomSource &rng)
 {
     return fill(rng, Kind::Basit, kTimes, multiplyProper);
 }
 
-QuestionTable generateMultiplicationMixed(RandomSource &rng)
+Sheet generateMultiplicationMixed(RandomSource &rng)
 {
     return fill(rng, Kind::Tam, kTimes, multiplyMixed);
 }
 
-QuestionTable generateDivisionProper(RandomSource &rng)
+Sheet generateDivisionProper(RandomSource &rng)
 {
     return fill(rng, Kind::Basit, kDivide, multiplyProper);
 }
 
-QuestionTable generateDivisionMixed(RandomSource &rng)
+Sheet generateDivisionMixed(RandomSource &rng)
 {
     return fill(rng, Kind::Tam, kDivide, multiplyMixed);
 }

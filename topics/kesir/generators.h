@@ -1,6 +1,11 @@
 #pragma once
 
+#include "core/exact.h"
 #include "core/questiontable.h"
+#include "core/sheet/sheet.h"
+
+#include <QChar>
+#include <QString>
 
 class RandomSource;
 
@@ -26,26 +31,45 @@ constexpr int kLastSlot = 26;
 
 inline QuestionTable emptyTable() { return QuestionTable(kFieldCount, kSlotCount); }
 
-// The sheet builders below, one per kind; the kind table (cascade.h) runs them.
-using TableBuilder = QuestionTable (*)(RandomSource &);
+// One exercise as drawn: two fractions or mixed numbers and the operation.
+struct Question
+{
+    int slot = 0;
+    QChar op; // '+', '-', 'x' or QChar(0x00F7) for "÷"
+    int whole1 = 0, numerator1 = 0, denominator1 = 1;
+    int whole2 = 0, numerator2 = 0, denominator2 = 1;
 
-QuestionTable generateAdditionProperEqual(RandomSource &rng);
-QuestionTable generateAdditionProperDifferent(RandomSource &rng);
-QuestionTable generateAdditionProperMultiple(RandomSource &rng);
-QuestionTable generateAdditionMixedEqual(RandomSource &rng);
-QuestionTable generateAdditionMixedDifferent(RandomSource &rng);
-QuestionTable generateAdditionMixedMultiple(RandomSource &rng);
+    // The two numbers as improper fractions.
+    exact::Fraction first() const { return {int64_t(whole1) * denominator1 + numerator1, denominator1}; }
+    exact::Fraction second() const { return {int64_t(whole2) * denominator2 + numerator2, denominator2}; }
+    // As worked out: over the common denominator for + and -, numerators
+    // and denominators multiplied for x, by the reciprocal for ÷.
+    exact::Fraction result() const;
+    // The exercise on one line: "1 1/2 + 2 7/8 =".
+    QString line() const;
+};
 
-QuestionTable generateSubtractionProperEqual(RandomSource &rng);
-QuestionTable generateSubtractionProperDifferent(RandomSource &rng);
-QuestionTable generateSubtractionProperMultiple(RandomSource &rng);
-QuestionTable generateSubtractionMixedEqual(RandomSource &rng);
-QuestionTable generateSubtractionMixedDifferent(RandomSource &rng);
-QuestionTable generateSubtractionMixedMultiple(RandomSource &rng);
+// The sheet builders below, one per kind; the kind table (cascade.h) runs
+// them. Each sheet carries its questions as values (a list of Question).
+using TableBuilder = Sheet (*)(RandomSource &);
 
-QuestionTable generateMultiplicationProper(RandomSource &rng);
-QuestionTable generateMultiplicationMixed(RandomSource &rng);
-QuestionTable generateDivisionProper(RandomSource &rng);
-QuestionTable generateDivisionMixed(RandomSource &rng);
+Sheet generateAdditionProperEqual(RandomSource &rng);
+Sheet generateAdditionProperDifferent(RandomSource &rng);
+Sheet generateAdditionProperMultiple(RandomSource &rng);
+Sheet generateAdditionMixedEqual(RandomSource &rng);
+Sheet generateAdditionMixedDifferent(RandomSource &rng);
+Sheet generateAdditionMixedMultiple(RandomSource &rng);
+
+Sheet generateSubtractionProperEqual(RandomSource &rng);
+Sheet generateSubtractionProperDifferent(RandomSource &rng);
+Sheet generateSubtractionProperMultiple(RandomSource &rng);
+Sheet generateSubtractionMixedEqual(RandomSource &rng);
+Sheet generateSubtractionMixedDifferent(RandomSource &rng);
+Sheet generateSubtractionMixedMultiple(RandomSource &rng);
+
+Sheet generateMultiplicationProper(RandomSource &rng);
+Sheet generateMultiplicationMixed(RandomSource &rng);
+Sheet generateDivisionProper(RandomSource &rng);
+Sheet generateDivisionMixed(RandomSource &rng);
 
 } // namespace kesir

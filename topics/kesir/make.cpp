@@ -9,8 +9,10 @@ std::optional<MadeSheet> make(const Settings &settings, RandomSource &rng, Dialo
 {
     static const PageTemplate blankPage = buildQuickRep1();
     MadeSheet made{emptyTable(), blankPage};
-    if (const auto sheet = generate(rng, settings.options, dialogs))
+    if (const auto sheet = generate(rng, settings.options, dialogs)) {
         made.table = sheet->SoruMetinleri;
+        made.questions = sheet->questions;
+    }
     SayfayiDoldur(made.table, made.page);
     writeFooterLines(made.page, settings.common);
     return made;

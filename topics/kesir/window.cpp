@@ -1,6 +1,7 @@
 #include "topics/kesir/window.h"
 
 #include "core/handlers.h"
+#include "topics/kesir/answers.h"
 #include "topics/kesir/cascade.h"
 #include "topics/kesir/generators.h"
 #include "topics/kesir/key.h"
@@ -50,7 +51,8 @@ WorksheetSettings fractionSettings()
     };
     // Tab order follows the page from top to bottom.
     s.tabChain = {kOperationList, kTypeList, kDenominatorList};
-    s.keyPage = &kesir::buildKeyPage;
+    s.answersOf = &kesir::sheetAnswers;
+    s.keyOf = &kesir::buildKeyPage;
     s.codeNumber = 3;
     s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikKesir); };
     return s;

@@ -1,11 +1,12 @@
-// The exact arithmetic every answer key works with: fractions worked out as on
-// paper, the splitting of a question at its signs and its evaluation.
+// The exact arithmetic answers, keys and the judge work with: fractions worked
+// out as on paper, the splitting of a question at its signs and its
+// evaluation, the texts of fractions and decimals.
 
-#include "core/key.h"
+#include "core/exact.h"
 
 #include <QtTest>
 
-using key::Fraction;
+using exact::Fraction;
 
 namespace {
 
@@ -20,7 +21,7 @@ const QChar kDivide(0x00F7);
 
 } // namespace
 
-class TestKeyArithmetic : public QObject
+class TestExact : public QObject
 {
     Q_OBJECT
 private slots:
@@ -32,11 +33,15 @@ private slots:
     void split();
     void evaluate_data();
     void evaluate();
+    void texts_data();
+    void texts();
+    void decimals_data();
+    void decimals();
 };
 
 // The result keeps the form a pupil writes before simplifying: the keys show
 // it, then its simplest form ("6/12 = 1/2").
-void TestKeyArithmetic::workedOut_data()
+void TestExact::workedOut_data()
 {
     QTest::addColumn<QChar>("op");
     QTest::addColumn<Fraction>("a");
@@ -60,14 +65,14 @@ void TestKeyArithmetic::workedOut_data()
     QTest::newRow("a sign the sheets do not use") << QChar('*') << f(3) << f(4) << false << Fraction{};
 }
 
-void TestKeyArithmetic::workedOut()
+void TestExact::workedOut()
 {
     QFETCH(QChar, op);
     QFETCH(Fraction, a);
     QFETCH(Fraction, b);
     QFETCH(bool, defined);
     QFETCH(Fraction, expected);
-    const std::optional<Fraction> r = key::apply(op, a, b);
+    const std::optional<Fraction> r = exact::apply(op, a, b);
     QCOMPARE(r.has_value(), defined);
     if (!defined)
         return;
@@ -75,7 +80,7 @@ void TestKeyArithmetic::workedOut()
     QCOMPARE(r->den, expected.den);
 }
 
-void TestKeyArithmetic::comparison_data()
+void TestExact::comparison_data()
 {
     QTest::addColumn<Fraction>("a");
     QTest::addColumn<Fraction>("b");
@@ -88,7 +93,7 @@ void TestKeyArithmetic::comparison_data()
     QTest::newRow("decimals 0,25 and 0,3") << f(25, 100) << f(3, 10) << -1;
 }
 
-void TestKeyArithmetic::comparison()
+void TestExact::comparison()
 {
     QFETCH(Fraction, a);
     QFETCH(Fraction, b);
@@ -104,7 +109,7 @@ void TestKeyArithmetic::comparison()
     QCOMPARE(b == a, order == 0);
 }
 
-void TestKeyArithmetic::split_data()
+void TestExact::split_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
@@ -130,13 +135,13 @@ void TestKeyArithmetic::split_data()
     none("a sign without blanks", QStringLiteral("3+4"));
 }
 
-void TestKeyArithmetic::split()
+void TestExact::split()
 {
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QFETCH(QChar, op);
     QFETCH(QStringList, terms);
-    const auto e = key::splitExpression(text);
+    const auto e = exact::splitExpression(text);
     QCOMPARE(e.has_value(), valid);
     if (!valid)
         return;
@@ -144,7 +149,7 @@ void TestKeyArithmetic::split()
     QCOMPARE(e->terms, terms);
 }
 
-void TestKeyArithmetic::evaluate_data()
+void TestExact::evaluate_data()
 {
     QTest::addColumn<QChar>("op");
     QTest::addColumn<Terms>("terms");
@@ -159,17 +164,82 @@ void TestKeyArithmetic::evaluate_data()
     QTest::newRow("no terms") << QChar('+') << Terms{} << false << Fraction{};
 }
 
-void TestKeyArithmetic::evaluate()
+void TestExact::evaluate()
 {
     QFETCH(QChar, op);
     QFETCH(Terms, terms);
     QFETCH(bool, defined);
     QFETCH(Fraction, value);
-    const auto r = key::evaluate(op, terms);
+    const auto r = exact::evaluate(op, terms);
     QCOMPARE(r.has_value(), defined);
     if (defined)
         QVERIFY2(*r == value, qPrintable(QStringLiteral("%1/%2").arg(r->num).arg(r->den)));
 }
 
-QTEST_GUILESS_MAIN(TestKeyArithmetic)
-#include "tst_key_arithmetic.moc"
+// A result as the keys write it: worked, mixed, and worked then simplest.
+void TestExact::texts_data()
+{
+    QTest::addColumn<Fraction>("value");
+    QTest::addColumn<QString>("fraction");
+    QTest::addColumn<QString>("mixed");
+    QTest::addColumn<QString>("worked");
+    QTest::newRow("an improper fraction") << f(11, 8) << "11/8" << "1 3/8" << "11/8 = 1 3/8";
+    QTest::newRow("reducible, proper") << f(6, 8) << "6/8" << "6/8" << "6/8 = 3/4";
+    QTest::newRow("reducible to a whole number") << f(5, 5) << "5/5" << "1" << "5/5 = 1";
+    QTest::newRow("already simplest") << f(3, 4) << "3/4" << "3/4" << "3/4";
+    QTest::newRow("a whole number") << f(3) << "3" << "3" << "3";
+    QTest::newRow("mixed, not reduced") << f(14, 4) << "14/4" << "3 2/4" << "14/4 = 3 1/2";
+}
+
+void TestExact::texts()
+{
+    QFETCH(Fraction, value);
+    QFETCH(QString, fraction);
+    QFETCH(QString, mixed);
+    QFETCH(QString, worked);
+    QCOMPARE(exact::fractionText(value), fraction);
+    QCOMPARE(exact::mixedText(value), mixed);
+    QCOMPARE(exact::workedText(value), worked);
+}
+
+// Decimals read and written with a decimal comma; rounding half up.
+void TestExact::decimals_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<Fraction>("value");
+    QTest::addColumn<QString>("written"); // decimalText, at most 9 places
+    QTest::addColumn<QString>("twoPlaces"); // roundedDecimalText to 2 places
+    QTest::newRow("places") << "12,075" << true << f(12075, 1000) << "12,075" << "12,08";
+    QTest::newRow("a whole number") << "7" << true << f(7) << "7" << "7";
+    QTest::newRow("trailing zeros dropped") << "4,60" << true << f(46, 10) << "4,6" << "4,6";
+    QTest::newRow("below one") << "0,05" << true << f(5, 100) << "0,05" << "0,05";
+    QTest::newRow("half up") << "0,125" << true << f(125, 1000) << "0,125" << "0,13";
+    QTest::newRow("blanks around") << " 3,5 " << true << f(35, 10) << "3,5" << "3,5";
+    QTest::newRow("a point is not the sheets' comma") << "3.5" << false << Fraction{} << "" << "";
+    QTest::newRow("no digits before the comma") << ",5" << false << Fraction{} << "" << "";
+    QTest::newRow("a sign") << "-3" << false << Fraction{} << "" << "";
+}
+
+void TestExact::decimals()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, readable);
+    QFETCH(Fraction, value);
+    QFETCH(QString, written);
+    QFETCH(QString, twoPlaces);
+    const std::optional<Fraction> read = exact::parseDecimal(text);
+    QCOMPARE(read.has_value(), readable);
+    if (!readable)
+        return;
+    QVERIFY(*read == value);
+    QCOMPARE(exact::decimalText(*read).value_or(QString()), written);
+    QCOMPARE(exact::roundedDecimalText(*read, 2), twoPlaces);
+    QVERIFY(exact::rounded(*read, 2) == *exact::parseDecimal(twoPlaces));
+    // A third never ends; rounded it does.
+    QVERIFY(!exact::decimalText(f(1, 3)).has_value());
+    QCOMPARE(exact::roundedDecimalText(f(1, 3), 3), QStringLiteral("0,333"));
+}
+
+QTEST_GUILESS_MAIN(TestExact)
+#include "tst_exact.moc"
