@@ -385,6 +385,8 @@ private slots:
                 continue;
             QVERIFY2(a->toolTip() != a->text() && a->toolTip().size() > a->text().size(), qPrintable(a->objectName()));
         }
+    }
+
     // "Kodu sayfaya yazma" leaves the code in the footer off what the preview
     // shows, saves and prints (the key and class sets too), and the next
     // preview remembers it; the status line still shows the code.
@@ -445,11 +447,11 @@ private slots:
         QVERIFY(!next.shownPage().find(QStringLiteral("SayfaKodu"))->visible);
         leaveOff->trigger(); // on the paper again, for the next test and the next run
         QVERIFY(next.shownPage().find(QStringLiteral("SayfaKodu"))->visible);
-        QVERIFY(!PreviewWindow(withCode(QStringLiteral("soru")), extras)
+        QVERIFY(!PreviewWindow(withCode(QStringLiteral("soru")), extras, services())
                      .findChild<QAction *>(QStringLiteral("KoduSayfayaYazma"))
                      ->isChecked());
         // A page without a code has nothing to leave off.
-        QVERIFY(!PreviewWindow(page(QStringLiteral("soru"))).findChild<QAction *>(QStringLiteral("KoduSayfayaYazma")));
+        QVERIFY(!PreviewWindow(page(QStringLiteral("soru")), {}, services()).findChild<QAction *>(QStringLiteral("KoduSayfayaYazma")));
     }
 
     // The class-set question: a number, or a list typed or read from a file;
