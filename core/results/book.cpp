@@ -48,8 +48,19 @@ std::unique_ptr<ResultsBook> ResultsBook::open(const Location &where, Dialogs &d
         [&dialogs](const QString &question) { return dialogs.question(QStringLiteral("Sonuç defteri"), question); });
     book->m_state = opened.state;
     book->m_problem = opened.problem;
-    if (!opened.problem.isEmpty())
-        dialogs.error(opened.problem);
+    if (opened.problem.isEmpty())
+        return book;
+    if (opened.state == BookState::Open) {
+        book->tellWriteFailure(opened.problem); // held by another program for now
+    } else {
+        // Said once: the results that wait are not told of again one by one.
+        QString told = opened.problem;
+        if (!told.contains(QStringLiteral("bellekte")))
+            told += QStringLiteral(" Sonuçlar bu çalışmada bellekte tutulacak; kapanırken kaydedilemeyenler size "
+                                   "bildirilecek.");
+        dialogs.error(told);
+        book->m_lastToldFailure = opened.problem;
+    }
     return book;
 }
 

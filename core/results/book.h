@@ -48,7 +48,8 @@ public:
 
     const Location &location() const { return m_where; }
     BookState state() const { return m_state; }
-    // Why the book is not Open, as the teacher was told; empty when it is.
+    // What the teacher was told on opening (why the book is not Open, or
+    // that another program held it); empty when all was well.
     QString problem() const { return m_problem; }
 
     // A class list as a class: new pupils are added, the known ones keep

@@ -312,6 +312,16 @@ bool Store::isDamage(const QSqlError &e) const
     return sqlite() && (code == 11 || code == 26);
 }
 
+bool Store::isBusy(const QSqlError &e) const
+{
+    if (sqlite()) {
+        const int code = e.nativeErrorCode().toInt() & 0xff;
+        return code == 5 || code == 6;
+    }
+    const QString state = e.nativeErrorCode();
+    return state == QLatin1String("55P03") || state == QLatin1String("40P01") || state == QLatin1String("40001");
+}
+
 Store::Opened Store::setAside(const QString &damage, const std::function<bool(const QString &)> &agree)
 {
     Opened o;
@@ -394,6 +404,13 @@ Store::Opened Store::prepareSchema()
         o.problem = w.message;
         return o;
     }
+    if (w.busy && found == latest) {
+        // Held by another program just now: results wait and are written
+        // as soon as it lets go.
+        o.state = BookState::Open;
+        o.problem = w.message;
+        return o;
+    }
     if (!w.ok()) {
         // A book up to date that cannot be written can still be read.
         o.state = found == latest && found > 0 ? BookState::ReadOnly : BookState::MemoryOnly;
@@ -437,7 +454,7 @@ Store::Written Store::transaction(const std::function<void()> &work)
             const bool retry = !sqlite() && (state == QLatin1String("40P01") || state == QLatin1String("40001"));
             if (retry && attempt < 5)
                 continue;
-            return {describe(f.error), false, isDamage(f.error)};
+            return {describe(f.error), false, isDamage(f.error), isBusy(f.error)};
         }
     }
 }

@@ -36,6 +36,7 @@ public:
         QString message; // empty when written
         bool refused = false; // the book can never take it, as it is
         bool damaged = false; // the file turned out damaged
+        bool busy = false;    // another program holds the book; later may do
         bool ok() const { return message.isEmpty(); }
     };
     Written addClass(const ClassList &list);
@@ -66,6 +67,7 @@ private:
     // Reopens a book that cannot be written as a file nothing changes.
     bool openUnchanging();
     bool isDamage(const QSqlError &e) const;
+    bool isBusy(const QSqlError &e) const;
     Opened prepareSchema();
     // Runs `work` in one transaction (retried where the server asks for
     // it); the failure as the teacher reads it, or empty.

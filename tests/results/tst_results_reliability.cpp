@@ -212,6 +212,26 @@ private slots:
         QCOMPARE(keptOf(*book, QStringLiteral("Ayşe")), 3);
     }
 
+    void bookLockedWhenOpenedIsWrittenOnceFree()
+    {
+        const QString file = bookWithResults(QStringLiteral("acilista-kilitli.sqlite"), 1);
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        other.setDatabaseName(file);
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        ScriptedDialogs dialogs;
+        auto book = openAt(file, dialogs);
+        QCOMPARE(book->state(), results::BookState::Open);
+        QVERIFY2(logSays(dialogs.log, QStringLiteral("error"), QStringLiteral("kilitli")),
+                 qPrintable(dialogs.log.join('\n')));
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("COMMIT")));
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        QCOMPARE(book->record(resultOf(QStringLiteral("Ayşe"), 2)), results::Recorded::Written);
+        QCOMPARE(keptOf(*book, QStringLiteral("Ayşe")), 2);
+    }
+
     void fullDiskWaitsInMemory()
     {
         const QString file = bookWithResults(QStringLiteral("dolu.sqlite"), 1);
