@@ -4,12 +4,15 @@
 # headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 bash scripts/install-deps.sh --test
 bash scripts/build.sh
 bash scripts/print-spooler.sh
 export SORULIK_PRINT_OUT=/var/spool/cups-pdf-test
 SORULIK_PG_SOCKET=$(bash scripts/postgres-test.sh start)
 export SORULIK_PG_SOCKET
-trap 'bash scripts/postgres-test.sh stop "$SORULIK_PG_SOCKET"' EXIT
+# The server is stopped however the tests end; the tests' own result stays the
+# script's exit status.
+trap 'status=$?; bash "$root/scripts/postgres-test.sh" stop "$SORULIK_PG_SOCKET" || true; exit $status' EXIT
 cd build
 ctest --output-on-failure --timeout 600 -j2
