@@ -75,8 +75,7 @@ WorksheetSettings settings()
     s.tabChain = {kOperationList, kKindList, kLayoutList, kSpacingList, QStringLiteral("Edit2"), QStringLiteral("Edit1"),
                   kOption1List, kOption2List, s.copiesName, QStringLiteral("ButtonHazirla")};
     s.keyPage = &dortislem::buildKeyPage;
-    s.codeNumber = 1;
-    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikAltAltaTamSayfa); };
+    s.code = &dortislem::topicCode();
     return s;
 }
 

@@ -49,8 +49,7 @@ WorksheetSettings fractionSettings()
     // Tab order follows the page from top to bottom.
     s.tabChain = {kOperationList, kTypeList, kDenominatorList};
     s.keyPage = &kesir::buildKeyPage;
-    s.codeNumber = 3;
-    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikKesir); };
+    s.code = &kesir::topicCode();
     return s;
 }
 

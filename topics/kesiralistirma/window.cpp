@@ -48,8 +48,7 @@ WorksheetSettings settings()
     // The lists come first for the keyboard, as they do on screen.
     s.tabChain = {kOperationList, kTypeList, kColumnsList};
     s.keyPage = &kesiralistirma::buildKeyPage;
-    s.codeNumber = 4;
-    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikKesirAlistirma); };
+    s.code = &kesiralistirma::topicCode();
     return s;
 }
 

@@ -51,8 +51,7 @@ WorksheetSettings settings()
     };
     s.tabChain = {kMeasureList, kLevelList, kColumnsList};
     s.keyPage = &olculer::buildKeyPage;
-    s.codeNumber = 6;
-    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikOlculer); };
+    s.code = &olculer::topicCode();
     return s;
 }
 

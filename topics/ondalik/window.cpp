@@ -46,8 +46,7 @@ WorksheetSettings settings()
     // The lists come first for the keyboard, as they do on screen.
     s.tabChain = {kOperationList, kColumnsList};
     s.keyPage = &ondalik::buildKeyPage;
-    s.codeNumber = 5;
-    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikOndalik); };
+    s.code = &ondalik::topicCode();
     return s;
 }
 

@@ -68,8 +68,7 @@ WorksheetSettings settings()
     });
     s.tabChain << kSmallest << kLargest << kDirectionList << kFormList;
     s.keyPage = &ritmik::buildKeyPage;
-    s.codeNumber = 7;
-    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikRitmik); };
+    s.code = &ritmik::topicCode();
     return s;
 }
 

@@ -43,8 +43,7 @@ WorksheetSettings settings()
     };
     s.tabChain = {kLargest};
     s.keyPage = &romen::buildKeyPage;
-    s.codeNumber = 8;
-    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikRomen); };
+    s.code = &romen::topicCode();
     return s;
 }
 

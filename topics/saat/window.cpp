@@ -49,8 +49,7 @@ WorksheetSettings settings()
     };
     s.tabChain = {kOnTheHour, kHalfHour, kQuarterHour, kFiveMinutes, kTwentyFourHour};
     s.keyPage = &saat::buildKeyPage;
-    s.codeNumber = 9;
-    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikSaat); };
+    s.code = &saat::topicCode();
     return s;
 }
 

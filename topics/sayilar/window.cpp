@@ -53,8 +53,7 @@ WorksheetSettings settings()
     };
     s.tabChain = {kOperationList, kDigitList, kColumnsList};
     s.keyPage = &sayilar::buildKeyPage;
-    s.codeNumber = 2;
-    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikSayilar); };
+    s.code = &sayilar::topicCode();
     return s;
 }
 
