@@ -1,25 +1,19 @@
 #include "app/opencode.h"
 
+#include "app/topics.h"
 #include "core/sheet/recipe.h"
+#include "core/topic.h"
 #include "core/worksheetwindow.h"
-#include "topics/dortislem/make.h"
-#include "topics/kesir/make.h"
-#include "topics/kesiralistirma/make.h"
-#include "topics/olculer/make.h"
-#include "topics/ondalik/make.h"
-#include "topics/ritmik/make.h"
-#include "topics/romen/make.h"
-#include "topics/saat/make.h"
-#include "topics/sayilar/make.h"
 
 const std::vector<const sheetcode::TopicCode *> &sheetTopics()
 {
-    static const std::vector<const sheetcode::TopicCode *> topics = {
-        &dortislem::topicCode(), &sayilar::topicCode(), &kesir::topicCode(),
-        &kesiralistirma::topicCode(), &ondalik::topicCode(), &olculer::topicCode(),
-        &ritmik::topicCode(), &romen::topicCode(), &saat::topicCode(),
-    };
-    return topics;
+    static const std::vector<const sheetcode::TopicCode *> codes = [] {
+        std::vector<const sheetcode::TopicCode *> all;
+        for (const TopicInfo *t : topics())
+            all.push_back(t->code);
+        return all;
+    }();
+    return codes;
 }
 
 WorksheetWindow *openSheetCode(const std::vector<std::unique_ptr<SorulikWindow>> &windows, const QString &code,

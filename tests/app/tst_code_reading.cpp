@@ -3,6 +3,8 @@
 // neighbours swapped, is refused, and no two topics share a number.
 
 #include "app/opencode.h"
+#include "app/topics.h"
+#include "core/topic.h"
 #include "core/random.h"
 #include "core/sheet/recipe.h"
 #include "core/sheetcode.h"
@@ -87,16 +89,21 @@ class TestCodeReading : public QObject
     Q_OBJECT
 
 private slots:
+    // One record per topic: no two share a number in codes or a window, and
+    // the code reader knows every topic by its record.
     void topicsNeverShareANumber()
     {
         std::set<int> numbers;
         std::set<QString> windows;
-        for (const sheetcode::TopicCode *t : sheetTopics()) {
-            QVERIFY2(t->number > 0 && t->number < 16, qPrintable(t->window));
-            QVERIFY2(numbers.insert(t->number).second, qPrintable(t->window));
-            QVERIFY2(windows.insert(t->window).second, qPrintable(t->window));
+        for (const TopicInfo *t : topics()) {
+            QVERIFY(t->code);
+            QVERIFY2(t->key && t->window && !t->caption.isEmpty(), qPrintable(t->className()));
+            QVERIFY2(t->code->number > 0 && t->code->number < 16, qPrintable(t->className()));
+            QVERIFY2(numbers.insert(t->code->number).second, qPrintable(t->className()));
+            QVERIFY2(windows.insert(t->className()).second, qPrintable(t->className()));
         }
         QCOMPARE(numbers.size(), size_t(9));
+        QCOMPARE(sheetTopics().size(), topics().size());
     }
 
     // Settings, date line as typed, state and answers come back as written,

@@ -32,8 +32,7 @@ const QString kOption2Label = QStringLiteral("Label6");
 WorksheetSettings settings()
 {
     WorksheetSettings s;
-    s.className = QStringLiteral("TFormSorulikAltAltaTamSayfa");
-    s.caption = QStringLiteral("Dört İşlemler");
+    useTopic(s, dortislem::topicInfo());
     s.clientSize = QSize(474, 211);
     WorksheetLayout &l = s.layout;
     l.panel1 = QRect(8, 8, 460, 25);
@@ -74,8 +73,6 @@ WorksheetSettings settings()
     };
     s.tabChain = {kOperationList, kKindList, kLayoutList, kSpacingList, QStringLiteral("Edit2"), QStringLiteral("Edit1"),
                   kOption1List, kOption2List, s.copiesName, QStringLiteral("ButtonHazirla")};
-    s.keyPage = &dortislem::buildKeyPage;
-    s.code = &dortislem::topicCode();
     return s;
 }
 
@@ -94,6 +91,13 @@ void showOption(QLabel *label, QComboBox *list, const OptionList &option)
 }
 
 } // namespace
+
+const TopicInfo &dortislem::topicInfo()
+{
+    static const TopicInfo info{&dortislem::topicCode(), QStringLiteral("Dört İşlemler"), &dortislem::buildKeyPage,
+                                [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikAltAltaTamSayfa); }};
+    return info;
+}
 
 TFormSorulikAltAltaTamSayfa::TFormSorulikAltAltaTamSayfa()
     : WorksheetWindow(settings(), blankTable(), {buildQuickRep1(), buildQuickRep2(), buildQuickRepRowForm()})

@@ -19,8 +19,7 @@ const QString kDenominatorList = QStringLiteral("ComboBox3"); // denominator rel
 WorksheetSettings fractionSettings()
 {
     WorksheetSettings s;
-    s.className = QStringLiteral("TFormSorulikKesir");
-    s.caption = QStringLiteral("Sorulik Kesir");
+    useTopic(s, kesir::topicInfo());
     s.clientSize = QSize(201, 237);
     s.layout.panel1 = QRect(8, 8, 185, 25);
     s.layout.teacherLabel = QPoint(8, 128);
@@ -48,8 +47,6 @@ WorksheetSettings fractionSettings()
     };
     // Tab order follows the page from top to bottom.
     s.tabChain = {kOperationList, kTypeList, kDenominatorList};
-    s.keyPage = &kesir::buildKeyPage;
-    s.code = &kesir::topicCode();
     return s;
 }
 
@@ -63,6 +60,13 @@ void refill(QComboBox *list, const QStringList &items)
 }
 
 } // namespace
+
+const TopicInfo &kesir::topicInfo()
+{
+    static const TopicInfo info{&kesir::topicCode(), QStringLiteral("Sorulik Kesir"), &kesir::buildKeyPage,
+                                [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikKesir); }};
+    return info;
+}
 
 TFormSorulikKesir::TFormSorulikKesir()
     : WorksheetWindow(fractionSettings(), kesir::emptyTable(), {kesir::buildQuickRep1()})

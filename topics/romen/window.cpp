@@ -15,8 +15,7 @@ const QString kLargest = QStringLiteral("ComboBox1");
 WorksheetSettings settings()
 {
     WorksheetSettings s;
-    s.className = QStringLiteral("TFormSorulikRomen");
-    s.caption = QStringLiteral("Romen Rakamları");
+    useTopic(s, romen::topicInfo());
     s.clientSize = QSize(205, 199);
     WorksheetLayout &l = s.layout;
     l.panel1 = QRect(8, 8, 190, 25);
@@ -42,12 +41,17 @@ WorksheetSettings settings()
         {kLargest, ControlKind::List, QRect(137, 39, 55, 21), {}, romen::largestItems(), 0},
     };
     s.tabChain = {kLargest};
-    s.keyPage = &romen::buildKeyPage;
-    s.code = &romen::topicCode();
     return s;
 }
 
 } // namespace
+
+const TopicInfo &romen::topicInfo()
+{
+    static const TopicInfo info{&romen::topicCode(), QStringLiteral("Romen Rakamları"), &romen::buildKeyPage,
+                                [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikRomen); }};
+    return info;
+}
 
 TFormSorulikRomen::TFormSorulikRomen()
     : WorksheetWindow(settings(), QuestionTable(1, romen::SlotCount), {romen::makeRomenPage()})

@@ -17,8 +17,7 @@ const QString kTwentyFourHour = QStringLiteral("CheckBox5");
 WorksheetSettings settings()
 {
     WorksheetSettings s;
-    s.className = QStringLiteral("TFormSorulikSaat");
-    s.caption = QStringLiteral("Saat");
+    useTopic(s, saat::topicInfo());
     s.clientSize = QSize(208, 296);
     WorksheetLayout &l = s.layout;
     l.panel1 = QRect(8, 8, 190, 25);
@@ -48,12 +47,17 @@ WorksheetSettings settings()
         {kTwentyFourHour, ControlKind::Check, QRect(8, 139, 140, 19), QStringLiteral("24'lük olabilir")},
     };
     s.tabChain = {kOnTheHour, kHalfHour, kQuarterHour, kFiveMinutes, kTwentyFourHour};
-    s.keyPage = &saat::buildKeyPage;
-    s.code = &saat::topicCode();
     return s;
 }
 
 } // namespace
+
+const TopicInfo &saat::topicInfo()
+{
+    static const TopicInfo info{&saat::topicCode(), QStringLiteral("Saat"), &saat::buildKeyPage,
+                                [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikSaat); }};
+    return info;
+}
 
 TFormSorulikSaat::TFormSorulikSaat()
     : WorksheetWindow(settings(), QuestionTable(1, saat::SlotCount), {saat::makeSaatPage()})
