@@ -20,6 +20,12 @@
 
 namespace {
 
+// A topic's window, from the topic's record.
+WindowEntry topicEntry(const TopicInfo &topic)
+{
+    return {topic.className(), [&topic](WindowSet &) { return std::unique_ptr<SorulikWindow>(topic.window()); }};
+}
+
 template <class W>
 WindowEntry entry(const char *className)
 {
@@ -49,21 +55,21 @@ const std::vector<WindowEntry> &windowEntries()
              };
              return std::unique_ptr<SorulikWindow>(new TFormSorulikAna(set, openCode));
          }},
-        entry<TFormSorulikAltAltaTamSayfa>("TFormSorulikAltAltaTamSayfa"),
-        entry<TFormSorulikRitmik>("TFormSorulikRitmik"),
+        topicEntry(dortislem::topicInfo()),
+        topicEntry(ritmik::topicInfo()),
         entry<TFormSorulikEski>("TFormSorulikEski"),
-        entry<TFormSorulikSaat>("TFormSorulikSaat"),
+        topicEntry(saat::topicInfo()),
         entry<TForm1>("TForm1"),
-        entry<TFormSorulikSayilar>("TFormSorulikSayilar"),
-        entry<TFormSorulikKesir>("TFormSorulikKesir"),
-        entry<TFormSorulikKesirAlistirma>("TFormSorulikKesirAlistirma"),
-        entry<TFormSorulikOndalik>("TFormSorulikOndalik"),
-        entry<TFormSorulikOlculer>("TFormSorulikOlculer"),
+        topicEntry(sayilar::topicInfo()),
+        topicEntry(kesir::topicInfo()),
+        topicEntry(kesiralistirma::topicInfo()),
+        topicEntry(ondalik::topicInfo()),
+        topicEntry(olculer::topicInfo()),
         entry<TBilyaris>("TBilyaris"),
         entry<TFormRakamtren>("TFormRakamtren"),
         entry<TFormHesapMakinesi>("TFormHesapMakinesi"),
         entry<TFormYenilik>("TFormYenilik"),
-        entry<TFormSorulikRomen>("TFormSorulikRomen"),
+        topicEntry(romen::topicInfo()),
     };
     return entries;
 }

@@ -64,6 +64,43 @@ int checkValue(const std::vector<int> &digits)
     return (kBase - sum) % kBase;
 }
 
+// The layout written now: the number in base 28 after a leading 0, then the
+// two check values over those digits (each digit counts one more than its
+// value, so no digit counts as nothing).
+constexpr int kNumberBase = kBase - 1;
+
+std::pair<int, int> checkPair(const std::vector<int> &digits)
+{
+    int sum = 0;
+    int weighted = 0;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        sum = (sum + digits[i] + 1) % kBase;
+        weighted = (weighted + int((i + 1) % kBase) * (digits[i] + 1)) % kBase;
+    }
+    return {sum, weighted};
+}
+
+QString grouped(const std::vector<int> &digits)
+{
+    QString code;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && i % 4 == 0)
+            code += QLatin1Char('-');
+        code += QLatin1Char(kAlphabet[digits[i]]);
+    }
+    return code;
+}
+
+Limbs numberOf(const std::vector<std::pair<uint64_t, uint64_t>> &fields)
+{
+    // The first field is the lowest digit: the reader takes them in the order
+    // they were written.
+    Limbs n;
+    for (auto it = fields.rbegin(); it != fields.rend(); ++it)
+        multiplyAdd(n, it->second, it->first);
+    return n;
+}
+
 } // namespace
 
 void Writer::put(uint64_t value, uint64_t bound)
@@ -78,11 +115,7 @@ void Writer::append(const Writer &other)
 
 QString Writer::text() const
 {
-    // The first field is the lowest digit: the reader takes them in the order
-    // they were written.
-    Limbs n;
-    for (auto it = m_fields.rbegin(); it != m_fields.rend(); ++it)
-        multiplyAdd(n, it->second, it->first);
+    Limbs n = numberOf(m_fields);
     std::vector<int> digits;
     while (!n.empty())
         digits.push_back(int(divide(n, kBase)));
@@ -90,13 +123,21 @@ QString Writer::text() const
         digits.push_back(0);
     std::reverse(digits.begin(), digits.end());
     digits.push_back(checkValue(digits));
-    QString code;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && i % 4 == 0)
-            code += QLatin1Char('-');
-        code += QLatin1Char(kAlphabet[digits[i]]);
-    }
-    return code;
+    return grouped(digits);
+}
+
+QString Writer::checkedText() const
+{
+    Limbs n = numberOf(m_fields);
+    std::vector<int> digits;
+    while (!n.empty())
+        digits.push_back(int(divide(n, kNumberBase)));
+    digits.push_back(0);
+    std::reverse(digits.begin(), digits.end());
+    const auto [sum, weighted] = checkPair(digits);
+    digits.push_back(sum);
+    digits.push_back(weighted);
+    return grouped(digits);
 }
 
 QString normalized(const QString &typed)
@@ -111,23 +152,84 @@ QString normalized(const QString &typed)
     return code;
 }
 
-std::optional<Reader> Reader::parse(const QString &typed, Problem *problem, QChar *bad)
+int typedPosition(const QString &typed, int index)
 {
-    auto fail = [&](Problem p, QChar c = {}) -> std::optional<Reader> {
+    int seen = 0;
+    for (int i = 0; i < typed.size(); ++i) {
+        const QChar c = typed.at(i);
+        if (c.isSpace() || c == QLatin1Char('-'))
+            continue;
+        if (seen++ == index)
+            return i;
+    }
+    return -1;
+}
+
+bool Reader::isChecked(const QString &typed)
+{
+    return normalized(typed).startsWith(QLatin1Char(kAlphabet[0]));
+}
+
+std::optional<Reader> Reader::parseChecked(const QString &typed, Problem *problem, QChar *bad, int *position)
+{
+    auto fail = [&](Problem p, QChar c = {}, int at = -1) -> std::optional<Reader> {
         if (problem)
             *problem = p;
         if (bad)
             *bad = c;
+        if (position)
+            *position = at;
+        return std::nullopt;
+    };
+    const QString code = normalized(typed);
+    if (code.size() < 4)
+        return fail(code.isEmpty() ? Problem::Empty : Problem::BadCheck);
+    std::vector<int> digits;
+    for (int i = 0; i < code.size(); ++i) {
+        const int v = valueOf(code.at(i));
+        if (v < 0)
+            return fail(Problem::BadCharacter, code.at(i), typedPosition(typed, i));
+        digits.push_back(v);
+    }
+    const int weighted = digits.back();
+    digits.pop_back();
+    const int sum = digits.back();
+    digits.pop_back();
+    // The number's digits are below 28 and follow the leading 0 without
+    // another 0 first; a "Z" among them is a mistyped character.
+    const bool wellFormed = digits.front() == 0 && (digits.size() == 1 || digits[1] != 0)
+        && std::all_of(digits.begin(), digits.end(), [](int d) { return d < kNumberBase; });
+    if (!wellFormed || checkPair(digits) != std::make_pair(sum, weighted))
+        return fail(Problem::BadCheck);
+    Reader reader;
+    for (size_t i = 1; i < digits.size(); ++i)
+        multiplyAdd(reader.m_limbs, kNumberBase, uint64_t(digits[i]));
+    if (problem)
+        *problem = Problem::None;
+    if (position)
+        *position = -1;
+    return reader;
+}
+
+std::optional<Reader> Reader::parse(const QString &typed, Problem *problem, QChar *bad, int *position)
+{
+    auto fail = [&](Problem p, QChar c = {}, int at = -1) -> std::optional<Reader> {
+        if (problem)
+            *problem = p;
+        if (bad)
+            *bad = c;
+        if (position)
+            *position = at;
         return std::nullopt;
     };
     const QString code = normalized(typed);
     if (code.size() < 2)
         return fail(Problem::Empty);
     std::vector<int> digits;
-    for (QChar c : code) {
-        const int v = valueOf(c);
+    for (int i = 0; i < code.size(); ++i) {
+        const int v = valueOf(code.at(i));
         if (v < 0)
-            return fail(Problem::BadCharacter, c);
+            return fail(Problem::BadCharacter, code.at(i), typedPosition(typed, i));
         digits.push_back(v);
     }
     const int check = digits.back();
@@ -139,6 +241,8 @@ std::optional<Reader> Reader::parse(const QString &typed, Problem *problem, QCha
         multiplyAdd(reader.m_limbs, kBase, uint64_t(d));
     if (problem)
         *problem = Problem::None;
+    if (position)
+        *position = -1;
     return reader;
 }
 

@@ -221,7 +221,6 @@ bool WorksheetWindow::makeSheet(Dialogs &dialogs)
 {
     // An error while the sheet is made leaves the window as it was.
     const SheetMaker make = sheetMaker();
-    const std::optional<sheetcode::Writer> fields = settingsCode();
     const QString date = commonSettings().date;
     const uint64_t state = randomSource().state();
     WindowDialogs asked(dialogs, windowTitle());
@@ -236,72 +235,46 @@ bool WorksheetWindow::makeSheet(Dialogs &dialogs)
         footercode::write(m_pages.at(m_current), m_code);
         return false;
     }
-    m_code = made->printable && fields ? codeOf(*fields, date, state, recording.answers()) : QString();
+    m_code = made->printable ? codeOf(make.values, date, state, recording.answers()) : QString();
     // The code in the footer of the sheet, and so of its key.
     footercode::write(made->page, m_code);
     showSheet(std::move(*made));
     return true;
 }
 
-QString WorksheetWindow::codeOf(const sheetcode::Writer &fields, const QString &date, uint64_t state,
+QString WorksheetWindow::codeOf(const QStringList &values, const QString &date, uint64_t state,
                                 const std::vector<sheetcode::DialogAnswer> &answers) const
 {
-    sheetcode::Writer code;
-    sheetcode::writeHead(code, m_settings.codeNumber);
-    code.append(fields);
-    sheetcode::writeDraws(code, {date, state, answers});
-    return code.text();
+    if (!m_settings.code)
+        return QString();
+    return sheetcode::sheetCodeOf(*m_settings.code, values, {date, state, answers});
 }
 
-namespace {
-
-// A list with nothing chosen, among the texts of shownSettings().
-const QString kNothingChosen = QStringLiteral("\u0001");
-
-} // namespace
-
-QStringList WorksheetWindow::shownSettings() const
+void WorksheetWindow::showSettings(const QStringList &values)
 {
-    QStringList shown;
-    for (const ControlRow &row : m_settings.controls) {
-        switch (row.kind) {
-        case ControlKind::List: {
-            const QComboBox *l = list(row.name);
-            shown << (l->currentIndex() < 0 ? kNothingChosen : l->currentText());
+    QStringList earlier;
+    for (const sheetcode::Field &field : m_settings.code->fields) {
+        const QString value = values.value(int(earlier.size()));
+        switch (field.kind) {
+        case sheetcode::Field::Kind::List: {
+            QComboBox *l = list(field.control);
+            int index = value.isEmpty() ? -1 : l->findText(value, Qt::MatchExactly);
+            if (index < 0 && !value.isEmpty()) {
+                // Choices made in another order left this list with items
+                // the ones before it no longer give.
+                l->clear();
+                l->addItems(field.items(earlier));
+                l->setCurrentIndex(l->findText(value, Qt::MatchExactly));
+                break;
+            }
+            l->setCurrentIndex(index);
+            if (l->isEnabled() && index >= 0)
+                emit l->activated(index);
             break;
         }
-        case ControlKind::Check:
-            shown << (check(row.name)->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-            break;
-        case ControlKind::Edit:
-            shown << edit(row.name)->text();
-            break;
-        default:
-            break;
-        }
-    }
-    return shown;
-}
-
-bool WorksheetWindow::chooseSettings(const SettingsSource &source, sheetcode::Writer &fields)
-{
-    for (const ControlRow &row : m_settings.controls) {
-        switch (row.kind) {
-        case ControlKind::List: {
-            QComboBox *l = list(row.name);
-            const std::optional<int> index = source.list(*l);
-            if (!index)
-                return false;
-            fields.put(uint64_t(*index + 1), uint64_t(l->count() + 1));
-            l->setCurrentIndex(*index);
-            if (l->isEnabled() && *index >= 0)
-                emit l->activated(*index);
-            break;
-        }
-        case ControlKind::Check: {
-            QCheckBox *box = check(row.name);
-            const bool checked = source.check();
-            fields.put(checked ? 1 : 0, 2);
+        case sheetcode::Field::Kind::Check: {
+            QCheckBox *box = check(field.control);
+            const bool checked = value == QLatin1String("1");
             if (box->isChecked() != checked) {
                 if (box->isEnabled())
                     box->click();
@@ -310,113 +283,40 @@ bool WorksheetWindow::chooseSettings(const SettingsSource &source, sheetcode::Wr
             }
             break;
         }
-        case ControlKind::Edit: {
-            QLineEdit *e = edit(row.name);
-            const QString text = source.text(e->maxLength());
-            sheetcode::writeText(fields, text, e->maxLength());
-            e->setText(text);
+        case sheetcode::Field::Kind::Text: {
+            QLineEdit *e = edit(field.control);
+            e->setText(value);
             if (e->isEnabled())
-                emit e->textEdited(text);
+                emit e->textEdited(value);
             break;
         }
-        default:
-            break;
         }
+        earlier << value;
     }
-    return true;
 }
 
-std::optional<sheetcode::Writer> WorksheetWindow::chooseSettings(const QStringList &shown)
+bool WorksheetWindow::showCode(const sheetcode::ReadCode &code, QString &refusal)
 {
-    int next = 0;
-    SettingsSource source;
-    source.list = [&](const QComboBox &l) -> std::optional<int> {
-        const QString text = shown.value(next++);
-        if (text == kNothingChosen)
-            return -1;
-        const int index = l.findText(text, Qt::MatchExactly);
-        return index < 0 ? std::nullopt : std::optional<int>(index);
-    };
-    source.check = [&] { return shown.value(next++) == QLatin1String("1"); };
-    source.text = [&](int) { return shown.value(next++); };
-    sheetcode::Writer fields;
-    if (!chooseSettings(source, fields))
-        return std::nullopt;
-    return fields;
-}
-
-void WorksheetWindow::chooseSettings(sheetcode::Reader &code, sheetcode::Writer &read)
-{
-    SettingsSource source;
-    source.list = [&](const QComboBox &l) -> std::optional<int> { return int(code.take(uint64_t(l.count() + 1))) - 1; };
-    source.check = [&] { return code.take(2) != 0; };
-    source.text = [&](int maxLength) { return sheetcode::readText(code, maxLength); };
-    chooseSettings(source, read);
-}
-
-std::unique_ptr<WorksheetWindow> WorksheetWindow::freshCopy() const
-{
-    if (m_settings.codeNumber <= 0 || !m_settings.freshWindow)
-        return nullptr;
-    std::unique_ptr<WorksheetWindow> copy = m_settings.freshWindow();
-    copy->prepareControls();
-    return copy;
-}
-
-std::optional<sheetcode::Writer> WorksheetWindow::settingsCode() const
-{
-    // The window's lists may show what no choice from the top gives (a list
-    // refilled by a choice made earlier): such settings get no code rather
-    // than one that rebuilds another sheet.
-    const std::unique_ptr<WorksheetWindow> copy = freshCopy();
-    if (!copy)
-        return std::nullopt;
-    const QStringList shown = shownSettings();
-    std::optional<sheetcode::Writer> fields = copy->chooseSettings(shown);
-    if (!fields || copy->shownSettings() != shown)
-        return std::nullopt;
-    return fields;
-}
-
-bool WorksheetWindow::openCode(sheetcode::Reader code, QString &refusal)
-{
-    // The code is read in a fresh copy of the window first: the window
-    // changes only once the code has proved whole.
-    const std::unique_ptr<WorksheetWindow> copy = freshCopy();
-    if (!copy) {
+    if (!m_settings.code || code.topic != m_settings.code) {
         refusal = sheetcode::mismatchMessage();
         return false;
     }
-    sheetcode::Writer read;
-    copy->chooseSettings(code, read);
+    // The sheet is made first: the window changes only once the code has
+    // proved to make one.
     sheetcode::Refusal why;
-    const std::optional<sheetcode::Draws> draws = sheetcode::readDraws(code, why);
-    if (!draws) {
+    std::optional<MadeSheet> made =
+        sheetcode::makeFromCode(code, commonSettings(), randomSource(), platform().dialogs(), why);
+    if (!made) {
         refusal = why.message;
         return false;
     }
-    const QStringList target = copy->shownSettings();
-    const std::unique_ptr<WorksheetWindow> check = freshCopy();
-    const std::optional<sheetcode::Writer> written = check->chooseSettings(target);
-    if (!written || !(*written == read) || !copy->m_generate->isEnabled()) {
-        refusal = sheetcode::mismatchMessage();
-        return false;
-    }
-    const QStringList before = shownSettings();
-    chooseSettings(target);
-    if (shownSettings() != target || !m_generate->isEnabled()) {
-        chooseSettings(before);
-        refusal = sheetcode::mismatchMessage();
-        return false;
-    }
-    if (draws->date)
-        m_edit2->setText(*draws->date);
-    randomSource().setState(draws->state);
-    sheetcode::ReplayDialogs asked(draws->answers, platform().dialogs());
-    if (makeSheet(asked))
-        return true;
-    refusal = QStringLiteral("Bu koddan sayfa hazırlanamadı: pencerenin seçimleri sayfa vermiyor.");
-    return false;
+    showSettings(code.values);
+    if (code.draws.date)
+        m_edit2->setText(*code.draws.date);
+    m_code = codeOf(code.values, m_edit2->text(), code.draws.state, code.draws.answers);
+    footercode::write(made->page, m_code);
+    showSheet(std::move(*made));
+    return true;
 }
 
 QString WorksheetWindow::sheetTitle() const
@@ -519,7 +419,6 @@ std::vector<PageTemplate> WorksheetWindow::classSet(int pupils, const QStringLis
     // once with the message a press would show.
     const bool made = runHandler([&] {
         const SheetMaker make = sheetMaker();
-        const std::optional<sheetcode::Writer> fields = settingsCode();
         const QString date = commonSettings().date;
         WindowDialogs asked(platform().dialogs(), windowTitle());
         classset::OnceDialogs once(asked);
@@ -531,7 +430,7 @@ std::vector<PageTemplate> WorksheetWindow::classSet(int pupils, const QStringLis
                 sheets.clear();
                 return;
             }
-            const QString code = fields ? codeOf(*fields, date, state, recording.answers()) : QString();
+            const QString code = codeOf(make.values, date, state, recording.answers());
             const QString pupil = names.value(number - 1);
             sheet->page.setCopies(1);
             PageTemplate key =

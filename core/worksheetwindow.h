@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 class QComboBox;
@@ -88,12 +89,9 @@ struct WorksheetSettings
     KeyPageBuilder keyPage = nullptr;
     SheetAnswers answersOf = nullptr;
     AnswerKeyPainter keyOf = nullptr;
-    // The window's number in the codes of its sheets; never reused for
-    // another window. 0: its sheets have no code.
-    int codeNumber = 0;
-    // Makes a window of the same topic as just created (codes are read and
-    // written by choosing the settings in one, from nothing chosen).
-    std::function<std::unique_ptr<WorksheetWindow>()> freshWindow = {};
+    // The topic as its sheet codes know it (its number, its settings' fields
+    // and its `make`); none: its sheets have no code.
+    const sheetcode::TopicCode *code = nullptr;
 };
 
 // What all worksheet settings windows share: the site panel, the teacher and
@@ -107,7 +105,20 @@ class WorksheetWindow : public SorulikWindow
     Q_OBJECT
 public:
     // Makes sheets from one reading of the window's controls.
-    using SheetMaker = std::function<std::optional<MadeSheet>(RandomSource &, Dialogs &)>;
+    struct SheetMaker
+    {
+        SheetMaker() = default;
+        template <class Make, class = std::enable_if_t<!std::is_same_v<std::decay_t<Make>, SheetMaker>>>
+        SheetMaker(Make make)
+            : make(std::move(make))
+        {
+        }
+        std::optional<MadeSheet> operator()(RandomSource &rng, Dialogs &dialogs) const { return make(rng, dialogs); }
+
+        std::function<std::optional<MadeSheet>(RandomSource &, Dialogs &)> make;
+        // The settings as the values of the topic's code fields.
+        QStringList values;
+    };
 
     // `blank` is the question table and `pages` the pages before any sheet is
     // made; the first page is the one shown until then.
@@ -132,12 +143,12 @@ public:
     // The code of the sheet shown, which rebuilds it and its key; empty
     // before the first sheet and when the window's sheets have no code.
     QString sheetCode() const { return m_code; }
-    int codeNumber() const { return m_settings.codeNumber; }
-    // Rebuilds the sheet of a code (read up to the window's settings): sets
-    // the controls and the date line as they were, then makes that very
-    // sheet. False, with the reason in `refusal` and the window as it was,
-    // when the code does not fit the window.
-    bool openCode(sheetcode::Reader code, QString &refusal);
+    const sheetcode::TopicCode *topicCode() const { return m_settings.code; }
+    // Shows the sheet of a code read for this window's topic: makes that very
+    // sheet from the code alone, then shows its settings, its date line and
+    // the sheet. False, with the reason in `refusal` and the window as it was,
+    // when the code makes no sheet.
+    bool showCode(const sheetcode::ReadCode &code, QString &refusal);
 
     // The answer key of one of the window's pages for its current questions;
     // nothing where the topic has no key.
@@ -172,14 +183,18 @@ protected:
     // Reads the controls into the topic's settings; what it returns makes
     // sheets from that reading alone.
     virtual SheetMaker sheetMaker() const = 0;
-    // The maker of a topic: its `make` over one reading of its settings.
+    // The maker of a topic: its `make` over one reading of its settings, and
+    // the settings' code fields (the topic's `codeValues`).
     template <class Settings>
     static SheetMaker makerOf(Settings settings,
                               std::optional<MadeSheet> (*make)(const Settings &, RandomSource &, Dialogs &))
     {
-        return [settings = std::move(settings), make](RandomSource &rng, Dialogs &dialogs) {
+        QStringList values = codeValues(settings);
+        SheetMaker maker([settings = std::move(settings), make](RandomSource &rng, Dialogs &dialogs) {
             return make(settings, rng, dialogs);
-        };
+        });
+        maker.values = std::move(values);
+        return maker;
     }
     // What the common fields say now.
     SheetCommon commonSettings() const;
@@ -201,36 +216,14 @@ private:
     // The title of the sheet the controls make now: topic, kind, date line.
     QString sheetTitle() const;
 
-    // The settings controls (lists, check boxes, text fields of the topic's
-    // table) as code fields, and the reverse; `read` gets the fields taken.
-    // The settings controls (lists, check boxes, text fields of the topic's
-    // table) as they show now, in the table's order.
-    QStringList shownSettings() const;
-    // Chooses the settings controls top to bottom as a teacher would, every
-    // enabled list chosen even where it shows that item already (a choice may
-    // fill or enable the lists after it), by the texts shown or by the code's
-    // fields; the fields of each control as it was reached, or nothing when an
-    // item is not in its list.
-    std::optional<sheetcode::Writer> chooseSettings(const QStringList &shown);
-    void chooseSettings(sheetcode::Reader &code, sheetcode::Writer &read);
-    // What each settings control is set to, in the table's order: a list's
-    // index (-1: nothing; none: the item is not in the list), a check box's
-    // state, a text field's text (given its most characters).
-    struct SettingsSource
-    {
-        std::function<std::optional<int>(const QComboBox &)> list;
-        std::function<bool()> check;
-        std::function<QString(int maxLength)> text;
-    };
-    bool chooseSettings(const SettingsSource &source, sheetcode::Writer &fields);
-    // The window of this topic as just created, its controls prepared.
-    std::unique_ptr<WorksheetWindow> freshCopy() const;
-    // The settings' fields in a code: those of choosing what the window shows
-    // in a fresh copy of it; nothing where that does not give the same.
-    std::optional<sheetcode::Writer> settingsCode() const;
+    // Shows settings read from a code in the settings controls, top to bottom
+    // as a teacher chooses them (each choice's handler runs, so the lists
+    // after it fill); a list that does not hold its value then shows the
+    // items its field gives.
+    void showSettings(const QStringList &values);
     // The creation steps that set up the controls.
     void prepareControls();
-    QString codeOf(const sheetcode::Writer &fields, const QString &date, uint64_t state,
+    QString codeOf(const QStringList &values, const QString &date, uint64_t state,
                    const std::vector<sheetcode::DialogAnswer> &answers) const;
     // Puts a page in place of the window's page of that name; its position.
     size_t keepPage(PageTemplate page);

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringEncoder>
@@ -115,6 +116,37 @@ QString codeOf(const ScriptRun &run)
     return lines.isEmpty() ? QString() : lines.first().value(QStringLiteral("code")).toString();
 }
 
+// A run at another clock on another day.
+QStringList later()
+{
+    return {QStringLiteral("--clock"), QStringLiteral("1234567890"), QStringLiteral("--today"),
+            QStringLiteral("2011-10-01")};
+}
+
+// Codes the first version of codes wrote (one line each: window, code, the
+// question table it made as the driver printed it).
+struct FirstCode
+{
+    QString window;
+    QString code;
+    QJsonObject table;
+};
+
+std::vector<FirstCode> firstCodes()
+{
+    QFile file(QStringLiteral(SORULIK_SOURCE_DIR "/tests/app/firstcodes.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    std::vector<FirstCode> codes;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split('\t');
+        if (parts.size() == 3)
+            codes.push_back({QString::fromUtf8(parts[0]), QString::fromUtf8(parts[1]),
+                             QJsonDocument::fromJson(parts[2]).object()});
+    }
+    return codes;
+}
+
 } // namespace
 
 class TestSheetCodes : public QObject
@@ -186,6 +218,127 @@ private slots:
         QVERIFY(!fileBytes(out("a.png")).isEmpty());
         QVERIFY2(fileBytes(out("b.png")) == fileBytes(out("a.png")), "the sheet's picture differs");
         QVERIFY2(fileBytes(out("bk.png")) == fileBytes(out("ak.png")), "the key's picture differs");
+    }
+
+    // The second option of the four operations chosen while the first still
+    // shows the kind's own choice: the window shows a list no choice from the
+    // top gives again, and its sheet has a code all the same, which rebuilds
+    // the sheet, its key and the window as it was.
+    void choicesInAnyOrderHaveACode_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QStringList>("answers"); // the questions a kind asks on the press
+        QTest::newRow("Eldesiz Toplama, 4") << QStringLiteral("Toplama") << QStringLiteral("Eldesiz Toplama")
+                                            << QStringLiteral("4") << QStringList();
+        QTest::newRow("Eldesiz Toplama, 3") << QStringLiteral("Toplama") << QStringLiteral("Eldesiz Toplama")
+                                            << QStringLiteral("3") << QStringList();
+        QTest::newRow("Eldeli Toplama, 4") << QStringLiteral("Toplama") << QStringLiteral("Eldeli Toplama")
+                                           << QStringLiteral("4") << QStringList();
+        QTest::newRow("Bol Sıfırlı Çıkarma, 3") << QStringLiteral("Çıkarma") << QStringLiteral("Bol Sıfırlı Çıkarma")
+                                                << QStringLiteral("3") << QStringList();
+        QTest::newRow("Çok basamaklı sayılarla eldeli, 4")
+            << QStringLiteral("Çarpma") << QStringLiteral("Çok basamaklı sayılarla eldeli") << QStringLiteral("4") << QStringList();
+        QTest::newRow("İleri seviye bölme, 3")
+            << QStringLiteral("Bölme") << QStringLiteral("İleri seviye bölme (3-4-5. sınıf)") << QStringLiteral("3")
+            << QStringList{QStringLiteral("answer:yes"), QStringLiteral("answer:7")};
+    }
+
+    void choicesInAnyOrderHaveACode()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, kind);
+        QFETCH(QString, second);
+        QFETCH(QStringList, answers);
+        QTemporaryDir dir;
+        auto out = [&](const QString &name) { return dir.filePath(name); };
+        const QString w = QStringLiteral("TFormSorulikAltAltaTamSayfa");
+        const QString page = operation == QLatin1String("Bölme") ? QStringLiteral("QuickRep2") : QStringLiteral("QuickRep1");
+        const QStringList shown{QStringLiteral("code:") + w, QStringLiteral("dump-table:") + w,
+                                QStringLiteral("dump-window:") + w};
+        const ScriptRun made = runDriver(
+            QStringList{QStringLiteral("--clock"), QStringLiteral("1700000000"), QStringLiteral("--today"),
+                        QStringLiteral("2011-03-20"), QStringLiteral("select:%1.ComboBox1=%2").arg(w, operation),
+                        QStringLiteral("select:%1.ComboBox2=%2").arg(w, kind),
+                        QStringLiteral("select:%1.ComboBox4=%2").arg(w, second)}
+            + answers + QStringList{QStringLiteral("click:%1.ButtonHazirla").arg(w)} + shown
+            + QStringList{QStringLiteral("render:%1.%2=%3").arg(w, page, out("a.png")),
+                          QStringLiteral("render-key:%1.%2=%3").arg(w, page, out("ak.png"))});
+        QVERIFY2(made.exitCode == 0, qPrintable(made.errors));
+        const QString code = codeOf(made);
+        QVERIFY(!code.isEmpty());
+        const ScriptRun rebuilt =
+            runDriver(later() + QStringList{QStringLiteral("open-code:") + code} + shown
+                      + QStringList{QStringLiteral("render:%1.%2=%3").arg(w, page, out("b.png")),
+                                    QStringLiteral("render-key:%1.%2=%3").arg(w, page, out("bk.png"))});
+        QVERIFY2(rebuilt.exitCode == 0, qPrintable(rebuilt.errors));
+        QCOMPARE(codeOf(rebuilt), code);
+        QCOMPARE(rebuilt.linesWith(QStringLiteral("table")), made.linesWith(QStringLiteral("table")));
+        QCOMPARE(rebuilt.linesWith(QStringLiteral("window")), made.linesWith(QStringLiteral("window")));
+        QVERIFY2(fileBytes(out("b.png")) == fileBytes(out("a.png")), "the sheet's picture differs");
+        QVERIFY2(fileBytes(out("bk.png")) == fileBytes(out("ak.png")), "the key's picture differs");
+    }
+
+    // Codes printed before the present kind of code open the very sheets
+    // they were printed on.
+    void firstVersionCodesStillOpen_data()
+    {
+        QTest::addColumn<int>("index");
+        const std::vector<FirstCode> codes = firstCodes();
+        QVERIFY(codes.size() >= 9);
+        for (size_t i = 0; i < codes.size(); ++i)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(codes[i].window, codes[i].code))) << int(i);
+    }
+
+    void firstVersionCodesStillOpen()
+    {
+        QFETCH(int, index);
+        const FirstCode c = firstCodes().at(size_t(index));
+        const ScriptRun run = runDriver(later() + QStringList{QStringLiteral("open-code:") + c.code,
+                                                              QStringLiteral("dump-table:") + c.window,
+                                                              QStringLiteral("code:") + c.window});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QCOMPARE(run.linesWith(QStringLiteral("table")), QList<QJsonObject>{c.table});
+        // The sheet now has a code of the present kind, which opens it too.
+        const QString code = codeOf(run);
+        QVERIFY(code.startsWith(QLatin1Char('2')));
+        const ScriptRun again =
+            runDriver({QStringLiteral("open-code:") + code, QStringLiteral("dump-table:") + c.window});
+        QVERIFY2(again.exitCode == 0, qPrintable(again.errors));
+        QCOMPARE(again.linesWith(QStringLiteral("table")), QList<QJsonObject>{c.table});
+    }
+
+    // The date line is kept as typed, in any form, and comes back on
+    // another day.
+    void theDateLineIsKeptAsTyped_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::newRow("the program's form") << QStringLiteral("05/03/2011");
+        QTest::newRow("dots") << QStringLiteral("12.03.2011");
+        QTest::newRow("words") << QStringLiteral("Pazartesi, 14 Mart 2011");
+        QTest::newRow("empty") << QString();
+    }
+
+    void theDateLineIsKeptAsTyped()
+    {
+        QFETCH(QString, date);
+        const QString w = QStringLiteral("TFormSorulikRomen");
+        const QStringList page{QStringLiteral("dump-page:%1.QuickRepSayilar").arg(w)};
+        const ScriptRun made = runDriver(QStringList{QStringLiteral("--clock"), QStringLiteral("1700000000"),
+                                                     QStringLiteral("--today"), QStringLiteral("2011-03-20"),
+                                                     QStringLiteral("type:%1.Edit2=%2").arg(w, date),
+                                                     QStringLiteral("click:%1.ButtonHazirla").arg(w),
+                                                     QStringLiteral("code:") + w}
+                                         + page);
+        QVERIFY2(made.exitCode == 0, qPrintable(made.errors));
+        const ScriptRun rebuilt = runDriver(later() + QStringList{QStringLiteral("open-code:") + codeOf(made)} + page);
+        QVERIFY2(rebuilt.exitCode == 0, qPrintable(rebuilt.errors));
+        const QList<QJsonObject> pages = rebuilt.linesWith(QStringLiteral("elements"));
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages, made.linesWith(QStringLiteral("elements")));
+        if (!date.isEmpty())
+            QVERIFY(QJsonDocument(pages.first()).toJson().contains(date.toUtf8()));
     }
 
     // One character changed, or a code of another kind, stops the run with a

@@ -3,10 +3,16 @@
 #include "core/sheet/made.h"
 #include "topics/dortislem/generators.h"
 
+#include <QStringList>
+
 #include <optional>
 
 class Dialogs;
 class RandomSource;
+
+namespace sheetcode {
+struct TopicCode;
+}
 
 namespace dortislem {
 
@@ -26,5 +32,12 @@ struct Settings
 // "Bölme" in column layout, the column form for the other operations, the row
 // form for "Yan yana işlem".
 std::optional<MadeSheet> make(const Settings &settings, RandomSource &rng, Dialogs &dialogs);
+
+// The settings as the values of the topic's code fields, in the order of the
+// window's settings controls.
+QStringList codeValues(const Settings &settings);
+// The topic as its sheet codes know it: its number (never reused), its
+// window, its settings' fields and `make`.
+const sheetcode::TopicCode &topicCode();
 
 } // namespace dortislem

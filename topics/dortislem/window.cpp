@@ -33,8 +33,7 @@ const QString kOption2Label = QStringLiteral("Label6");
 WorksheetSettings settings()
 {
     WorksheetSettings s;
-    s.className = QStringLiteral("TFormSorulikAltAltaTamSayfa");
-    s.caption = QStringLiteral("Dört İşlemler");
+    useTopic(s, dortislem::topicInfo());
     s.topicName = QStringLiteral("Dört İşlem");
     s.kindLists = {kKindList};
     s.clientSize = QSize(474, 211);
@@ -79,8 +78,6 @@ WorksheetSettings settings()
                   kOption1List, kOption2List, s.copiesName, QStringLiteral("ButtonHazirla")};
     s.answersOf = &dortislem::sheetAnswers;
     s.keyOf = &dortislem::buildKeyPage;
-    s.codeNumber = 1;
-    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikAltAltaTamSayfa); };
     return s;
 }
 
@@ -99,6 +96,13 @@ void showOption(QLabel *label, QComboBox *list, const OptionList &option)
 }
 
 } // namespace
+
+const TopicInfo &dortislem::topicInfo()
+{
+    static const TopicInfo info{&dortislem::topicCode(), QStringLiteral("Dört İşlemler"), nullptr,
+                                [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikAltAltaTamSayfa); }};
+    return info;
+}
 
 TFormSorulikAltAltaTamSayfa::TFormSorulikAltAltaTamSayfa()
     : WorksheetWindow(settings(), blankTable(), {buildQuickRep1(), buildQuickRep2(), buildQuickRepRowForm()})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/topic.h"
 #include "core/worksheetwindow.h"
 
 class QComboBox;
@@ -45,3 +46,8 @@ private:
     QLabel *option1Label() const;
     QLabel *option2Label() const;
 };
+
+namespace dortislem {
+// The topic's record: its code record, window, caption and key.
+const TopicInfo &topicInfo();
+} // namespace dortislem

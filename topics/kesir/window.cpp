@@ -20,8 +20,7 @@ const QString kDenominatorList = QStringLiteral("ComboBox3"); // denominator rel
 WorksheetSettings fractionSettings()
 {
     WorksheetSettings s;
-    s.className = QStringLiteral("TFormSorulikKesir");
-    s.caption = QStringLiteral("Sorulik Kesir");
+    useTopic(s, kesir::topicInfo());
     s.topicName = QStringLiteral("Kesirlerle İşlemler");
     s.kindLists = {kOperationList, kTypeList};
     s.clientSize = QSize(201, 237);
@@ -53,8 +52,6 @@ WorksheetSettings fractionSettings()
     s.tabChain = {kOperationList, kTypeList, kDenominatorList};
     s.answersOf = &kesir::sheetAnswers;
     s.keyOf = &kesir::buildKeyPage;
-    s.codeNumber = 3;
-    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikKesir); };
     return s;
 }
 
@@ -68,6 +65,13 @@ void refill(QComboBox *list, const QStringList &items)
 }
 
 } // namespace
+
+const TopicInfo &kesir::topicInfo()
+{
+    static const TopicInfo info{&kesir::topicCode(), QStringLiteral("Sorulik Kesir"), nullptr,
+                                [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikKesir); }};
+    return info;
+}
 
 TFormSorulikKesir::TFormSorulikKesir()
     : WorksheetWindow(fractionSettings(), kesir::emptyTable(), {kesir::buildQuickRep1()})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/topic.h"
 #include "core/worksheetwindow.h"
 
 class QComboBox;
@@ -26,3 +27,8 @@ protected:
     void createTopic() override;
     SheetMaker sheetMaker() const override;
 };
+
+namespace kesir {
+// The topic's record: its code record, window, caption and key.
+const TopicInfo &topicInfo();
+} // namespace kesir

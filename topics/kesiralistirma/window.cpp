@@ -18,8 +18,7 @@ const QString kColumnsList = QStringLiteral("ComboBox3");   // layout, read only
 WorksheetSettings settings()
 {
     WorksheetSettings s;
-    s.className = QStringLiteral("TFormSorulikKesirAlistirma");
-    s.caption = QStringLiteral("Kesir Alıştırmaları");
+    useTopic(s, kesiralistirma::topicInfo());
     s.topicName = QStringLiteral("Kesir Alıştırmaları");
     s.kindLists = {kOperationList};
     s.clientSize = QSize(200, 233);
@@ -49,13 +48,17 @@ WorksheetSettings settings()
     };
     // The lists come first for the keyboard, as they do on screen.
     s.tabChain = {kOperationList, kTypeList, kColumnsList};
-    s.keyPage = &kesiralistirma::buildKeyPage;
-    s.codeNumber = 4;
-    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikKesirAlistirma); };
     return s;
 }
 
 } // namespace
+
+const TopicInfo &kesiralistirma::topicInfo()
+{
+    static const TopicInfo info{&kesiralistirma::topicCode(), QStringLiteral("Kesir Alıştırmaları"), &kesiralistirma::buildKeyPage,
+                                [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikKesirAlistirma); }};
+    return info;
+}
 
 TFormSorulikKesirAlistirma::TFormSorulikKesirAlistirma()
     : WorksheetWindow(settings(), makeSlotTable(), {kesiralistirma::makeKesirAlistirmaPage()})

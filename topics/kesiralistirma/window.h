@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/topic.h"
 #include "core/worksheetwindow.h"
 
 // Settings window of the fraction exercise sheets: the exercise kind, for
@@ -17,3 +18,8 @@ protected:
     void createTopic() override;
     SheetMaker sheetMaker() const override;
 };
+
+namespace kesiralistirma {
+// The topic's record: its code record, window, caption and key.
+const TopicInfo &topicInfo();
+} // namespace kesiralistirma

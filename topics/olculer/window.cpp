@@ -20,8 +20,7 @@ const QString kColumnsList = QStringLiteral("ComboBox2"); // one or two columns
 WorksheetSettings settings()
 {
     WorksheetSettings s;
-    s.className = QStringLiteral("TFormSorulikOlculer");
-    s.caption = QStringLiteral("Ölçüler");
+    useTopic(s, olculer::topicInfo());
     s.topicName = QStringLiteral("Ölçüler");
     s.kindLists = {kMeasureList};
     s.clientSize = QSize(205, 249);
@@ -52,13 +51,17 @@ WorksheetSettings settings()
         {kColumnsList, ControlKind::List, QRect(56, 96, 140, 21), {}, columnLayoutItems(), kDefaultColumnLayoutIndex},
     };
     s.tabChain = {kMeasureList, kLevelList, kColumnsList};
-    s.keyPage = &olculer::buildKeyPage;
-    s.codeNumber = 6;
-    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikOlculer); };
     return s;
 }
 
 } // namespace
+
+const TopicInfo &olculer::topicInfo()
+{
+    static const TopicInfo info{&olculer::topicCode(), QStringLiteral("Ölçüler"), &olculer::buildKeyPage,
+                                [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikOlculer); }};
+    return info;
+}
 
 TFormSorulikOlculer::TFormSorulikOlculer()
     : WorksheetWindow(settings(), olculer::makeOlculerTable(), {olculer::makeOlculerPage()})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/topic.h"
 #include "core/worksheetwindow.h"
 
 // Settings window of the measure conversion sheets: the measure, its level,
@@ -18,3 +19,8 @@ protected:
     void createTopic() override;
     SheetMaker sheetMaker() const override;
 };
+
+namespace olculer {
+// The topic's record: its code record, window, caption and key.
+const TopicInfo &topicInfo();
+} // namespace olculer

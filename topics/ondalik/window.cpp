@@ -17,8 +17,7 @@ const QString kColumnsList = QStringLiteral("ComboBox3");   // layout, read only
 WorksheetSettings settings()
 {
     WorksheetSettings s;
-    s.className = QStringLiteral("TFormSorulikOndalik");
-    s.caption = QStringLiteral("Ondalık Sayılar");
+    useTopic(s, ondalik::topicInfo());
     s.topicName = QStringLiteral("Ondalık Sayılar");
     s.kindLists = {kOperationList};
     s.clientSize = QSize(248, 209);
@@ -47,13 +46,17 @@ WorksheetSettings settings()
     };
     // The lists come first for the keyboard, as they do on screen.
     s.tabChain = {kOperationList, kColumnsList};
-    s.keyPage = &ondalik::buildKeyPage;
-    s.codeNumber = 5;
-    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikOndalik); };
     return s;
 }
 
 } // namespace
+
+const TopicInfo &ondalik::topicInfo()
+{
+    static const TopicInfo info{&ondalik::topicCode(), QStringLiteral("Ondalık Sayılar"), &ondalik::buildKeyPage,
+                                [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikOndalik); }};
+    return info;
+}
 
 TFormSorulikOndalik::TFormSorulikOndalik()
     : WorksheetWindow(settings(), makeSlotTable(), {ondalik::makeOndalikPage()})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/topic.h"
 #include "core/worksheetwindow.h"
 
 // Settings window of the decimal number sheets: one of ten exercise kinds and
@@ -16,3 +17,8 @@ protected:
     void createTopic() override;
     SheetMaker sheetMaker() const override;
 };
+
+namespace ondalik {
+// The topic's record: its code record, window, caption and key.
+const TopicInfo &topicInfo();
+} // namespace ondalik

@@ -23,8 +23,7 @@ QString stepBox(int k)
 WorksheetSettings settings()
 {
     WorksheetSettings s;
-    s.className = QStringLiteral("TFormSorulikRitmik");
-    s.caption = QStringLiteral("Ritmik Sayılar");
+    useTopic(s, ritmik::topicInfo());
     s.topicName = QStringLiteral("Ritmik Saymalar");
     s.clientSize = QSize(213, 399);
     WorksheetLayout &l = s.layout;
@@ -68,13 +67,17 @@ WorksheetSettings settings()
         {kFormList, ControlKind::List, QRect(60, 239, 140, 21), {}, ritmik::formItems(), int(ritmik::NumberForm::Karisik)},
     });
     s.tabChain << kSmallest << kLargest << kDirectionList << kFormList;
-    s.keyPage = &ritmik::buildKeyPage;
-    s.codeNumber = 7;
-    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikRitmik); };
     return s;
 }
 
 } // namespace
+
+const TopicInfo &ritmik::topicInfo()
+{
+    static const TopicInfo info{&ritmik::topicCode(), QStringLiteral("Ritmik Sayılar"), &ritmik::buildKeyPage,
+                                [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikRitmik); }};
+    return info;
+}
 
 TFormSorulikRitmik::TFormSorulikRitmik()
     : WorksheetWindow(settings(), QuestionTable(1, ritmik::EntryCount), {ritmik::makeRitmikPage()})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/topic.h"
 #include "core/worksheetwindow.h"
 #include "topics/ritmik/generators.h"
 
@@ -17,3 +18,8 @@ protected:
 private:
     ritmik::Options options() const;
 };
+
+namespace ritmik {
+// The topic's record: its code record, window, caption and key.
+const TopicInfo &topicInfo();
+} // namespace ritmik

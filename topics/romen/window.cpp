@@ -15,8 +15,7 @@ const QString kLargest = QStringLiteral("ComboBox1");
 WorksheetSettings settings()
 {
     WorksheetSettings s;
-    s.className = QStringLiteral("TFormSorulikRomen");
-    s.caption = QStringLiteral("Romen Rakamları");
+    useTopic(s, romen::topicInfo());
     s.topicName = QStringLiteral("Romen Rakamları");
     s.clientSize = QSize(205, 199);
     WorksheetLayout &l = s.layout;
@@ -43,13 +42,17 @@ WorksheetSettings settings()
         {kLargest, ControlKind::List, QRect(137, 39, 55, 21), {}, romen::largestItems(), 0},
     };
     s.tabChain = {kLargest};
-    s.keyPage = &romen::buildKeyPage;
-    s.codeNumber = 8;
-    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikRomen); };
     return s;
 }
 
 } // namespace
+
+const TopicInfo &romen::topicInfo()
+{
+    static const TopicInfo info{&romen::topicCode(), QStringLiteral("Romen Rakamları"), &romen::buildKeyPage,
+                                [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikRomen); }};
+    return info;
+}
 
 TFormSorulikRomen::TFormSorulikRomen()
     : WorksheetWindow(settings(), QuestionTable(1, romen::SlotCount), {romen::makeRomenPage()})

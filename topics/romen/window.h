@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/topic.h"
 #include "core/worksheetwindow.h"
 #include "topics/romen/generators.h"
 
@@ -15,3 +16,8 @@ public:
 protected:
     SheetMaker sheetMaker() const override;
 };
+
+namespace romen {
+// The topic's record: its code record, window, caption and key.
+const TopicInfo &topicInfo();
+} // namespace romen

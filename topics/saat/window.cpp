@@ -17,8 +17,7 @@ const QString kTwentyFourHour = QStringLiteral("CheckBox5");
 WorksheetSettings settings()
 {
     WorksheetSettings s;
-    s.className = QStringLiteral("TFormSorulikSaat");
-    s.caption = QStringLiteral("Saat");
+    useTopic(s, saat::topicInfo());
     s.topicName = QStringLiteral("Saatler");
     s.clientSize = QSize(208, 296);
     WorksheetLayout &l = s.layout;
@@ -49,13 +48,17 @@ WorksheetSettings settings()
         {kTwentyFourHour, ControlKind::Check, QRect(8, 139, 140, 19), QStringLiteral("24'lük olabilir")},
     };
     s.tabChain = {kOnTheHour, kHalfHour, kQuarterHour, kFiveMinutes, kTwentyFourHour};
-    s.keyPage = &saat::buildKeyPage;
-    s.codeNumber = 9;
-    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikSaat); };
     return s;
 }
 
 } // namespace
+
+const TopicInfo &saat::topicInfo()
+{
+    static const TopicInfo info{&saat::topicCode(), QStringLiteral("Saat"), &saat::buildKeyPage,
+                                [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikSaat); }};
+    return info;
+}
 
 TFormSorulikSaat::TFormSorulikSaat()
     : WorksheetWindow(settings(), QuestionTable(1, saat::SlotCount), {saat::makeSaatPage()})

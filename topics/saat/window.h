@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/topic.h"
 #include "core/worksheetwindow.h"
 #include "topics/saat/generators.h"
 
@@ -17,3 +18,8 @@ public:
 protected:
     SheetMaker sheetMaker() const override;
 };
+
+namespace saat {
+// The topic's record: its code record, window, caption and key.
+const TopicInfo &topicInfo();
+} // namespace saat

@@ -22,8 +22,7 @@ const QString kOneColumn = QStringLiteral("Tek Sütun");
 WorksheetSettings settings()
 {
     WorksheetSettings s;
-    s.className = QStringLiteral("TFormSorulikSayilar");
-    s.caption = QStringLiteral("Sayı Alıştırmaları");
+    useTopic(s, sayilar::topicInfo());
     s.topicName = QStringLiteral("Sayı Alıştırmaları");
     s.kindLists = {kOperationList};
     s.clientSize = QSize(205, 248);
@@ -54,13 +53,17 @@ WorksheetSettings settings()
         {kColumnsList, ControlKind::List, QRect(56, 96, 140, 21), {}, columnLayoutItems(), kDefaultColumnLayoutIndex},
     };
     s.tabChain = {kOperationList, kDigitList, kColumnsList};
-    s.keyPage = &sayilar::buildKeyPage;
-    s.codeNumber = 2;
-    s.freshWindow = [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikSayilar); };
     return s;
 }
 
 } // namespace
+
+const TopicInfo &sayilar::topicInfo()
+{
+    static const TopicInfo info{&sayilar::topicCode(), QStringLiteral("Sayı Alıştırmaları"), &sayilar::buildKeyPage,
+                                [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikSayilar); }};
+    return info;
+}
 
 TFormSorulikSayilar::TFormSorulikSayilar()
     : WorksheetWindow(settings(), sayilar::makeSayilarTable(), {sayilar::makeSayilarPage()})

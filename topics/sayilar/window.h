@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/topic.h"
 #include "core/worksheetwindow.h"
 
 // Settings window of the whole-number sheets: the exercise kind, the digit
@@ -21,3 +22,8 @@ private:
     // "Sayı Yazma" is chosen: long number words need the wide column.
     bool numberWordsChosen() const;
 };
+
+namespace sayilar {
+// The topic's record: its code record, window, caption and key.
+const TopicInfo &topicInfo();
+} // namespace sayilar
