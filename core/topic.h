@@ -22,6 +22,10 @@ struct TopicInfo
     KeyPageBuilder key = nullptr;
     // A window of the topic, as just created (before its creation handler).
     std::function<std::unique_ptr<WorksheetWindow>()> window;
+    // A topic whose answers are values: its sheets' answers and the key
+    // painted from them (then `key` is none).
+    SheetAnswers answers = nullptr;
+    AnswerKeyPainter paintedKey = nullptr;
 
     const QString &className() const { return code->window; }
 };
@@ -33,5 +37,7 @@ inline void useTopic(WorksheetSettings &settings, const TopicInfo &topic)
     settings.className = topic.className();
     settings.caption = topic.caption;
     settings.keyPage = topic.key;
+    settings.answersOf = topic.answers;
+    settings.keyOf = topic.paintedKey;
     settings.code = topic.code;
 }

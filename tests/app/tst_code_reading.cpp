@@ -97,7 +97,8 @@ private slots:
         std::set<QString> windows;
         for (const TopicInfo *t : topics()) {
             QVERIFY(t->code);
-            QVERIFY2(t->key && t->window && !t->caption.isEmpty(), qPrintable(t->className()));
+            QVERIFY2((t->key || (t->answers && t->paintedKey)) && t->window && !t->caption.isEmpty(),
+                     qPrintable(t->className()));
             QVERIFY2(t->code->number > 0 && t->code->number < 16, qPrintable(t->className()));
             QVERIFY2(numbers.insert(t->code->number).second, qPrintable(t->className()));
             QVERIFY2(windows.insert(t->className()).second, qPrintable(t->className()));

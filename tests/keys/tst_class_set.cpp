@@ -272,7 +272,7 @@ private slots:
             const auto found = QRegularExpression(QStringLiteral("Kod: (\\S+)")).match(page);
             QVERIFY2(found.hasMatch(), qPrintable(page));
             const QString code = found.captured(1);
-            QVERIFY2(sheetcode::Reader::parse(code).has_value(), qPrintable(code));
+            QVERIFY2(sheetcode::Reader::parseChecked(code).has_value(), qPrintable(code));
             QVERIFY2(code.size() >= 22, qPrintable(code));
             codes << code;
         }

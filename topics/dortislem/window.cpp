@@ -76,8 +76,6 @@ WorksheetSettings settings()
     };
     s.tabChain = {kOperationList, kKindList, kLayoutList, kSpacingList, QStringLiteral("Edit2"), QStringLiteral("Edit1"),
                   kOption1List, kOption2List, s.copiesName, QStringLiteral("ButtonHazirla")};
-    s.answersOf = &dortislem::sheetAnswers;
-    s.keyOf = &dortislem::buildKeyPage;
     return s;
 }
 
@@ -100,7 +98,8 @@ void showOption(QLabel *label, QComboBox *list, const OptionList &option)
 const TopicInfo &dortislem::topicInfo()
 {
     static const TopicInfo info{&dortislem::topicCode(), QStringLiteral("Dört İşlemler"), nullptr,
-                                [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikAltAltaTamSayfa); }};
+                                [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikAltAltaTamSayfa); },
+                                &dortislem::sheetAnswers, &dortislem::buildKeyPage};
     return info;
 }
 

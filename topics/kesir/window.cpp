@@ -50,8 +50,6 @@ WorksheetSettings fractionSettings()
     };
     // Tab order follows the page from top to bottom.
     s.tabChain = {kOperationList, kTypeList, kDenominatorList};
-    s.answersOf = &kesir::sheetAnswers;
-    s.keyOf = &kesir::buildKeyPage;
     return s;
 }
 
@@ -69,7 +67,8 @@ void refill(QComboBox *list, const QStringList &items)
 const TopicInfo &kesir::topicInfo()
 {
     static const TopicInfo info{&kesir::topicCode(), QStringLiteral("Sorulik Kesir"), nullptr,
-                                [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikKesir); }};
+                                [] { return std::unique_ptr<WorksheetWindow>(new TFormSorulikKesir); },
+                                &kesir::sheetAnswers, &kesir::buildKeyPage};
     return info;
 }
 
